@@ -1,0 +1,102 @@
+#pragma once
+// A device context: a 32-bit image (a widget's backing image, or a plain
+// image in tests) plus the palette selected into it. The band transfer
+// (BandTransfer.h) writes pixels into the image in the colours of the
+// selected palette and reports every rectangle it wrote to the invalidate
+// hook.
+//
+// In a widget:
+//
+//   QImage FBacking{size(), QImage::Format_RGB32};
+//   TDeviceContext FDC{FBacking, [this](const TRect& r) {
+//       update(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top); }};
+//
+//   void paintEvent(QPaintEvent* e) override {
+//       {
+//           TPaintScope paint(FDC, e->rect());  // clip box = the area repainted
+//           PaintHandler(FDC);                   // draws through transfers
+//       }
+//       QPainter(this).drawImage(e->rect(), FBacking, e->rect());
+//   }
+//
+// Inside a TPaintScope transfers are clipped to the clip box and do not call
+// the hook: the area is being copied to the screen anyway, and asking for a
+// repaint from inside paintEvent would repaint for ever. Outside one the clip
+// box is the whole image. The image must keep its size while a context is on
+// it (a widget that resizes makes a new image and a new context).
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/Rect.h"
+
+class QImage;
+class TPalette;
+
+class TDeviceContext {
+public:
+    using TInvalidate = std::function<void(const TRect&)>;
+
+    // Target must be QImage::Format_RGB32, Format_ARGB32 or
+    // Format_ARGB32_Premultiplied (all hold opaque pixels as 0xFFRRGGBB);
+    // any other format throws std::invalid_argument.
+    explicit TDeviceContext(QImage& Target, TInvalidate Invalidate = {});
+    TDeviceContext(const TDeviceContext&) = delete;
+    TDeviceContext& operator=(const TDeviceContext&) = delete;
+
+    QImage& Target() const { return FTarget; }
+    TRect Bounds() const;
+
+    // Selects Palette (nullptr: the default palette, the standard system
+    // colours) and returns the one selected before, nullptr at first.
+    // ForceBackground marks the palette as a background palette, which
+    // RealizePalette does not write into the system palette.
+    TPalette* SelectPalette(TPalette* Palette, bool ForceBackground);
+    TPalette* SelectedPalette() const { return FPalette; }
+    bool BackgroundPalette() const { return FBackground; }
+
+    // Maps the selected palette onto the display and returns how many
+    // entries of the system palette changed. On a true-colour display, and
+    // for the default or a background palette, nothing changes: 0. On a
+    // palette display a foreground palette takes the entries between the
+    // static colours.
+    uint32_t RealizePalette();
+    // Remaps pixels already on the device to the current system palette.
+    // Pixels are stored as true colour when they are written, so there is
+    // nothing to remap; kept for the callers' sequence of calls.
+    void UpdateColors() {}
+
+    // The rectangle being repainted (the whole image outside a paint).
+    TRect GetClipBox() const { return FClipBox; }
+
+    // Reports R as written: calls the hook unless a paint is in progress.
+    void Invalidate(const TRect& R) const;
+
+    // The colour of each palette index of the selected palette as a 32-bit
+    // pixel; indices past its entries show entry 0.
+    const uint32_t* PalettePixels() const;
+
+private:
+    friend class TPaintScope;
+
+    QImage& FTarget;
+    TInvalidate FInvalidate;
+    TPalette* FPalette = nullptr;
+    bool FBackground = false;
+    TRect FClipBox;
+    int FPaintDepth = 0;
+};
+
+// A paint in progress on a context: the clip box is the repainted rectangle
+// (intersected with the image) and the invalidate hook rests until it ends.
+class TPaintScope {
+public:
+    TPaintScope(TDeviceContext& DC, const TRect& Repaint);
+    ~TPaintScope();
+    TPaintScope(const TPaintScope&) = delete;
+    TPaintScope& operator=(const TPaintScope&) = delete;
+
+private:
+    TDeviceContext& FDC;
+    TRect FPreviousClip;
+};
