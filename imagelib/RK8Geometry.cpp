@@ -1,0 +1,50 @@
+// Band geometry: how many lines each segment of a picture holds.
+
+#include "imagelib/RK8Image.h"
+#include "imagelib/RK8Segment.h"
+
+namespace {
+
+struct TBands {
+    uint32_t Lines = 0; // lines of every band but the last
+    uint32_t Count = 0;
+};
+
+// L as the file format derives it: start from the fewest bands the bytes
+// need, and add bands until one band of L lines fits into a block. The
+// count is then the bands of L lines that cover the picture, so that every
+// line r lies in band r / L (for a few very tall pictures the last band of
+// the first count would hold L + 1 lines and break that mapping).
+TBands Bands(uint16_t Width, uint16_t Height) {
+    const uint32_t lineWidth = (static_cast<uint32_t>(Width) + 3) & ~3u;
+    const uint32_t total = lineWidth * Height;
+    if (total == 0 || lineWidth > MaxMemBlockBytes)
+        return {};
+    uint32_t n = (total + MaxMemBlockBytes - 1) / MaxMemBlockBytes;
+    uint32_t lines = (total / n + lineWidth - 1) / lineWidth;
+    while (lines * lineWidth > MaxMemBlockBytes) {
+        ++n;
+        lines = (total / n + lineWidth - 1) / lineWidth;
+    }
+    return {lines, (Height + lines - 1) / lines};
+}
+
+} // namespace
+
+uint16_t TRK8ImageSegment::SegmentLines(uint16_t Width, uint16_t Height, uint32_t Index) {
+    const TBands bands = Bands(Width, Height);
+    if (bands.Count == 0)
+        return 0;
+    if (Index < bands.Count - 1)
+        return static_cast<uint16_t>(bands.Lines);
+    return static_cast<uint16_t>(Height - (bands.Count - 1) * bands.Lines);
+}
+
+uint16_t TRK8ImageSegment::SegmentBytes(uint16_t Width, uint16_t Height, uint32_t Index) {
+    return static_cast<uint16_t>(SegmentLines(Width, Height, Index) *
+                                 static_cast<uint32_t>(TRK8Image::LineWidth(Width)));
+}
+
+uint16_t TRK8ImageSegment::SegmentCount(uint16_t Width, uint16_t Height) {
+    return static_cast<uint16_t>(Bands(Width, Height).Count);
+}
