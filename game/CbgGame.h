@@ -1,0 +1,206 @@
+#pragma once
+// TCbgGame: the whole game without a window. It holds the board and its
+// winning lines, the computer opponent's line-weight scores and the game's
+// state machine with its timer step. Every visible effect leaves through the
+// virtual view operations at the end of the class; their defaults do nothing
+// (or answer false), so a headless driver overrides only what it needs. The
+// main window derives from this class and implements them with its surfaces
+// and buttons.
+//
+// Fields are public: the window draws from them and tests set up positions
+// through them. Arrays keep the board's 1-based addressing.
+
+#include "game/CellTypes.h"
+
+#include <cstdint>
+#include <string>
+
+enum : uint8_t { gsIdle = 0, gsPlaying = 1, gsOver = 2 };
+
+// The image buttons that the game enables, checks or shows.
+enum class TButtonId : uint8_t {
+    cmdStart,
+    cmdExit,
+    cmdRules,
+    cmdPlayer1,
+    cmdPlayer2,
+    cmdEx1,
+    cmdEx2,
+    cmdEx3,
+    cmdExchange,
+    cmdT0,
+    cmdT1,
+    cmdT2,
+    cmdT3,
+};
+
+// Shared by all example kinds; -1 until the first example is shown, never reset.
+extern int32_t ExampleCounter;
+
+// The cells that one selection pass of the computer collects, in visit order.
+struct TCandidates {
+    TCellPos Cells[64];
+    int32_t Count = 0;
+};
+
+class TCbgGame {
+public:
+    // Builds the weight tables and puts the pictures on an empty board; every
+    // other field starts as 0 or false. Calls no view operation.
+    TCbgGame();
+    virtual ~TCbgGame() = default;
+    TCbgGame(const TCbgGame&) = delete;
+    TCbgGame& operator=(const TCbgGame&) = delete;
+
+    // --- Board, pictures and winning lines ---------------------------------
+
+    TBoard FBoard{};
+    // FPictureQuadrant[X][Y][P]: the quadrant of block (X, Y) showing picture
+    // P, 0 when the block lacks it.
+    TCellGrid<uint8_t> FPictureQuadrant{};
+    uint8_t FWinKind = 0; // 1..9 of the line last found by CheckWin, 0 for none
+    TCellPos FWinCell{};
+    // 0 draw / none, 1 or 2 the winner; during play the owner of the flashing
+    // last move; 3 an abandoned game.
+    uint8_t FWinner = 0;
+    TMarkCells FMarkCells{};
+
+    void InitBoard();
+    static uint8_t Opponent(uint8_t Player);
+    // A coordinate given as 0 runs 1..4; X = -1 selects the anti-diagonal.
+    // Picture > 0 makes it a picture line (Q ignored), never complete when a
+    // block of it lacks the picture.
+    bool LineComplete(int32_t X, int32_t Y, int32_t Q, uint8_t Owner, uint8_t Picture) const;
+    // Called after a tile was put on Cell: records the first complete line
+    // through it in the win record.
+    bool CheckWin(const TCellPos& Cell);
+    // For Winner 1 or 2: the recorded line into FMarkCells, flashing.
+    void MarkWinningLine(uint8_t Winner);
+
+    // --- Computer opponent --------------------------------------------------
+
+    TWeights FWeights1{};
+    TWeights FWeights2{};
+    TScores FScores1{};
+    TScores FScores2{};
+    TRangeArray<uint8_t, 1, 2> FLevel{}; // 0 strongest .. 4 weakest
+
+    void BuildWeightTables();
+    // Opening scores, empty board, nobody to move.
+    void ResetGame();
+    // After (X, Y, Q) got its owner: corrects Player's scores along the lines
+    // through it. True when Player's scores are then all 0 (board full).
+    bool UpdateScores(uint8_t X, uint8_t Y, uint8_t Q, uint8_t Player);
+    // Chooses a cell for FCurrentPlayer and carries out the move. Does
+    // nothing when nobody is to move or no cell is empty.
+    void ComputerMove();
+
+    // The cell ComputerMove would play, drawing from the random generator as
+    // it does; Passes gets the number of selection passes made. False (and
+    // no draw) when nobody is to move or no cell is empty.
+    bool ChooseComputerCell(TCellPos& Cell, int32_t& Passes);
+    // One selection pass over S: collects the cells of the best score below
+    // Upper (cells of score 0 too while nothing positive was seen), lowers
+    // MinPositive to the smallest positive score seen, returns the best score.
+    static int32_t SelectionPass(const TScores& S, int32_t Upper, int32_t& MinPositive,
+                                 TCandidates& Candidates);
+
+    // --- Game flow ----------------------------------------------------------
+
+    uint8_t FGameState = gsIdle;
+    uint8_t FCurrentPlayer = 0;
+    TRangeArray<bool, 0, 2> FIsComputer{};
+    bool FComputerToMove = false;
+    int32_t FThinkDelay = 0;
+    bool FFlashing = false;
+    bool FFlashPhase = false; // look of the next flash step: false highlight, true normal
+    int32_t FFlashCount = 0;
+    bool FRulesMode = false;
+    uint8_t FExample = 0; // 0 none, 1 block lines, 2 picture lines, 3 position lines
+    int32_t FExampleDelay = 0;
+    bool FTurnBlink = false;
+    bool FTurnPhase = false;
+    std::string FStatusText;
+    TRangeArray<std::string, 1, 2> FPlayerEntry;
+
+    TBoard FSavedBoard{};
+    TMarkCells FSavedMarkCells{};
+    bool FSavedComputerToMove = false;
+    bool FSavedFlashing = false;
+    uint8_t FSavedState = gsIdle;
+    uint8_t FSavedPlayer = 0;
+
+    void SetGameState(uint8_t State);
+    void SetCurrentPlayer(uint8_t Player);
+    void SetComputerToMove(bool Value);
+    // A click on a cell during a game; ignored on the computer's turn.
+    void HumanMove(const TCellPos& Cell);
+    // The steps shared by both kinds of move, for FCurrentPlayer on an empty cell.
+    void CarryOutMove(const TCellPos& Cell);
+    void StartMoveFlash(uint8_t X, uint8_t Y, uint8_t Q);
+    void StopMoveFlash();
+    void FlashStep(bool Finish);
+    // Draws the marked cells with the look of Phase; a drawing failure
+    // stops the flashing and is not passed on.
+    void DrawMarkCells(bool Phase);
+    void ShowExample(int32_t Kind);
+    void SetRulesMode(bool On);
+    void SaveGame();
+    void RestoreGame();
+
+    // Slot bookkeeping of a new roster entry (name, kind, level), then the
+    // name drawing through DrawPlayerName.
+    void SetPlayerEntry(uint8_t Slot, const std::string& Entry);
+
+    // Handlers of the window's events. Toggle buttons pass their Checked
+    // value as it is after the click; numbered buttons their Tag.
+    void StartButtonClick();
+    void ExitButtonClick();
+    void ExchangeButtonClick();
+    void RulesButtonClick(bool Checked);
+    void ExButtonClick(uint8_t Tag, bool Checked);
+    void PlayerButtonClick(uint8_t Slot);
+    void TileSetButtonClick(uint8_t Tag, bool Checked);
+    // One step of the 400 ms game timer.
+    void tmrGameTimer();
+
+    // --- View operations (implemented by the window) ------------------------
+
+    virtual void RedrawCell(uint8_t X, uint8_t Y, uint8_t Q);
+    virtual void RedrawBoard();
+    // Pos := the corner of the cell; true only when X, Y and Q are in 1..4.
+    virtual bool CellOrigin(uint8_t X, uint8_t Y, TCellPoint& Pos, uint8_t Q);
+    // May throw; DrawMarkCells handles the failure.
+    virtual void DrawTile(const TCellPoint& Pos, const TBoardCell& Cell);
+    virtual void FlushDisplay();
+    virtual void SetTileSet(uint8_t SetIndex, bool On);
+    // Draws a slot's turn indicator (On: the look while it blinks on) into
+    // its player button without painting it on the screen.
+    virtual void DrawTurnIndicator(uint8_t Slot, bool On);
+    // The same, and paints the changed part of the player button at once.
+    virtual void ShowTurnIndicator(uint8_t Slot, bool On);
+    // Erases OldName from the slot's player button and draws NewName.
+    virtual void DrawPlayerName(uint8_t Slot, const std::string& OldName,
+                                const std::string& NewName);
+    virtual std::string GetPlayerEntry(uint8_t Slot) const;
+    // Text is FStatusText; the view measures it and remembers where it went.
+    virtual void DrawStatusText(const std::string& Text);
+    virtual void EraseStatusText(const std::string& Text);
+    virtual void SetButtonEnabled(TButtonId Button, bool Enabled);
+    virtual void SetButtonChecked(TButtonId Button, bool Checked);
+    virtual void SetButtonVisible(TButtonId Button, bool Visible);
+    // Clears the left-hand area under the buttons.
+    virtual void ClearLeftArea();
+    // Draws the rules text into the left-hand area.
+    virtual void DrawRulesPage();
+    virtual void RedrawPlayerButtons();
+    virtual bool WorkSurfaceExists() const;
+    // Timer steps are skipped unless the main window is the active window.
+    virtual bool IsMainWindowActive() const;
+    virtual void OpenPlayersDialog(uint8_t Slot);
+
+private:
+    void UpdateLine(const TCellPos (&Line)[4], const TCellPos& Moved, uint8_t Player,
+                    const TWeights& W, TScores& S);
+    void SetExampleButtonsVisible(bool Visible);
+};

@@ -1,0 +1,219 @@
+// The game's state machine: turns, moves, the flashing of the last move and
+// of the winning line, the buttons of a game and the timer step.
+
+#include "game/CbgGame.h"
+#include "game/PlayerEntry.h"
+
+#include <exception>
+#include <utility>
+
+namespace {
+
+constexpr int32_t ThinkTicks = 5;
+constexpr int32_t MoveFlashSteps = 4;
+
+} // namespace
+
+void TCbgGame::SetComputerToMove(bool Value) {
+    if (Value)
+        FThinkDelay = ThinkTicks;
+    FComputerToMove = Value;
+}
+
+void TCbgGame::SetCurrentPlayer(uint8_t Player) {
+    if (FCurrentPlayer == 1 || FCurrentPlayer == 2)
+        DrawTurnIndicator(FCurrentPlayer, false);
+    FCurrentPlayer = Player;
+    SetComputerToMove(Player == 0 ? false : FIsComputer[Player]);
+    if (!FRulesMode && WorkSurfaceExists()) {
+        ShowTurnIndicator(1, Player == 1);
+        ShowTurnIndicator(2, Player == 2);
+    }
+}
+
+void TCbgGame::SetGameState(uint8_t State) {
+    if (State == FGameState)
+        return;
+    if (State == gsOver) {
+        switch (FWinner) {
+        case 0:
+            FStatusText = "It's a draw!";
+            break;
+        case 1:
+        case 2:
+            FStatusText = EntryDisplayName(FPlayerEntry[FWinner]) + " wins";
+            break;
+        default:
+            FStatusText.clear();
+            break;
+        }
+        DrawStatusText(FStatusText);
+    }
+    if (State == gsIdle || State == gsPlaying) {
+        if (FGameState == gsOver && !FStatusText.empty())
+            EraseStatusText(FStatusText);
+        FFlashing = false;
+    }
+    if (State == gsPlaying) {
+        SetButtonEnabled(TButtonId::cmdStart, false);
+        SetButtonEnabled(TButtonId::cmdExit, true);
+        FTurnBlink = true;
+    } else {
+        SetButtonEnabled(TButtonId::cmdStart, true);
+        SetButtonEnabled(TButtonId::cmdExit, false);
+        FTurnBlink = false;
+        if (FCurrentPlayer == 1 || FCurrentPlayer == 2)
+            DrawTurnIndicator(FCurrentPlayer, false);
+        SetCurrentPlayer(0);
+    }
+    FGameState = State;
+}
+
+void TCbgGame::HumanMove(const TCellPos& Cell) {
+    if (FIsComputer[FCurrentPlayer])
+        return;
+    if (FBoard[Cell.X][Cell.Y][Cell.Q].Owner != 0) {
+        FlushDisplay();
+        return;
+    }
+    CarryOutMove(Cell);
+}
+
+void TCbgGame::CarryOutMove(const TCellPos& Cell) {
+    const uint8_t M = FCurrentPlayer;
+    FBoard[Cell.X][Cell.Y][Cell.Q].Owner = M;
+    RedrawCell(Cell.X, Cell.Y, Cell.Q);
+    const bool MoverFull = UpdateScores(Cell.X, Cell.Y, Cell.Q, M);
+    const bool OpponentFull = UpdateScores(Cell.X, Cell.Y, Cell.Q, Opponent(M));
+    if (CheckWin(Cell)) {
+        StopMoveFlash();
+        MarkWinningLine(FWinner);
+        SetGameState(gsOver);
+    } else if (MoverFull && OpponentFull) {
+        FWinner = 0;
+        SetGameState(gsOver);
+    } else {
+        StartMoveFlash(Cell.X, Cell.Y, Cell.Q);
+        SetCurrentPlayer(Opponent(M));
+    }
+    FlushDisplay();
+}
+
+void TCbgGame::StartMoveFlash(uint8_t X, uint8_t Y, uint8_t Q) {
+    StopMoveFlash();
+    FMarkCells[1] = TCellPos{X, Y, Q};
+    FWinner = FCurrentPlayer;
+    FFlashing = true;
+    FFlashCount = MoveFlashSteps;
+}
+
+void TCbgGame::StopMoveFlash() {
+    if (FRulesMode || FGameState != gsPlaying || !FFlashing)
+        return;
+    FFlashing = false;
+    FFlashCount = 0;
+    const TCellPos& C = FMarkCells[1];
+    RedrawCell(C.X, C.Y, C.Q);
+    FlushDisplay();
+}
+
+void TCbgGame::DrawMarkCells(bool Phase) {
+    const uint8_t Look = Phase ? (FRulesMode ? 0 : FWinner) : 3;
+    const int Count = FRulesMode || FGameState != gsPlaying ? 4 : 1;
+    for (int I = 1; I <= Count; ++I) {
+        const TCellPos& C = FMarkCells[I];
+        TBoardCell& Cell = FBoard[C.X][C.Y][C.Q];
+        const uint8_t Owner = Cell.Owner;
+        Cell.Owner = Look;
+        try {
+            TCellPoint Pos;
+            if (CellOrigin(C.X, C.Y, Pos, C.Q))
+                DrawTile(Pos, Cell);
+        } catch (const std::exception&) {
+            Cell.Owner = Owner;
+            FFlashing = false;
+            return;
+        }
+        Cell.Owner = Owner;
+    }
+}
+
+void TCbgGame::FlashStep(bool Finish) {
+    if (Finish && (!FFlashPhase || !FFlashing))
+        return;
+    DrawMarkCells(FFlashPhase);
+    FFlashPhase = !FFlashPhase;
+    if (!FRulesMode && FGameState == gsPlaying) {
+        // A last-move flash ends only after a step that drew the normal look.
+        if (--FFlashCount <= 0)
+            FFlashing = FFlashPhase;
+    } else if (FRulesMode && FExample != 0) {
+        if (--FExampleDelay <= 0)
+            ShowExample(FExample);
+    }
+    FlushDisplay();
+}
+
+void TCbgGame::tmrGameTimer() {
+    if (IsMainWindowActive()) {
+        if (FFlashing) {
+            FlashStep(FFlashPhase);
+        } else if (FComputerToMove) {
+            if (--FThinkDelay <= 0)
+                ComputerMove();
+        }
+        if (FTurnBlink) {
+            FTurnPhase = !FTurnPhase;
+            if (FCurrentPlayer == 1 || FCurrentPlayer == 2)
+                ShowTurnIndicator(FCurrentPlayer, FTurnPhase);
+        }
+    }
+    FlushDisplay();
+}
+
+void TCbgGame::StartButtonClick() {
+    if (FGameState == gsPlaying || FGameState == gsOver) {
+        ResetGame();
+        RedrawBoard();
+    }
+    SetCurrentPlayer(1);
+    SetGameState(gsPlaying);
+    if (FIsComputer[1])
+        SetComputerToMove(true);
+    FlushDisplay();
+}
+
+void TCbgGame::ExitButtonClick() {
+    StopMoveFlash();
+    FWinner = 3;
+    FStatusText.clear();
+    SetGameState(gsOver);
+    FlushDisplay();
+}
+
+void TCbgGame::ExchangeButtonClick() {
+    // The flags go first, so SetPlayerEntry sees no change of kind and
+    // leaves a pending computer move alone.
+    std::swap(FIsComputer[1], FIsComputer[2]);
+    const std::string Entry1 = FPlayerEntry[1];
+    const std::string Entry2 = FPlayerEntry[2];
+    SetPlayerEntry(1, Entry2);
+    SetPlayerEntry(2, Entry1);
+
+    if (FGameState == gsPlaying && FIsComputer[FCurrentPlayer] != FComputerToMove)
+        SetComputerToMove(FIsComputer[FCurrentPlayer]);
+
+    // The tiles go with the names, so the winner's name stays with the line.
+    if (FGameState == gsOver && (FWinner == 1 || FWinner == 2)) {
+        FWinner = Opponent(FWinner);
+        for (int X = 1; X <= 4; ++X)
+            for (int Y = 1; Y <= 4; ++Y)
+                for (int Q = 1; Q <= 4; ++Q) {
+                    uint8_t& Owner = FBoard[X][Y][Q].Owner;
+                    Owner = Opponent(Owner);
+                }
+        RedrawBoard();
+    }
+    FlushDisplay();
+    RedrawPlayerButtons();
+}

@@ -1,0 +1,151 @@
+// The rules page: it keeps the running game aside, and its three example
+// buttons flash every winning line of one kind, one line after another.
+
+#include "game/BoardTables.h"
+#include "game/CbgGame.h"
+#include "game/Random.h"
+
+int32_t ExampleCounter = -1;
+
+namespace {
+
+constexpr int32_t ExampleTicks = 10;
+
+TButtonId ExampleButton(uint8_t Kind) {
+    switch (Kind) {
+    case 1:
+        return TButtonId::cmdEx1;
+    case 2:
+        return TButtonId::cmdEx2;
+    default:
+        return TButtonId::cmdEx3;
+    }
+}
+
+} // namespace
+
+void TCbgGame::ShowExample(int32_t Kind) {
+    FExampleDelay = ExampleTicks;
+    FlashStep(true);
+    // One counter for all kinds: the first example is one of the first nine
+    // lines of its kind, every further one moves the counter on by 9.
+    ExampleCounter = ExampleCounter < 0 ? Random(9) : (ExampleCounter + 9) % 702;
+
+    if (Kind == 1) {
+        const int M = ExampleCounter % 16;
+        const uint8_t X = static_cast<uint8_t>(M / 4 + 1);
+        const uint8_t Y = static_cast<uint8_t>(M % 4 + 1);
+        for (uint8_t I = 1; I <= 4; ++I)
+            FMarkCells[I] = TCellPos{X, Y, I};
+        return;
+    }
+
+    if (Kind == 2) {
+        const int M = ExampleCounter % 20;
+        const int B = M % 2;
+        for (uint8_t I = 1; I <= 4; ++I) {
+            int X = I;
+            int Y = I;
+            int P = 0;
+            if (M < 8) {
+                Y = M / 2 + 1;
+                P = ExamplePictures[6 + 2 * Y + B];
+            } else if (M < 16) {
+                X = (M - 8) / 2 + 1;
+                P = ExamplePictures[2 * (X - 1) + B];
+            } else if (M < 18) {
+                P = ExamplePictures[16 + B];
+            } else {
+                Y = 5 - I;
+                P = ExamplePictures[18 + B];
+            }
+            FMarkCells[I] = TCellPos{static_cast<uint8_t>(X), static_cast<uint8_t>(Y),
+                                     FPictureQuadrant[X][Y][P]};
+        }
+        return;
+    }
+
+    const int M = ExampleCounter % 40;
+    const uint8_t Q = static_cast<uint8_t>(M % 4 + 1);
+    for (uint8_t I = 1; I <= 4; ++I) {
+        int X = I;
+        int Y = I;
+        if (M < 16)
+            Y = M / 4 + 1;
+        else if (M < 32)
+            X = (M - 16) / 4 + 1;
+        else if (M >= 36)
+            Y = 5 - I;
+        FMarkCells[I] = TCellPos{static_cast<uint8_t>(X), static_cast<uint8_t>(Y), Q};
+    }
+}
+
+void TCbgGame::SetRulesMode(bool On) {
+    ClearLeftArea();
+    FRulesMode = On;
+    if (On) {
+        SaveGame();
+        DrawRulesPage();
+        for (uint8_t Kind = 1; Kind <= 3; ++Kind)
+            SetButtonChecked(ExampleButton(Kind), false);
+        FExample = 0;
+    } else {
+        // Redraws both names, which the rules page covered.
+        SetPlayerEntry(1, GetPlayerEntry(1));
+        SetPlayerEntry(2, GetPlayerEntry(2));
+        RestoreGame();
+    }
+    for (TButtonId B : {TButtonId::cmdStart, TButtonId::cmdExit, TButtonId::cmdExchange,
+                        TButtonId::cmdPlayer1, TButtonId::cmdPlayer2})
+        SetButtonVisible(B, !On);
+    for (uint8_t Kind = 1; Kind <= 3; ++Kind)
+        SetButtonVisible(ExampleButton(Kind), On);
+    FlushDisplay();
+}
+
+void TCbgGame::SaveGame() {
+    FSavedBoard = FBoard;
+    FSavedMarkCells = FMarkCells;
+    FSavedComputerToMove = FComputerToMove;
+    FSavedFlashing = FFlashing;
+    FSavedState = FGameState;
+    FSavedPlayer = FCurrentPlayer;
+    SetGameState(gsIdle);
+    // Pictures stay; the scores are neither saved nor changed.
+    for (int X = 1; X <= 4; ++X)
+        for (int Y = 1; Y <= 4; ++Y)
+            for (int Q = 1; Q <= 4; ++Q)
+                FBoard[X][Y][Q].Owner = 0;
+    RedrawBoard();
+}
+
+void TCbgGame::RestoreGame() {
+    FBoard = FSavedBoard;
+    FMarkCells = FSavedMarkCells;
+    SetComputerToMove(FSavedComputerToMove);
+    FFlashing = FSavedFlashing;
+    SetGameState(FSavedState);
+    SetCurrentPlayer(FSavedPlayer);
+    RedrawBoard();
+}
+
+void TCbgGame::RulesButtonClick(bool Checked) {
+    SetRulesMode(Checked);
+    FlushDisplay();
+}
+
+void TCbgGame::ExButtonClick(uint8_t Tag, bool Checked) {
+    if (FExample != Tag && FExample >= 1 && FExample <= 3)
+        SetButtonChecked(ExampleButton(FExample), false);
+    // Cells last drawn highlighted get their normal look back first.
+    FlashStep(true);
+    if (Checked) {
+        FExample = Tag;
+        ShowExample(Tag);
+        FFlashing = true;
+        FFlashPhase = false;
+    } else {
+        FExample = 0;
+        FFlashing = false;
+    }
+}
