@@ -1,0 +1,39 @@
+#include "platform/MessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+TMessageBoxHook& Hook() {
+    static TMessageBoxHook hook;
+    return hook;
+}
+} // namespace
+
+void SetMessageBoxHook(TMessageBoxHook NewHook) {
+    Hook() = std::move(NewHook);
+}
+
+TMessageAnswer ShowMessageBox(TMessageKind Kind, const std::string& Text,
+                              const std::string& Caption) {
+    const std::string caption =
+        Caption.empty() ? QGuiApplication::applicationDisplayName().toStdString() : Caption;
+    if (Hook())
+        return Hook()(Kind, caption, Text);
+    const QString title = QString::fromStdString(caption);
+    const QString text = QString::fromStdString(Text);
+    switch (Kind) {
+    case TMessageKind::mkPlain:
+        QMessageBox::information(nullptr, title, text);
+        return TMessageAnswer::maOK;
+    case TMessageKind::mkError:
+        QMessageBox::critical(nullptr, title, text);
+        return TMessageAnswer::maOK;
+    case TMessageKind::mkYesNoWarning:
+        return QMessageBox::warning(nullptr, title, text, QMessageBox::Yes | QMessageBox::No,
+                                    QMessageBox::No) == QMessageBox::Yes
+                   ? TMessageAnswer::maYes
+                   : TMessageAnswer::maNo;
+    }
+    return TMessageAnswer::maOK;
+}

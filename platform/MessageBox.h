@@ -1,0 +1,20 @@
+#pragma once
+// Modal message boxes with the captions and buttons the game uses. Tests
+// install a hook so that no box blocks them; the hook sees every box.
+
+#include <functional>
+#include <string>
+
+enum class TMessageKind { mkPlain, mkError, mkYesNoWarning };
+enum class TMessageAnswer { maOK, maYes, maNo };
+
+using TMessageBoxHook = std::function<TMessageAnswer(TMessageKind, const std::string& Caption,
+                                                     const std::string& Text)>;
+
+// Caption empty: the application's display name. Plain and error boxes have
+// one OK button; the warning has Yes and No, closing it counts as No.
+TMessageAnswer ShowMessageBox(TMessageKind Kind, const std::string& Text,
+                              const std::string& Caption = {});
+
+// Replaces the boxes by Hook (empty hook: real boxes again).
+void SetMessageBoxHook(TMessageBoxHook Hook);

@@ -1,0 +1,118 @@
+#include "platform/Registry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStringList>
+
+namespace {
+
+// Splits "Software\Org[\App]" into organisation and application names.
+bool SplitKey(const std::string& Key, QString& Org, QString& App) {
+    const QStringList parts = QString::fromStdString(Key).split('\\', Qt::SkipEmptyParts);
+    if (parts.size() < 2 || parts.size() > 3 ||
+        parts[0].compare("Software", Qt::CaseInsensitive) != 0)
+        return false;
+    Org = parts[1];
+    App = parts.size() == 3 ? parts[2] : QString();
+    return true;
+}
+
+// The file QSettings(Org, App) would use, worked out on every call so that
+// a changed XDG_CONFIG_HOME is honoured (QSettings reads it only once).
+QString FileFor(const QString& Org, const QString& App) {
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return App.isEmpty() ? base + "/" + Org + ".conf" : base + "/" + Org + "/" + App + ".conf";
+}
+
+std::unique_ptr<QSettings> SettingsFor(const QString& Org, const QString& App) {
+    return std::make_unique<QSettings>(FileFor(Org, App), QSettings::IniFormat);
+}
+
+} // namespace
+
+TRegistry::TRegistry() = default;
+TRegistry::~TRegistry() = default;
+
+std::string TRegistry::FileForKey(const std::string& Key) {
+    QString org, app;
+    if (!SplitKey(Key, org, app))
+        return {};
+    return FileFor(org, app).toStdString();
+}
+
+bool TRegistry::OpenKey(const std::string& Key, bool CanCreate) {
+    CloseKey();
+    QString org, app;
+    if (!SplitKey(Key, org, app))
+        return false;
+    auto settings = SettingsFor(org, app);
+    const QString file = settings->fileName();
+    if (!QFileInfo::exists(file)) {
+        if (!CanCreate)
+            return false;
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QFile f(file);
+        if (!f.open(QIODevice::WriteOnly))
+            return false;
+    }
+    FSettings = std::move(settings);
+    return true;
+}
+
+void TRegistry::CloseKey() {
+    if (FSettings)
+        FSettings->sync();
+    FSettings.reset();
+}
+
+bool TRegistry::ReadString(const std::string& Name, std::string& Value) const {
+    if (!FSettings)
+        return false;
+    const QVariant v = FSettings->value(QString::fromStdString(Name));
+    if (v.typeId() != QMetaType::QString)
+        return false;
+    Value = v.toString().toStdString();
+    return true;
+}
+
+bool TRegistry::ReadBool(const std::string& Name, bool& Value) const {
+    if (!FSettings)
+        return false;
+    const QVariant v = FSettings->value(QString::fromStdString(Name));
+    bool ok = false;
+    int n = 0;
+    switch (v.typeId()) {
+    case QMetaType::Int:
+        n = v.toInt(&ok);
+        break;
+    case QMetaType::QString:
+        // The file holds text; an integer value is a decimal number that fits 32 bits.
+        n = v.toString().trimmed().toInt(&ok);
+        break;
+    default:
+        break;
+    }
+    if (!ok)
+        return false;
+    Value = n != 0;
+    return true;
+}
+
+bool TRegistry::WriteString(const std::string& Name, const std::string& Value) {
+    if (!FSettings)
+        return false;
+    FSettings->setValue(QString::fromStdString(Name), QString::fromStdString(Value));
+    FSettings->sync();
+    return FSettings->status() == QSettings::NoError;
+}
+
+bool TRegistry::WriteBool(const std::string& Name, bool Value) {
+    if (!FSettings)
+        return false;
+    FSettings->setValue(QString::fromStdString(Name), int32_t{Value ? 1 : 0});
+    FSettings->sync();
+    return FSettings->status() == QSettings::NoError;
+}
