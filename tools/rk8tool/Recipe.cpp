@@ -1,0 +1,111 @@
+// Recipe format (UTF-8 text, one statement per line):
+//
+//   # comment                       blank lines and lines starting with # are skipped
+//   palette FILE.png                optional: the library palette is this PNG's colour
+//                                   table, padded to 256 entries with black; without it
+//                                   the first image's table is used
+//   image NAME FILE.png [transparent INDEX]
+//                                   one picture, written in recipe order; NAME is at most
+//                                   8 ASCII characters, INDEX 0..255
+//
+// Paths are relative to the recipe's folder and contain no spaces. Every PNG
+// must be 8-bit indexed; its pixel indices are stored as they are.
+
+#include "tools/rk8tool/Recipe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <stdexcept>
+
+namespace {
+
+class TRecipeReader {
+public:
+    explicit TRecipeReader(const QString& Path) : FPath(Path) {
+        FFolder = QFileInfo(Path).absoluteDir();
+    }
+
+    TRecipe Read() {
+        QFile File(FPath);
+        if (!File.open(QIODevice::ReadOnly))
+            throw std::runtime_error("cannot read recipe " + FPath.toStdString());
+        const QStringList Lines = QString::fromUtf8(File.readAll()).split('\n');
+        TRecipe Recipe;
+        for (FLine = 1; FLine <= Lines.size(); ++FLine) {
+            const QString Text = Lines[FLine - 1].trimmed();
+            if (Text.isEmpty() || Text.startsWith('#'))
+                continue;
+            const QStringList Words = Text.split(QRegularExpression("\\s+"));
+            if (Words[0] == "palette")
+                ReadPalette(Words, Recipe);
+            else if (Words[0] == "image")
+                Recipe.Images.push_back(ReadImage(Words));
+            else
+                Fail("unknown keyword \"" + Words[0] + "\"");
+        }
+        return Recipe;
+    }
+
+private:
+    [[noreturn]] void Fail(const QString& Why) const {
+        throw std::runtime_error(
+            QString("%1:%2: %3").arg(FPath, QString::number(FLine), Why).toStdString());
+    }
+
+    void ReadPalette(const QStringList& Words, TRecipe& Recipe) const {
+        if (Words.size() != 2)
+            Fail("expected: palette FILE.png");
+        if (Recipe.PalettePicture)
+            Fail("palette given twice");
+        Recipe.PalettePicture = ReadPng(Words[1]);
+    }
+
+    TRecipeImage ReadImage(const QStringList& Words) const {
+        if (Words.size() != 3 && !(Words.size() == 5 && Words[3] == "transparent"))
+            Fail("expected: image NAME FILE.png [transparent INDEX]");
+        TRecipeImage Image;
+        Image.Name = Words[1];
+        Image.Line = FLine;
+        if (Image.Name.size() > 8)
+            Fail("image name \"" + Image.Name + "\" is longer than 8 characters");
+        for (QChar C : Image.Name)
+            if (C.unicode() > 126)
+                Fail("image name \"" + Image.Name + "\" is not ASCII");
+        if (Words.size() == 5) {
+            bool Ok = false;
+            const uint Index = Words[4].toUInt(&Ok, 10);
+            if (!Ok || Index > 255)
+                Fail("transparent index \"" + Words[4] + "\" is not 0 to 255");
+            Image.Transparent = true;
+            Image.TransparentIndex = uint8_t(Index);
+        }
+        Image.Picture = ReadPng(Words[2]);
+        if (Image.Picture.width() > 65535 || Image.Picture.height() > 65535)
+            Fail(Words[2] + " is too large");
+        return Image;
+    }
+
+    QImage ReadPng(const QString& Relative) const {
+        const QString Path = FFolder.filePath(Relative);
+        QImage Picture;
+        if (!QFileInfo(Path).isFile() || !Picture.load(Path, "PNG"))
+            Fail("cannot read " + Relative);
+        if (Picture.format() != QImage::Format_Indexed8)
+            Fail(Relative + " is not an 8-bit indexed PNG");
+        return Picture;
+    }
+
+    QString FPath;
+    QDir FFolder;
+    int FLine = 0;
+};
+
+} // namespace
+
+TRecipe ReadRecipe(const QString& Path) {
+    return TRecipeReader(Path).Read();
+}
