@@ -22,8 +22,8 @@
 // Inside a TPaintScope transfers are clipped to the clip box and do not call
 // the hook: the area is being copied to the screen anyway, and asking for a
 // repaint from inside paintEvent would repaint for ever. Outside one the clip
-// box is the whole image. The image must keep its size while a context is on
-// it (a widget that resizes makes a new image and a new context).
+// box is the whole image. The context refers to the image variable, so a
+// widget may assign it a new image of another size when it is resized.
 
 #include <cstdint>
 #include <functional>
@@ -67,13 +67,12 @@ public:
     void UpdateColors() {}
 
     // The rectangle being repainted (the whole image outside a paint).
-    TRect GetClipBox() const { return FClipBox; }
+    TRect GetClipBox() const { return FPaintDepth ? FClipBox : Bounds(); }
 
     // Reports R as written: calls the hook unless a paint is in progress.
     void Invalidate(const TRect& R) const;
 
-    // The colour of each palette index of the selected palette as a 32-bit
-    // pixel; indices past its entries show entry 0.
+    // The 256 pixels the indices of the selected palette show as.
     const uint32_t* PalettePixels() const;
 
 private:

@@ -21,12 +21,13 @@ using TPaletteEntries = std::array<TPaletteEntry, 256>;
 
 class TPalette {
 public:
-    // Count entries from Entries (at most 256); the rest are black.
+    // Count entries from Entries (at most 256); the rest are black, and show
+    // as entry 0 does, as the display maps indices past a palette's end.
     TPalette(const TPaletteEntry* Entries, uint16_t Count);
 
     uint16_t Count() const { return FCount; }
     const TPaletteEntries& Entries() const { return FEntries; }
-    // Entry i as an opaque 32-bit pixel 0xFFRRGGBB, the layout of
+    // The pixel that index i shows as, 0xFFRRGGBB, the layout of
     // QImage::Format_RGB32.
     const std::array<uint32_t, 256>& Pixels() const { return FPixels; }
 

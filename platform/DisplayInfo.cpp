@@ -1,0 +1,53 @@
+#include "platform/DisplayInfo.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+TDisplayInfo* Override = nullptr;
+
+} // namespace
+
+TDisplayInfo TrueColourDisplay(int32_t BitsPerPixel) {
+    TDisplayInfo d;
+    d.BitsPerPixel = BitsPerPixel;
+    return d;
+}
+
+TDisplayInfo StaticColourDisplay() {
+    TDisplayInfo d;
+    d.BitsPerPixel = 8;
+    d.NumColors = 20;
+    d.StaticColours = true;
+    return d;
+}
+
+TDisplayInfo ReadScreenDisplay(const QScreen* Screen) {
+    if (!Screen)
+        return TrueColourDisplay();
+    const int depth = Screen->depth();
+    if (depth == 8)
+        return StaticColourDisplay();
+    TDisplayInfo d = TrueColourDisplay(depth);
+    if (depth < 8)
+        d.NumColors = 1 << depth; // a fixed palette of 2 or 16 colours
+    return d;
+}
+
+TDisplayInfo& CurrentDisplay() {
+    if (Override)
+        return *Override;
+    static TDisplayInfo screen =
+        ReadScreenDisplay(qGuiApp ? QGuiApplication::primaryScreen() : nullptr);
+    return screen;
+}
+
+TDisplayOverride::TDisplayOverride(const TDisplayInfo& Display)
+    : FDisplay(Display), FPrevious(Override) {
+    Override = &FDisplay;
+}
+
+TDisplayOverride::~TDisplayOverride() {
+    Override = FPrevious;
+}
