@@ -8,11 +8,15 @@
 
 #include "imagelib/RK8FileFormat.h"
 #include "imagelib/RK8Segment.h"
+#include "platform/BitmapInfo.h"
+#include "platform/Rect.h"
 
 #include <cstdint>
 #include <string>
 
 class QIODevice;
+class TDeviceContext;
+class TRK8ImageData;
 
 class TRK8Image {
 public:
@@ -31,6 +35,18 @@ public:
     // Decodes every encoded segment of an encoded image; the image is ready.
     void DecodeSegments();
     void FreeSegments();
+
+    // A surface on the image's segments (decoding them first), or nullptr
+    // when it cannot be built; no error is passed on.
+    TRK8ImageData* CreateImageData(TBitmapInfo* BitmapInfo);
+    // Unlocks every segment and frees a surface from CreateImageData.
+    void FreeImageData(TRK8ImageData* Data);
+    // Draw the image band by band with its top-left corner at (0, 0) or at
+    // Point, through the palette selected in DC. Paint decodes an encoded
+    // image first; PaintAt draws only a ready one. Both write the size
+    // fields of BitmapInfo, so callers pass a private copy.
+    void Paint(TDeviceContext& DC, TBitmapInfo& BitmapInfo);
+    void PaintAt(TDeviceContext& DC, const TPoint& Point, TBitmapInfo& BitmapInfo);
 
     // Bytes of one stored line: Width rounded up to a multiple of 4.
     static uint16_t LineWidth(uint16_t Width) {

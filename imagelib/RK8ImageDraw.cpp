@@ -1,0 +1,67 @@
+// Stored images as surfaces, and drawn straight onto a device context.
+
+#include "imagelib/RK8Image.h"
+#include "platform/BandTransfer.h"
+#include "surfaces/RK8ImageData.h"
+
+TRK8ImageData* TRK8Image::CreateImageData(TBitmapInfo* BitmapInfo) {
+    TRK8ImageData* data = nullptr;
+    try {
+        DecodeSegments();
+        if (FHeader.State != isReady)
+            return nullptr;
+        data = new TRK8ImageData;
+        data->Setup(FHeader.Width, FHeader.Height, FHeader.SegmentCount, FSegments,
+                    FHeader.TransparentIndex, FHeader.Transparent != 0, BitmapInfo);
+        return data;
+    } catch (...) {
+        if (data)
+            FreeImageData(data);
+        return nullptr;
+    }
+}
+
+void TRK8Image::FreeImageData(TRK8ImageData* Data) {
+    for (uint32_t i = 0; i < FHeader.SegmentCount; ++i)
+        FSegments[i]->Unlock();
+    delete Data;
+}
+
+namespace {
+
+// Band i lands Y lines above the band below it; the lowest band lowest.
+void PaintBands(TRK8Image& Image, TDeviceContext& DC, const TPoint& Point,
+                TBitmapInfo& BitmapInfo) {
+    const uint16_t width = Image.Width();
+    const uint16_t height = Image.Height();
+    BitmapInfo.Header.Width = width;
+    int32_t y = height;
+    for (uint32_t i = 0; i < Image.SegmentCount(); ++i) {
+        const uint16_t lines = TRK8ImageSegment::SegmentLines(width, height, i);
+        BitmapInfo.Header.Height = lines;
+        BitmapInfo.Header.ImageSize = static_cast<uint32_t>(TRK8Image::LineWidth(width)) * lines;
+        y -= lines;
+        TRK8ImageSegment& segment = *Image.FSegments[i];
+        try {
+            TransferBand(DC, Point.X, Point.Y + y, width, lines, 0, 0, segment.Lock(), BitmapInfo);
+        } catch (...) {
+            segment.Unlock();
+            throw;
+        }
+        segment.Unlock();
+    }
+}
+
+} // namespace
+
+void TRK8Image::Paint(TDeviceContext& DC, TBitmapInfo& BitmapInfo) {
+    if (FHeader.State == isEncoded)
+        DecodeSegments();
+    if (FHeader.State == isReady)
+        PaintBands(*this, DC, TPoint{0, 0}, BitmapInfo);
+}
+
+void TRK8Image::PaintAt(TDeviceContext& DC, const TPoint& Point, TBitmapInfo& BitmapInfo) {
+    if (FHeader.State == isReady)
+        PaintBands(*this, DC, Point, BitmapInfo);
+}

@@ -1,0 +1,224 @@
+#include "imagelib/RK8Lib.h"
+
+#include "imagelib/RK8Image.h"
+#include "imagelib/RK8Stream.h"
+#include "platform/DisplayInfo.h"
+#include "platform/Palette.h"
+#include "surfaces/RK8ImageData.h"
+#include "surfaces/VelStd.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+TBitmapInfo RK8BitmapInfo = MakePaletteIndexBitmapInfo();
+
+TRK8Library::TRK8Library(QObject* Owner)
+    : QObject(Owner), FDirectory(std::make_unique<std::map<std::string, uint32_t>>()) {}
+
+TRK8Library::~TRK8Library() {
+    for (TRK8Library** ref : FReferences)
+        *ref = nullptr;
+    FReferences.clear();
+    Close();
+    FDirectory.reset();
+}
+
+void TRK8Library::Close() {
+    FStream.reset();
+    FImages.Clear();
+    if (FDirectory)
+        FDirectory->clear();
+    DeleteObject(FHPal);
+    FHPal = nullptr;
+    FPalette.reset();
+    FFileName.clear();
+    FFileSize = 0;
+}
+
+void TRK8Library::Open(const QString& Name) {
+    Close();
+    FFileName = Name;
+    try {
+        auto file = std::make_unique<QFile>(Name);
+        if (!file->open(QIODevice::ReadOnly))
+            throw RK8Exception("Cannot open file \"" + Name.toStdString() +
+                               "\": " + file->errorString().toStdString());
+        FStream = std::move(file);
+
+        const int64_t size = FStream->size();
+        TRK8FileHeader header;
+        if (size < static_cast<int64_t>(sizeof header))
+            throw RK8Exception("Open: file too short");
+        ReadExact(*FStream, &header, sizeof header);
+        ValidateRK8FileHeader(header);
+        if (size < RK8FirstRecordOffset)
+            throw RK8Exception("Open: file too short");
+        // Record offsets are 32-bit.
+        if (size > static_cast<int64_t>(UINT32_MAX))
+            throw RK8Exception("Open: file too large");
+        FPalette = std::make_unique<std::array<TRK8PaletteEntry, 256>>();
+        ReadExact(*FStream, FPalette->data(), RK8PaletteBytes);
+        GetHPal();
+        FFileSize = static_cast<uint32_t>(size);
+        ReadDirectory();
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+void TRK8Library::ReadDirectory() {
+    FDirectory->clear();
+    uint64_t offset = RK8FirstRecordOffset;
+    while (offset < FFileSize) {
+        if (offset + sizeof(TRK8ImageHeader) > FFileSize)
+            throw RK8Exception("Open: record runs past the end of the file");
+        SeekTo(*FStream, static_cast<int64_t>(offset));
+        const std::string name = TRK8Image::ReadImageName(*FStream);
+        SeekTo(*FStream, static_cast<int64_t>(offset));
+        TRK8ImageHeader header;
+        ReadExact(*FStream, &header, sizeof header);
+        TRK8Image::ValidateImageHeader(header);
+        const uint32_t n = header.SegmentCount;
+        if (offset + RK8SegmentTableEnd(n) > FFileSize)
+            throw RK8Exception("Open: record runs past the end of the file");
+        SeekTo(*FStream, static_cast<int64_t>(offset));
+        const uint32_t length = TRK8Image::ReadImageSize(*FStream);
+        // Each segment needs at least its three header bytes; a shorter
+        // length could also stop the scan from advancing.
+        if (length < RK8SegmentTableEnd(n) + RK8SegmentHeaderBytes * n)
+            throw RK8Exception("Open: invalid record length");
+        if (offset + length > FFileSize)
+            throw RK8Exception("Open: record runs past the end of the file");
+        (*FDirectory)[FoldImageName(name)] = static_cast<uint32_t>(offset);
+        offset += length;
+    }
+}
+
+uint32_t TRK8Library::ImageOffset(const std::string& Name) const {
+    if (!FDirectory)
+        throw RK8Exception("ImageOffset: no library loaded");
+    const auto found = FDirectory->find(FoldImageName(Name));
+    return found == FDirectory->end() ? 0 : found->second;
+}
+
+void TRK8Library::CheckImage(const std::string& Name, bool MustExist) const {
+    const bool exists = ImageExists(Name);
+    if (exists == MustExist)
+        return;
+    if (MustExist)
+        throw RK8Exception("Image \"" + Name + "\" does not exist");
+    throw RK8Exception("Image name \"" + Name + "\" is already in use");
+}
+
+TImageNode* TRK8Library::LoadImage(const std::string& Name) {
+    TImageNode* node = FImages.FindImage(Name);
+    if (!node) {
+        CheckImage(Name, true);
+        auto made = std::make_unique<TImageNode>();
+        made->FName = FoldImageName(Name);
+        SeekTo(*FStream, ImageOffset(Name));
+        made->FImage = new TRK8Image;
+        made->FImage->LoadFromStream(*FStream);
+        made->FImage->DecodeSegments();
+        node = made.release();
+        FImages.Append(node);
+    }
+    ++node->FUseCount;
+    return node;
+}
+
+void TRK8Library::FreeImage(TImageNode* Node) {
+    if (!Node)
+        return;
+    if (Node->FUseCount > 0)
+        --Node->FUseCount;
+    if (Node->FUseCount > 0)
+        return;
+    if (FImages.Contains(Node))
+        FImages.Remove(Node);
+    delete Node;
+}
+
+TImageNode* TRK8Library::CreateImage(const std::string& Name, uint16_t Width, uint16_t Height) {
+    auto made = std::make_unique<TImageNode>();
+    made->FName = FoldImageName(Name);
+    made->FImage = new TRK8Image;
+    made->FImage->Define("", Width, Height);
+    TImageNode* node = made.release();
+    FImages.Append(node);
+    return node;
+}
+
+TRK8ImageData* TRK8Library::GetImageData(TImageNode* Node) {
+    if (!Node)
+        return nullptr;
+    if (!Node->FImageData) {
+        Node->FImageData = Node->FImage->CreateImageData(&RK8BitmapInfo);
+        Node->FDataCount = 0;
+    }
+    ++Node->FDataCount;
+    return Node->FImageData;
+}
+
+void TRK8Library::ReleaseImageData(TImageNode* Node) {
+    if (!Node || !Node->FImageData)
+        return;
+    if (Node->FDataCount > 0)
+        --Node->FDataCount;
+    if (Node->FDataCount > 0)
+        return;
+    Node->FImage->FreeImageData(Node->FImageData);
+    Node->FImageData = nullptr;
+}
+
+TPalette* TRK8Library::GetHPal() {
+    if (FHPal)
+        return FHPal;
+    if (!FPalette)
+        throw RK8Exception("GetHPal: global palette unavailable");
+    const TDisplayInfo& display = CurrentDisplay();
+    const bool staticColours = display.StaticColours;
+    TPaletteEntries entries = display.SystemPalette;
+    const int32_t reserved = staticColours ? display.NumColors : 2;
+    const int32_t half = std::clamp(reserved / 2, 0, 128);
+    for (int32_t i = half; i <= 255 - half; ++i) {
+        const TRK8PaletteEntry& colour = (*FPalette)[i];
+        entries[i] = TPaletteEntry{colour.Red, colour.Green, colour.Blue, PC_NOCOLLAPSE};
+    }
+    if (staticColours) {
+        for (int32_t i = 0; i < half; ++i) {
+            entries[i].Flags = 0;
+            entries[255 - i].Flags = 0;
+        }
+    } else {
+        entries[0] = TPaletteEntry{0, 0, 0, 0};
+        entries[255] = TPaletteEntry{255, 255, 255, 0};
+    }
+    FHPal = CreatePalette(entries.data(), 256);
+    if (!FHPal)
+        throw RK8Exception("GetHPal: CreatePalette failed");
+    return FHPal;
+}
+
+void TRK8Library::PaintImage(TDeviceContext& DC, TImageNode* Node) {
+    TBitmapInfo copy = RK8BitmapInfo;
+    Node->FImage->Paint(DC, copy);
+}
+
+void TRK8Library::PaintImageAt(TDeviceContext& DC, const TPoint& Point, TImageNode* Node) {
+    TBitmapInfo copy = RK8BitmapInfo;
+    Node->FImage->PaintAt(DC, Point, copy);
+}
+
+void TRK8Library::AddReference(TRK8Library** Ref) {
+    if (Ref && *Ref == this)
+        FReferences.push_back(Ref);
+}
+
+void TRK8Library::RemoveReference(TRK8Library** Ref) {
+    const auto found = std::find(FReferences.begin(), FReferences.end(), Ref);
+    if (found != FReferences.end())
+        FReferences.erase(found);
+}

@@ -1,0 +1,111 @@
+#pragma once
+// The image library component: the one way the game reaches its pictures.
+//
+// It opens a library file, keeps a directory of its records by folded name,
+// builds the display palette, and hands out pictures as TImageNodes that are
+// read and decoded at their first LoadImage, shared by name and freed when
+// the last user gives them back. A node's surface is likewise built at the
+// first GetImageData and shared. Like any component, the library is freed by
+// its parent. Client fields registered with AddReference are set to nullptr
+// when the library goes, so that clients freed later do not call into it.
+
+#include "imagelib/RK8FileFormat.h"
+#include "imagelib/RK8ImageList.h"
+#include "platform/BitmapInfo.h"
+#include "platform/Rect.h"
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QFile;
+class TDeviceContext;
+class TPalette;
+class TRK8ImageData;
+
+// The bitmap header every surface refers to: 8 bits per pixel and a colour
+// table of palette indices 0..255.
+extern TBitmapInfo RK8BitmapInfo;
+
+class TRK8Library : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString FileName READ FileName WRITE SetFileName)
+
+public:
+    explicit TRK8Library(QObject* Owner = nullptr);
+    ~TRK8Library() override;
+
+    QString FileName() const { return FFileName; }
+    // Only records the name; Open opens a file.
+    void SetFileName(const QString& Name) { FFileName = Name; }
+
+    // Opens the library file Name and reads its directory. Any failure leaves
+    // the library closed and is passed on.
+    void Open(const QString& Name);
+    // Closes the file and frees every node; nodes handed out are gone.
+    void Close();
+    bool IsOpen() const { return FStream != nullptr; }
+
+    // The node of the named picture (names fold A-Z to lower case), loading
+    // it at first use. Raises 'Image "Name" does not exist' for a name that
+    // is neither in the directory nor among the nodes.
+    TImageNode* LoadImage(const std::string& Name);
+    // Gives a node back; the last FreeImage frees it. nullptr is ignored.
+    void FreeImage(TImageNode* Node);
+    // A new blank ready picture of undefined contents, use count 0, not
+    // looked up anywhere: its first FreeImage frees it.
+    TImageNode* CreateImage(const std::string& Name, uint16_t Width, uint16_t Height);
+    // The node's surface, built at the first call; nullptr when it cannot be
+    // built (the count is raised all the same, so balance every call).
+    TRK8ImageData* GetImageData(TImageNode* Node);
+    void ReleaseImageData(TImageNode* Node);
+
+    bool ImageExists(const std::string& Name) const { return ImageOffset(Name) > 0; }
+    // File offset of the named record, 0 when absent.
+    uint32_t ImageOffset(const std::string& Name) const;
+    // Raises unless ImageExists(Name) equals MustExist.
+    void CheckImage(const std::string& Name, bool MustExist) const;
+
+    // The display palette, built once per opened file: the display's static
+    // colours at both ends, the file's colours between them. The library
+    // owns it.
+    TPalette* GetHPal();
+    static void ValidateRK8FileHeader(const TRK8FileHeader& Header) {
+        ::ValidateRK8FileHeader(Header);
+    }
+
+    // Draw the node's picture onto DC at (0, 0) or Point; select GetHPal into
+    // DC first.
+    void PaintImage(TDeviceContext& DC, TImageNode* Node);
+    void PaintImageAt(TDeviceContext& DC, const TPoint& Point, TImageNode* Node);
+
+    // Registers a client field that refers to this library (only when it
+    // does); it is set to nullptr when the library is destroyed.
+    void AddReference(TRK8Library** Ref);
+    // Forgets the first registration of Ref, if any.
+    void RemoveReference(TRK8Library** Ref);
+
+    // The palette as read from the file, nullptr while closed.
+    const std::array<TRK8PaletteEntry, 256>* Palette() const { return FPalette.get(); }
+    const TImageList& Images() const { return FImages; }
+    // Folded names in order, with their record offsets.
+    const std::map<std::string, uint32_t>& Directory() const { return *FDirectory; }
+
+private:
+    void ReadDirectory();
+
+    QString FFileName;
+    TImageList FImages;
+    std::unique_ptr<std::array<TRK8PaletteEntry, 256>> FPalette;
+    TPalette* FHPal = nullptr;
+    std::unique_ptr<std::map<std::string, uint32_t>> FDirectory;
+    std::unique_ptr<QFile> FStream;
+    uint32_t FFileSize = 0;
+    std::vector<TRK8Library**> FReferences;
+};
