@@ -117,4 +117,6 @@ private:
     uint16_t FBandLines = 0;
 
     TRK8ImageSegment* SegmentOfRow(int32_t Row) const;
+    // How many lines from Y downwards lie in Y's segment (Y on the surface).
+    int32_t LinesLeftInSegment(int32_t Y) const;
 };

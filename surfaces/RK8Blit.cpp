@@ -1,0 +1,145 @@
+// DrawImage: copying a rectangle of one surface onto another.
+
+#include <cstring>
+
+#include "surfaces/RK8ImageData.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define RK8_X86 1
+#endif
+
+namespace {
+
+using TKeyedLine = void (*)(uint8_t* Dest, const uint8_t* Source, int32_t Count, uint8_t Key);
+
+void KeyedLinePortable(uint8_t* Dest, const uint8_t* Source, int32_t Count, uint8_t Key) {
+    for (int32_t i = 0; i < Count; ++i) {
+        const uint8_t s = Source[i];
+        Dest[i] = s == Key ? Dest[i] : s;
+    }
+}
+
+#ifdef RK8_X86
+// Blending a block again gives the same bytes (a kept byte stays kept, a
+// copied one is copied again), so the last partial block is done as a full
+// block that overlaps the one before; source and destination never overlap.
+void KeyedLineSse2(uint8_t* Dest, const uint8_t* Source, int32_t Count, uint8_t Key) {
+    if (Count < 16) {
+        KeyedLinePortable(Dest, Source, Count, Key);
+        return;
+    }
+    const __m128i key = _mm_set1_epi8(static_cast<char>(Key));
+    auto block = [&](int32_t i) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Source + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Dest + i));
+        const __m128i keep = _mm_cmpeq_epi8(s, key);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(Dest + i),
+                         _mm_or_si128(_mm_and_si128(keep, d), _mm_andnot_si128(keep, s)));
+    };
+    int32_t i = 0;
+    for (; i + 16 <= Count; i += 16)
+        block(i);
+    if (i < Count)
+        block(Count - 16);
+}
+
+__attribute__((target("avx2"))) void KeyedLineAvx2(uint8_t* Dest, const uint8_t* Source,
+                                                   int32_t Count, uint8_t Key) {
+    if (Count < 32) {
+        KeyedLineSse2(Dest, Source, Count, Key);
+        return;
+    }
+    const __m256i key = _mm256_set1_epi8(static_cast<char>(Key));
+    auto block = [&](int32_t i) __attribute__((target("avx2"))) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(Source + i));
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(Dest + i));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(Dest + i),
+                            _mm256_blendv_epi8(s, d, _mm256_cmpeq_epi8(s, key)));
+    };
+    int32_t i = 0;
+    for (; i + 32 <= Count; i += 32)
+        block(i);
+    if (i < Count)
+        block(Count - 32);
+}
+#endif
+
+TKeyedLine ChooseKeyedLine() {
+#ifdef RK8_X86
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2"))
+        return KeyedLineAvx2;
+    return KeyedLineSse2;
+#else
+    return KeyedLinePortable;
+#endif
+}
+
+const TKeyedLine KeyedLine = ChooseKeyedLine();
+
+} // namespace
+
+void TRK8ImageData::DrawImage(const TPoint& P, TRK8ImageData& Source, const TRect& R) {
+    // 1-5: clip R to the source and the destination to this surface and its
+    // clip rectangle, keeping both the same size.
+    TPoint p = P;
+    TRect r = R;
+    if (r.Left < 0) {
+        p.X -= r.Left;
+        r.Left = 0;
+    }
+    if (r.Top < 0) {
+        p.Y -= r.Top;
+        r.Top = 0;
+    }
+    Source.ClampRect(r);
+    TRect d{p.X, p.Y, p.X + r.Right - r.Left, p.Y + r.Bottom - r.Top};
+    IntersectRect(d, d, FClipRect);
+    IntersectRect(d, d, GetBounds());
+    r.Left += d.Left - p.X;
+    r.Right = r.Left + (d.Right - d.Left);
+    r.Top += d.Top - p.Y;
+    r.Bottom = r.Top + (d.Bottom - d.Top);
+    if (IsRectEmpty(r))
+        return;
+
+    // 6-7: line by line. Within a segment the next line is one subtraction
+    // away; the line access is asked again only where a band ends, which is
+    // where it would relock.
+    const size_t width = static_cast<size_t>(d.Right - d.Left);
+    const int32_t key = Source.TransparentKey();
+    uint8_t* from = Source.StartLine(r.Left, r.Top);
+    uint8_t* to = StartLine(d.Left, d.Top);
+    int32_t sy = r.Top;
+    int32_t dy = d.Top;
+    int32_t sourceRun = Source.LinesLeftInSegment(sy);
+    int32_t destRun = LinesLeftInSegment(dy);
+    for (;;) {
+        if (key < 0)
+            std::memmove(to, from, width);
+        else
+            KeyedLine(to, from, static_cast<int32_t>(width), static_cast<uint8_t>(key));
+        if (dy + 1 == d.Bottom)
+            break;
+        if (--sourceRun > 0) {
+            from -= Source.FLineWidth;
+            ++sy;
+        } else {
+            from = Source.NextStartLine(from, r.Left, sy);
+            sourceRun = Source.LinesLeftInSegment(sy);
+        }
+        if (--destRun > 0) {
+            to -= FLineWidth;
+            ++dy;
+        } else {
+            to = NextStartLine(to, d.Left, dy);
+            destRun = LinesLeftInSegment(dy);
+        }
+    }
+
+    // 8-9: the stepping released every segment passed on the way.
+    Source.UnlockSegment(r.Left, r.Bottom - 1);
+    UnlockSegment(d.Left, d.Bottom - 1);
+    Changed(d);
+}
