@@ -1,0 +1,237 @@
+// Loading a board-like picture in each stored form, against memcpy of the
+// same decoded bytes and against libpng reading the picture as an indexed
+// PNG. Prints the ratios after the usual table.
+
+#include "imagelib/RK8Image.h"
+#include "imagelib/RK8Writer.h"
+
+#include <benchmark/benchmark.h>
+#include <png.h>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <random>
+#include <string>
+
+namespace {
+
+constexpr uint16_t W = 592, H = 413;
+
+// Flat panels, a sky-like vertical gradient, a diagonal gradient, a grid of
+// cells with borders, and a noisy corner, as the game's pictures have.
+TRK8SourceImage BoardPicture() {
+    TRK8SourceImage P{"board", W, H, std::vector<uint8_t>(size_t(W) * H), false, 0};
+    std::mt19937 Random(7);
+    for (int Y = 0; Y < H; ++Y)
+        for (int X = 0; X < W; ++X) {
+            uint8_t V;
+            if (Y < 60)
+                V = uint8_t(16 + Y / 4); // vertical gradient
+            else if (X < 140)
+                V = uint8_t(40 + (X + Y) / 12); // diagonal gradient
+            else if (X >= 520 && Y >= 340)
+                V = uint8_t(100 + Random() % 24); // dithered texture
+            else {
+                const int CX = (X - 140) % 48, CY = (Y - 60) % 48;
+                const bool Border = CX < 2 || CY < 2;
+                const bool Cell = ((X - 140) / 48 + (Y - 60) / 48) % 2;
+                V = Border ? 3 : Cell ? 200 : 201;
+                if (!Border && CX > 14 && CX < 34 && CY > 14 && CY < 34)
+                    V = uint8_t(150 + (CX + CY) / 8); // a shaded tile
+            }
+            P.Pixels[size_t(Y) * W + X] = V;
+        }
+    return P;
+}
+
+QByteArray IndexedPng(const TRK8SourceImage& P) {
+    QImage Image(P.Width, P.Height, QImage::Format_Indexed8);
+    QList<QRgb> Table;
+    for (int I = 0; I < 256; ++I)
+        Table.push_back(qRgb(I, 255 - I, (I * 7) & 255));
+    Image.setColorTable(Table);
+    for (int Y = 0; Y < P.Height; ++Y)
+        std::memcpy(Image.scanLine(Y), P.Pixels.data() + size_t(Y) * P.Width, P.Width);
+    QByteArray Bytes;
+    QBuffer Buffer(&Bytes);
+    Buffer.open(QIODevice::WriteOnly);
+    Image.save(&Buffer, "PNG");
+    return Bytes;
+}
+
+struct TPngSource {
+    const uint8_t* Data;
+    size_t Size, Pos;
+};
+
+void ReadFromMemory(png_structp Png, png_bytep Out, png_size_t Count) {
+    auto* Src = static_cast<TPngSource*>(png_get_io_ptr(Png));
+    if (Src->Pos + Count > Src->Size)
+        png_error(Png, "short PNG");
+    std::memcpy(Out, Src->Data + Src->Pos, Count);
+    Src->Pos += Count;
+}
+
+// Palette indices out, one byte per pixel, as our decoder gives.
+void DecodePng(const QByteArray& Bytes, std::vector<uint8_t>& Out) {
+    png_structp Png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop Info = png_create_info_struct(Png);
+    TPngSource Src{reinterpret_cast<const uint8_t*>(Bytes.data()), size_t(Bytes.size()), 0};
+    if (setjmp(png_jmpbuf(Png))) {
+        png_destroy_read_struct(&Png, &Info, nullptr);
+        throw std::runtime_error("libpng failed");
+    }
+    png_set_read_fn(Png, &Src, ReadFromMemory);
+    png_read_info(Png, Info);
+    const png_uint_32 Width = png_get_image_width(Png, Info);
+    const png_uint_32 Height = png_get_image_height(Png, Info);
+    Out.resize(size_t(Width) * Height);
+    std::vector<png_bytep> Rows(Height);
+    for (png_uint_32 Y = 0; Y < Height; ++Y)
+        Rows[Y] = Out.data() + size_t(Y) * Width;
+    png_read_image(Png, Rows.data());
+    png_read_end(Png, nullptr);
+    png_destroy_read_struct(&Png, &Info, nullptr);
+}
+
+// A painted board as the art pipeline makes one: smooth gradients, soft
+// shapes with anti-aliased edges, then reduced to 256 colours with error
+// diffusion, which leaves fine noise in every gradient.
+TRK8SourceImage PaintedPicture() {
+    QImage Rgb(W, H, QImage::Format_RGB32);
+    QPainter Paint(&Rgb);
+    Paint.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient Sky(0, 0, 0, H);
+    Sky.setColorAt(0, QColor(30, 60, 140));
+    Sky.setColorAt(1, QColor(200, 170, 90));
+    Paint.fillRect(Rgb.rect(), Sky);
+    for (int Row = 0; Row < 4; ++Row)
+        for (int Col = 0; Col < 4; ++Col) {
+            const QRectF Cell(150 + Col * 100, 10 + Row * 100, 92, 92);
+            QRadialGradient Shade(Cell.center(), 60);
+            Shade.setColorAt(0, QColor(240, 230, 210));
+            Shade.setColorAt(1, QColor(120, 90, 60));
+            Paint.setBrush(Shade);
+            Paint.setPen(QPen(QColor(40, 30, 20), 2));
+            Paint.drawRoundedRect(Cell, 10, 10);
+            Paint.setBrush(QColor(60 * Col, 50 * Row, 160));
+            Paint.drawEllipse(Cell.center(), 20, 20);
+        }
+    Paint.fillRect(10, 10, 120, 393, QColor(90, 90, 90));
+    Paint.end();
+    const QImage Indexed = Rgb.convertToFormat(QImage::Format_Indexed8, Qt::DiffuseDither);
+    TRK8SourceImage P{"painted", W, H, std::vector<uint8_t>(size_t(W) * H), false, 0};
+    for (int Y = 0; Y < H; ++Y)
+        std::memcpy(P.Pixels.data() + size_t(Y) * W, Indexed.constScanLine(Y), W);
+    return P;
+}
+
+const TRK8SourceImage& Picture(bool Painted) {
+    static const TRK8SourceImage Flat = BoardPicture();
+    static const TRK8SourceImage Soft = PaintedPicture();
+    return Painted ? Soft : Flat;
+}
+
+// The whole load path of one record from a memory stream: read the record,
+// decode, and lock every band (which fetches ready bands).
+void BM_Load(benchmark::State& State, bool Painted, TRK8Form Form) {
+    TRK8WriteOptions Options;
+    Options.Form = Form;
+    const std::vector<uint8_t> Record = EncodeImageRecord(Picture(Painted), Options);
+    QByteArray Bytes(reinterpret_cast<const char*>(Record.data()), qsizetype(Record.size()));
+    QBuffer Stream(&Bytes);
+    Stream.open(QIODevice::ReadOnly);
+    for (auto _ : State) {
+        Stream.seek(0);
+        TRK8Image Image;
+        Image.LoadFromStream(Stream);
+        Image.DecodeSegments();
+        for (int I = 0; I < Image.SegmentCount(); ++I) {
+            benchmark::DoNotOptimize(Image.FSegments[I]->Lock());
+            Image.FSegments[I]->Unlock();
+        }
+    }
+    State.counters["stored_bytes"] = double(Record.size());
+    State.SetBytesProcessed(int64_t(State.iterations()) * TRK8Image::ImageBytes(W, H));
+}
+
+void BM_Memcpy(benchmark::State& State) {
+    std::vector<uint8_t> From(TRK8Image::ImageBytes(W, H), 1), To(From.size());
+    for (auto _ : State) {
+        std::memcpy(To.data(), From.data(), From.size());
+        benchmark::ClobberMemory();
+    }
+    State.SetBytesProcessed(int64_t(State.iterations()) * int64_t(From.size()));
+}
+
+void BM_Libpng(benchmark::State& State, bool Painted) {
+    const QByteArray Png = IndexedPng(Picture(Painted));
+    std::vector<uint8_t> Out;
+    for (auto _ : State) {
+        DecodePng(Png, Out);
+        benchmark::DoNotOptimize(Out.data());
+    }
+    State.counters["stored_bytes"] = double(Png.size());
+    State.SetBytesProcessed(int64_t(State.iterations()) * TRK8Image::ImageBytes(W, H));
+}
+
+const char* const Pictures[] = {"flat", "painted"};
+const std::pair<const char*, TRK8Form> Forms[] = {{"ready", TRK8Form::efReady},
+                                                  {"plain", TRK8Form::efPlain},
+                                                  {"lines", TRK8Form::efLines},
+                                                  {"runs", TRK8Form::efRuns},
+                                                  {"auto", TRK8Form::efAuto}};
+
+void RegisterAll() {
+    benchmark::RegisterBenchmark("memcpy", BM_Memcpy);
+    for (bool Painted : {false, true}) {
+        const std::string Pic = Pictures[Painted];
+        benchmark::RegisterBenchmark((Pic + "/libpng").c_str(), BM_Libpng, Painted);
+        for (const auto& [Name, Form] : Forms)
+            benchmark::RegisterBenchmark((Pic + "/" + Name).c_str(), BM_Load, Painted, Form);
+    }
+}
+
+// Keeps each run's time per iteration so the ratios can be printed at the end.
+class TRatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& Runs) override {
+        for (const Run& R : Runs)
+            if (R.run_type == Run::RT_Iteration && R.iterations > 0)
+                Times[R.benchmark_name()] = R.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(Runs);
+    }
+    std::map<std::string, double> Times;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RegisterAll();
+    TRatioReporter Reporter;
+    benchmark::RunSpecifiedBenchmarks(&Reporter);
+    const auto& T = Reporter.Times;
+    for (const char* Pic : Pictures) {
+        const std::string Png = std::string(Pic) + "/libpng";
+        if (!T.count("memcpy") || !T.count(Png))
+            continue;
+        std::printf("\n%-14s %14s %14s\n", Pic, "x libpng speed", "x memcpy speed");
+        for (const auto& [Name, Form] : Forms) {
+            const auto It = T.find(std::string(Pic) + "/" + Name);
+            if (It != T.end())
+                std::printf("%-14s %14.2f %14.3f\n", Name, T.at(Png) / It->second,
+                            T.at("memcpy") / It->second);
+        }
+    }
+    benchmark::Shutdown();
+    return 0;
+}
