@@ -1,0 +1,201 @@
+#include "window/Startup.h"
+#include "platform/MessageBox.h"
+#include "tests/window/TempHome.h"
+#include "window/DisplayCheck.h"
+#include "window/Header.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+// Records every message box and answers with Answer.
+struct TBoxRecorder {
+    explicit TBoxRecorder(TMessageAnswer Answer = TMessageAnswer::maOK) {
+        SetMessageBoxHook(
+            [this, Answer](TMessageKind Kind, const std::string&, const std::string& Text) {
+                Kinds.push_back(Kind);
+                Texts.push_back(Text);
+                return Answer;
+            });
+    }
+    ~TBoxRecorder() { SetMessageBoxHook({}); }
+    std::vector<TMessageKind> Kinds;
+    std::vector<std::string> Texts;
+};
+
+// A temporary home with an executable folder "bin" in it.
+struct TStartupHome : TTempHome {
+    TStartupHome() {
+        QDir().mkpath(Path("bin"));
+        SetExecutableFolderForTests(Path("bin").toStdString());
+    }
+    ~TStartupHome() { SetExecutableFolderForTests({}); }
+    std::string Folder(const QString& Sub) const { return Path(Sub).toStdString() + "/"; }
+    // "$H" in Text stands for the home's path.
+    QByteArray Expand(const char* Text) const {
+        return QByteArray(Text).replace("$H", Path().toUtf8());
+    }
+};
+
+struct TFolderCase {
+    const char* Name;
+    const char* CbgConf;      // nullptr: no key
+    const char* VelworksConf; // nullptr: no key
+    const char* MakeFolder;   // created below the home, or nullptr
+    const char* Program;      // expected, below the home
+    const char* Install;
+};
+
+const TFolderCase FolderCases[] = {
+    {"no keys", nullptr, nullptr, nullptr, "bin", "bin"},
+    {"Directory without separator", "Directory=$H/inst", nullptr, "inst", "bin", "inst"},
+    {"Directory with separator", "Directory=$H/inst/", nullptr, "inst", "bin", "inst"},
+    {"DevHome, no Directory", nullptr, "DevHome=$H/dev", "dev/CBG", "dev/CBG", "dev/CBG"},
+    {"DevHome, Directory missing", "Directory=$H/gone", "DevHome=$H/dev", "dev/CBG", "dev/CBG",
+     "dev/CBG"},
+    {"Directory wins over DevHome", "Directory=$H/inst", "DevHome=$H/dev", "inst", "bin", "inst"},
+    {"empty DevHome", nullptr, "DevHome=", nullptr, "bin", "bin"},
+    {"Directory of another type", "Directory=1, 2", nullptr, nullptr, "bin", "bin"},
+};
+
+TEST(LocateFolders, FindsProgramAndInstallationFolders) {
+    for (const TFolderCase& c : FolderCases) {
+        SCOPED_TRACE(c.Name);
+        TStartupHome home;
+        if (c.CbgConf)
+            home.Write("config/Velworks/CBG.conf", "[General]\n" + home.Expand(c.CbgConf) + "\n");
+        if (c.VelworksConf)
+            home.Write("config/Velworks.conf", "[General]\n" + home.Expand(c.VelworksConf) + "\n");
+        if (c.MakeFolder)
+            QDir().mkpath(home.Path(c.MakeFolder));
+        ASSERT_NO_THROW(LocateFolders());
+        EXPECT_EQ(ProgramFolder, home.Folder(c.Program));
+        EXPECT_EQ(InstallFolder, home.Folder(c.Install));
+        EXPECT_TRUE(QFileInfo::exists(home.Path("config/Velworks/CBG.conf")));
+        EXPECT_FALSE(c.VelworksConf == nullptr &&
+                     QFileInfo::exists(home.Path("config/Velworks.conf")));
+    }
+}
+
+struct TMissingCase {
+    const char* Name;
+    const char* CbgConf;
+    const char* VelworksConf;
+    const char* Named; // the folder the message names, below the home
+};
+
+const TMissingCase MissingCases[] = {
+    {"Directory missing, no DevHome", "Directory=$H/gone", nullptr, "gone"},
+    {"DevHome without CBG", nullptr, "DevHome=$H/dev", "dev/CBG"},
+};
+
+TEST(LocateFolders, MissingInstallationFolderIsAnError) {
+    for (const TMissingCase& c : MissingCases) {
+        SCOPED_TRACE(c.Name);
+        TStartupHome home;
+        if (c.CbgConf)
+            home.Write("config/Velworks/CBG.conf", "[General]\n" + home.Expand(c.CbgConf) + "\n");
+        if (c.VelworksConf)
+            home.Write("config/Velworks.conf", "[General]\n" + home.Expand(c.VelworksConf) + "\n");
+        try {
+            LocateFolders();
+            ADD_FAILURE() << "no error";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), "Unable to locate installation folder \"" +
+                                                 home.Path(c.Named).toStdString() +
+                                                 "\". Please re-install and try again.");
+        }
+    }
+}
+
+TEST(Startup, FailureIsShownAndStopsTheProgram) {
+    TStartupHome home;
+    home.Write("config/Velworks/CBG.conf", home.Expand("[General]\nDirectory=$H/gone\n"));
+    TBoxRecorder boxes;
+    StartupFailed = false;
+    InitialiseStartup();
+    EXPECT_TRUE(StartupFailed);
+    ASSERT_EQ(boxes.Texts.size(), 1u);
+    EXPECT_EQ(boxes.Kinds[0], TMessageKind::mkPlain);
+    EXPECT_NE(boxes.Texts[0].find("Unable to locate installation folder"), std::string::npos);
+    FinaliseStartup();
+    StartupFailed = false;
+    // The setting is written in every case once the settings were read.
+    EXPECT_NE(home.Read("config/Velworks/CBG.conf").indexOf("SplashScreen=1"), -1);
+}
+
+struct TSplashCase {
+    const char* Stored; // nullptr: no value
+    bool Read;
+};
+
+const TSplashCase SplashCases[] = {
+    {nullptr, true},
+    {"SplashScreen=0", false},
+    {"SplashScreen=1", true},
+    {"SplashScreen=true", true}, // another type keeps the default
+};
+
+TEST(SplashSetting, ReadsTheStoredIntegerAndWritesItBack) {
+    for (const TSplashCase& c : SplashCases) {
+        SCOPED_TRACE(c.Stored ? c.Stored : "none");
+        TStartupHome home;
+        if (c.Stored)
+            home.Write("config/Velworks/CBG.conf", QByteArray("[General]\n") + c.Stored + "\n");
+        ShowSplashScreen = !c.Read;
+        ReadSplashSetting();
+        EXPECT_EQ(ShowSplashScreen, c.Read);
+        ShowSplashScreen = false;
+        WriteSplashSetting();
+        EXPECT_NE(home.Read("config/Velworks/CBG.conf").indexOf("SplashScreen=0"), -1);
+    }
+    ShowSplashScreen = true;
+}
+
+TEST(CheckDataFiles, NamesTheMissingFileWithoutItsFolder) {
+    TStartupHome home;
+    ProgramFolder = home.Folder("bin");
+    {
+        TBoxRecorder boxes;
+        EXPECT_FALSE(CheckDataFiles());
+        ASSERT_EQ(boxes.Texts.size(), 1u);
+        EXPECT_EQ(boxes.Kinds[0], TMessageKind::mkError);
+        EXPECT_EQ(boxes.Texts[0], "Sorry! Cubango cannot find the needed file \"cbg.rk8\".");
+    }
+    home.Write("bin/cbg.rk8", "x");
+    TBoxRecorder boxes;
+    EXPECT_TRUE(CheckDataFiles());
+    EXPECT_TRUE(boxes.Texts.empty());
+}
+
+struct TDisplayCase {
+    int Bits;
+    TMessageAnswer Answer;
+    bool GoesOn;
+    size_t Boxes;
+};
+
+const TDisplayCase DisplayCases[] = {
+    {1, TMessageAnswer::maOK, false, 1}, {4, TMessageAnswer::maYes, true, 1},
+    {4, TMessageAnswer::maNo, false, 1}, {8, TMessageAnswer::maOK, true, 0},
+    {24, TMessageAnswer::maOK, true, 0}, {32, TMessageAnswer::maOK, true, 0},
+};
+
+TEST(DisplayCheck, RefusesMonochromeAndAsksOnSixteenColours) {
+    for (const TDisplayCase& c : DisplayCases) {
+        SCOPED_TRACE(c.Bits);
+        TBoxRecorder boxes(c.Answer);
+        EXPECT_EQ(DisplayIsUsable(c.Bits), c.GoesOn);
+        EXPECT_EQ(boxes.Texts.size(), c.Boxes);
+        if (c.Bits == 1 && !boxes.Texts.empty()) {
+            EXPECT_EQ(boxes.Texts[0], "This program cannot be played on a monochrome display.");
+        }
+        if (c.Bits == 4 && !boxes.Texts.empty()) {
+            EXPECT_EQ(boxes.Kinds[0], TMessageKind::mkYesNoWarning);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,26 @@
+#include "window/DisplayCheck.h"
+
+#include "platform/MessageBox.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+int DisplayColourBits() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->depth() : 32;
+}
+
+bool DisplayIsUsable(int ColourBits) {
+    if (ColourBits == 1) {
+        ShowMessageBox(TMessageKind::mkError,
+                       "This program cannot be played on a monochrome display.");
+        return false;
+    }
+    if (ColourBits == 4)
+        return ShowMessageBox(TMessageKind::mkYesNoWarning,
+                              "This program is designed for a minimum 256-color display. You are "
+                              "running a 16-color display. This will adversely affect the "
+                              "appearance of the graphics used in the game. Continue anyway?") ==
+               TMessageAnswer::maYes;
+    return true;
+}

@@ -1,0 +1,4 @@
+#include "window/Header.h"
+
+std::string ProgramFolder;
+std::string InstallFolder;

@@ -1,0 +1,130 @@
+#include "window/Roster.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+// The small letter of a Windows-1252 code; other codes stay as they are.
+unsigned char Fold(unsigned char C) {
+    if (C >= 'A' && C <= 'Z')
+        return C + 32;
+    if (C >= 0xC0 && C <= 0xDE && C != 0xD7)
+        return C + 32;
+    switch (C) {
+    case 0x8A: // S caron
+    case 0x8C: // OE
+    case 0x8E: // Z caron
+        return C + 16;
+    case 0x9F: // Y diaeresis
+        return 0xFF;
+    default:
+        return C;
+    }
+}
+
+} // namespace
+
+int TRoster::CompareText(const std::string& A, const std::string& B) {
+    const size_t n = std::min(A.size(), B.size());
+    for (size_t i = 0; i < n; ++i) {
+        const int a = Fold(static_cast<unsigned char>(A[i]));
+        const int b = Fold(static_cast<unsigned char>(B[i]));
+        if (a != b)
+            return a - b;
+    }
+    return A.size() < B.size() ? -1 : A.size() > B.size() ? 1 : 0;
+}
+
+int TRoster::IndexOf(const std::string& Text) const {
+    auto it = std::lower_bound(
+        FItems.begin(), FItems.end(), Text,
+        [](const TItem& I, const std::string& T) { return CompareText(I.Text, T) < 0; });
+    if (it != FItems.end() && CompareText(it->Text, Text) == 0)
+        return static_cast<int>(it - FItems.begin());
+    return -1;
+}
+
+int TRoster::Add(const std::string& Text, bool BuiltIn) {
+    auto it = std::lower_bound(
+        FItems.begin(), FItems.end(), Text,
+        [](const TItem& I, const std::string& T) { return CompareText(I.Text, T) < 0; });
+    if (it != FItems.end() && CompareText(it->Text, Text) == 0)
+        return static_cast<int>(it - FItems.begin());
+    it = FItems.insert(it, TItem{Text, BuiltIn});
+    return static_cast<int>(it - FItems.begin());
+}
+
+void TRoster::Delete(int Index) {
+    FItems.erase(FItems.begin() + Index);
+}
+
+bool TRoster::LoadFromFile(const std::string& File) {
+    FItems.clear();
+    QFile f(QString::fromStdString(File));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return false;
+    std::string line;
+    auto flush = [&] {
+        if (!line.empty())
+            Add(line);
+        line.clear();
+    };
+    for (qsizetype i = 0; i < data.size(); ++i) {
+        const char c = data[i];
+        if (c == '\r' || c == '\n') {
+            flush();
+            if (c == '\r' && i + 1 < data.size() && data[i + 1] == '\n')
+                ++i;
+        } else {
+            line += c;
+        }
+    }
+    flush();
+    return true;
+}
+
+void TRoster::SaveToFile(const std::string& File) const {
+    QSaveFile f(QString::fromStdString(File));
+    QByteArray text;
+    for (const TItem& item : FItems) {
+        text.append(item.Text.data(), static_cast<qsizetype>(item.Text.size()));
+        text.append("\r\n");
+    }
+    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size() || !f.commit())
+        throw std::runtime_error("Cannot save the player list to \"" + File +
+                                 "\": " + f.errorString().toStdString());
+}
+
+TStartingEntries LoadRoster(TRoster& Roster, const std::string& File) {
+    Roster.LoadFromFile(File);
+    TStartingEntries entries;
+    for (int i = 0; i < Roster.Count(); ++i) {
+        if (TRoster::CompareText(Roster.Strings(i).substr(0, 9), "Computer*") == 0) {
+            Roster.SetBuiltIn(i, true);
+            entries.Slot2 = Roster.Strings(i);
+            break;
+        }
+    }
+    if (entries.Slot2.empty()) {
+        Roster.Add("Computer*2", true);
+        entries.Slot2 = "Computer*2";
+    }
+    Roster.SetBuiltIn(Roster.Add("Human", true), true);
+    entries.Slot1 = "Human";
+    return entries;
+}
+
+void SaveRoster(TRoster& Roster, const std::string& File) {
+    for (const char* builtIn : {"Computer*2", "Human"}) {
+        const int i = Roster.IndexOf(builtIn);
+        if (i >= 0)
+            Roster.Delete(i);
+    }
+    Roster.SaveToFile(File);
+}

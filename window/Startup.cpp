@@ -1,0 +1,144 @@
+#include "window/Startup.h"
+
+#include "game/Random.h"
+#include "platform/MessageBox.h"
+#include "platform/Registry.h"
+#include "window/Header.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <memory>
+#include <stdexcept>
+
+bool ShowSplashScreen = true;
+bool StartupFailed = false;
+
+namespace {
+
+const char* const CbgKey = "Software\\Velworks\\CBG";
+const char* const VelworksKey = "Software\\Velworks";
+const char* const NeededFiles[] = {"cbg.rk8"};
+
+std::unique_ptr<TRegistry>& Registry() {
+    static std::unique_ptr<TRegistry> registry;
+    return registry;
+}
+
+std::string& ExecutableFolderOverride() {
+    static std::string folder;
+    return folder;
+}
+
+bool IsFolder(const std::string& Path) {
+    return !Path.empty() && QFileInfo(QString::fromStdString(Path)).isDir();
+}
+
+void AddSeparator(std::string& Folder) {
+    if (Folder.empty() || Folder.back() != '/')
+        Folder += '/';
+}
+
+// The registry to use: the run's own, or a short-lived one before it exists.
+TRegistry& Settings(std::unique_ptr<TRegistry>& Local) {
+    if (Registry())
+        return *Registry();
+    Local = std::make_unique<TRegistry>();
+    return *Local;
+}
+
+} // namespace
+
+TRegistry* SettingsRegistry() {
+    return Registry().get();
+}
+
+std::string ExecutableFolder() {
+    if (!ExecutableFolderOverride().empty())
+        return ExecutableFolderOverride();
+    return QCoreApplication::applicationDirPath().toStdString();
+}
+
+void SetExecutableFolderForTests(const std::string& Folder) {
+    ExecutableFolderOverride() = Folder;
+}
+
+void ReadSplashSetting() {
+    std::unique_ptr<TRegistry> local;
+    TRegistry& reg = Settings(local);
+    ShowSplashScreen = true;
+    if (reg.OpenKey(CbgKey, true)) {
+        reg.ReadBool("SplashScreen", ShowSplashScreen);
+        reg.CloseKey();
+    }
+}
+
+void WriteSplashSetting() {
+    std::unique_ptr<TRegistry> local;
+    TRegistry& reg = Settings(local);
+    if (reg.OpenKey(CbgKey, true)) {
+        reg.WriteBool("SplashScreen", ShowSplashScreen);
+        reg.CloseKey();
+    }
+}
+
+void LocateFolders() {
+    std::unique_ptr<TRegistry> local;
+    TRegistry& reg = Settings(local);
+
+    ProgramFolder = ExecutableFolder();
+    AddSeparator(ProgramFolder);
+    InstallFolder.clear();
+
+    std::string devHome;
+    if (reg.OpenKey(VelworksKey, false)) {
+        if (!reg.ReadString("DevHome", devHome))
+            devHome.clear();
+        reg.CloseKey();
+    }
+    if (reg.OpenKey(CbgKey, true)) {
+        if (!reg.ReadString("Directory", InstallFolder))
+            InstallFolder.clear();
+        reg.CloseKey();
+    }
+
+    if (!IsFolder(InstallFolder) && !devHome.empty()) {
+        InstallFolder = devHome + "/CBG";
+        ProgramFolder = InstallFolder;
+    }
+    if (InstallFolder.empty())
+        InstallFolder = ProgramFolder;
+    if (!IsFolder(InstallFolder))
+        throw std::runtime_error("Unable to locate installation folder \"" + InstallFolder +
+                                 "\". Please re-install and try again.");
+    AddSeparator(InstallFolder);
+    AddSeparator(ProgramFolder);
+}
+
+bool CheckDataFiles() {
+    for (const char* name : NeededFiles) {
+        if (!QFileInfo(QString::fromStdString(ProgramFolder + name)).isFile()) {
+            ShowMessageBox(TMessageKind::mkError,
+                           std::string("Sorry! Cubango cannot find the needed file \"") + name +
+                               "\".");
+            return false;
+        }
+    }
+    return true;
+}
+
+void InitialiseStartup() {
+    Randomize();
+    try {
+        Registry() = std::make_unique<TRegistry>();
+        ReadSplashSetting();
+        LocateFolders();
+    } catch (const std::exception& e) {
+        ShowMessageBox(TMessageKind::mkPlain, e.what());
+        StartupFailed = true;
+    }
+}
+
+void FinaliseStartup() {
+    WriteSplashSetting();
+    Registry().reset();
+}
