@@ -1,0 +1,174 @@
+#include "art/BoardArt.h"
+
+#include "art/Paint.h"
+#include "art/Symbols.h"
+#include "art/Theme.h"
+
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+namespace art {
+
+namespace {
+
+const QColor Slot(46, 28, 16); // the hollow under a tile
+
+struct FaceColours {
+    QColor top, bottom, edgeLight, edgeDark;
+};
+
+FaceColours ColoursOf(int owner) {
+    switch (owner) {
+    case Player1:
+        return {theme::OrangeLight, theme::Orange, {255, 214, 160}, theme::OrangeDark};
+    case Player2:
+        return {theme::BlueLight, theme::Blue, {176, 210, 255}, theme::BlueDark};
+    case Highlight:
+        return {{255, 255, 200}, theme::Flash, {255, 255, 255}, theme::FlashEdge};
+    default:
+        return {{246, 238, 218}, theme::Ivory, {255, 252, 240}, theme::IvoryDark};
+    }
+}
+
+} // namespace
+
+void DrawTileFace(QPainter& p, const QRect& r, int owner) {
+    const FaceColours c = ColoursOf(owner);
+    p.save();
+    p.fillRect(r, Slot);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF face = QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5);
+    QLinearGradient g(face.topLeft(), face.bottomLeft());
+    g.setColorAt(0, c.top);
+    g.setColorAt(1, c.bottom);
+    p.setPen(QPen(c.edgeDark, 1));
+    p.setBrush(g);
+    p.drawRoundedRect(face, 4, 4);
+    // A lit upper edge makes the tile stand up from its hollow.
+    p.setPen(QPen(c.edgeLight, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(QPointF(r.left() + 4, r.top() + 1.5), QPointF(r.right() - 3, r.top() + 1.5));
+    if (owner == Highlight) {
+        // Rays and a thick border: the flashing cells must catch the eye at once.
+        p.save();
+        p.setClipRect(face.adjusted(2, 2, -2, -2));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 170));
+        const QPointF centre = face.center();
+        for (int i = 0; i < 12; i += 2) {
+            QPainterPath ray;
+            ray.moveTo(centre);
+            const double a0 = i * M_PI / 6, a1 = (i + 1) * M_PI / 6;
+            ray.lineTo(centre + QPointF(30 * std::cos(a0), 30 * std::sin(a0)));
+            ray.lineTo(centre + QPointF(30 * std::cos(a1), 30 * std::sin(a1)));
+            ray.closeSubpath();
+            p.drawPath(ray);
+        }
+        p.restore();
+        p.setPen(QPen(c.edgeDark, 2.2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(face.adjusted(0.6, 0.6, -0.6, -0.6), 4, 4);
+    }
+    p.restore();
+}
+
+ArtPicture MakeTileSet() {
+    QImage image = NewImage(4 * TileSize, 17 * TileSize, Slot);
+    QPainter p(&image);
+    for (int owner = 0; owner < 4; ++owner)
+        for (int row = 0; row <= 16; ++row) {
+            const QRect r(owner * TileSize, row * TileSize, TileSize, TileSize);
+            DrawTileFace(p, r, owner);
+            if (row < 16)
+                DrawSymbol(p, row / 4, row % 4, QRectF(r).adjusted(5, 5, -5, -5));
+        }
+    p.end();
+    return {"tileset2", image, {}, false, 3};
+}
+
+ArtPicture MakeEurobox() {
+    QImage image = NewImage(theme::CellSize, theme::CellSize, Slot);
+    QPainter p(&image);
+    // A hollow cut into the board: shadow at the top and left, a lit lip below.
+    Bevel(p, image.rect(), Shade(theme::WoodLight, 1.15), theme::WoodDeep, 1, true);
+    p.end();
+    return {"eurobox", image, {}, false, 1};
+}
+
+const QImage& PanelImage() {
+    static const QImage panel = [] {
+        QImage image = NewImage(592, 413);
+        PaintFelt(image, image.rect());
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+
+        // The board: a wooden plate with a raised rim, one tray for each block.
+        const QRect plate(224, 40, 336, 336);
+        QImage wood = NewImage(plate.width(), plate.height());
+        PaintWood(wood, wood.rect(), 3, theme::Wood);
+        QPainterPath plateShape;
+        plateShape.addRoundedRect(QRectF(plate).adjusted(0.5, 0.5, -0.5, -0.5), 9, 9);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 70)); // shadow on the felt
+        p.drawPath(plateShape.translated(3, 4));
+        p.setBrush(wood);
+        p.setBrushOrigin(plate.topLeft());
+        p.drawPath(plateShape);
+        p.setBrushOrigin(0, 0);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(theme::WoodDeep, 1.2));
+        p.drawPath(plateShape);
+        p.setPen(QPen(QColor(255, 230, 190, 120), 1));
+        p.drawRoundedRect(QRectF(plate).adjusted(2, 2, -2, -2), 7.5, 7.5);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        for (int by = 1; by <= 4; ++by)
+            for (int bx = 1; bx <= 4; ++bx) {
+                const QPoint c = theme::BlockCorner(bx, by);
+                const QRect tray(c.x() - 3, c.y() - 3, theme::BlockSize + 6, theme::BlockSize + 6);
+                p.fillRect(tray, Shade(theme::WoodDark, 0.9));
+                Bevel(p, tray, theme::WoodLight, theme::WoodDeep, 1, true);
+            }
+
+        // Result line: one flat strip of the text colour, framed in wood.
+        const QRect strip = theme::ResultStrip;
+        QImage rim = NewImage(strip.width() + 2, strip.height() + 6);
+        PaintWood(rim, rim.rect(), 9, theme::WoodDark);
+        p.drawImage(strip.left() - 2, strip.top() - 3, rim);
+        p.fillRect(strip.left() - 2, strip.top() - 3, rim.width(), 1, theme::WoodDeep);
+        p.fillRect(strip.left() - 2, strip.top() - 3, 1, rim.height(), theme::WoodDeep);
+        p.fillRect(strip.left() - 1, strip.top() - 1, strip.width() + 1, 1,
+                   Shade(theme::WoodDeep, 0.8));
+        p.fillRect(strip.left() - 1, strip.top() - 1, 1, strip.height() + 1,
+                   Shade(theme::WoodDeep, 0.8));
+        p.fillRect(strip.left(), strip.bottom() + 1, strip.width(), 1,
+                   Shade(theme::WoodLight, 1.1));
+        p.fillRect(strip, theme::Cream);
+        p.end();
+        return image;
+    }();
+    return panel;
+}
+
+ArtPicture MakePanel() {
+    return {"panel", PanelImage(), {theme::ResultStrip}, false, 1};
+}
+
+ArtPicture MakeWallpaper() {
+    constexpr int size = 64;
+    QImage image = NewImage(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            // Darker felt than the view, with a faint woven diagonal; repeats seamlessly.
+            const double v =
+                0.7 * SmoothNoise(x / 8.0, y / 8.0, size / 8, 21) + 0.3 * Noise(x, y, 23);
+            const bool weave = ((x + y) / 2) % 4 == 0 || ((x - y + size) / 2) % 4 == 0;
+            QColor c = Mix(theme::FeltDark, theme::Felt, v * 0.6);
+            if (weave)
+                c = Shade(c, 0.9);
+            image.setPixelColor(x, y, c);
+        }
+    return {"tile", image, {}, false, 1};
+}
+
+} // namespace art

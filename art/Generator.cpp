@@ -1,0 +1,84 @@
+#include "art/Generator.h"
+
+#include "art/BoardArt.h"
+#include "art/ButtonArt.h"
+#include "art/CursorArt.h"
+#include "art/EmblemArt.h"
+#include "art/GlyphSheet.h"
+#include "art/Output.h"
+#include "art/Palette.h"
+#include "art/PlayerArt.h"
+#include "art/Preview.h"
+#include "art/RulesArt.h"
+#include "art/Theme.h"
+
+#include <QDir>
+#include <QPainter>
+#include <stdexcept>
+
+namespace art {
+
+namespace {
+
+ArtSet DrawAll() {
+    ArtSet set;
+    set.push_back(MakePanel());
+    set.push_back(MakeTitle());
+    set.push_back(MakeRules());
+    set.push_back(MakeExampleButton(RulesImage()));
+    set.push_back(MakeCommandButton("strt_btn", "Start", theme::StartAt));
+    set.push_back(MakeCommandButton("exit_btn", "Exit", theme::ExitAt));
+    set.push_back(MakeCommandButton("rule_btn", "Rules", theme::RulesButtonAt));
+    set.push_back(MakePlayerPanel(1));
+    set.push_back(MakePlayerPanel(2));
+    for (int slot = 1; slot <= 2; ++slot) {
+        set.push_back(MakeTurnIndicator(slot, true));
+        set.push_back(MakeTurnIndicator(slot, false));
+    }
+    // The exchange button overlaps the top of the second panel: draw it over both.
+    QImage view = PanelImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter p(&view);
+        const ArtPicture& second = set[8];
+        p.drawImage(theme::Player2At, second.image, QRect(0, 0, 150, 60));
+    }
+    set.push_back(MakeExchangeButton(view));
+    for (int i = 0; i < 4; ++i)
+        set.push_back(MakeTileSetButton(i));
+    set.push_back(MakeTileSet());
+    set.push_back(MakeEurobox());
+    set.push_back(MakeWallpaper());
+    set.push_back(MakeAbout());
+    set.push_back(MakeGlyphSheet());
+    return set;
+}
+
+void Save(const QImage& image, const QString& path) {
+    if (!image.save(path, "png"))
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+// Desktop icons and cursors: full colour with alpha, not part of the library.
+void WriteDesktopPictures(const QString& outDir) {
+    if (!QDir().mkpath(outDir + "/icons") || !QDir().mkpath(outDir + "/cursors"))
+        throw std::runtime_error("cannot create the icon and cursor folders");
+    for (int size : {48, 64, 128, 256})
+        Save(EmblemImage(size).convertToFormat(QImage::Format_ARGB32),
+             QString("%1/icons/cubango-%2.png").arg(outDir).arg(size));
+    Save(HandCursor(Cursor3000HotSpot, false), outDir + "/cursors/hand3000.png");
+    Save(HandCursor(Cursor3001HotSpot, true), outDir + "/cursors/hand3001.png");
+}
+
+} // namespace
+
+void Generate(const QString& outDir, const QString& preview) {
+    const ArtSet set = DrawAll();
+    std::vector<QRgb> fixed = GlyphRamp();
+    const Quantised q = Quantise(set, fixed);
+    WriteLibrarySources(q, outDir);
+    WriteDesktopPictures(outDir);
+    if (!preview.isEmpty())
+        Save(RenderPreview(q), preview);
+}
+
+} // namespace art

@@ -1,0 +1,117 @@
+#include "art/GlyphSheet.h"
+
+#include "art/Paint.h"
+#include "art/Theme.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace art {
+
+const std::array<uint8_t, GlyphRows* GlyphsPerRow> GlyphWidths = {
+    4,  3,  5,  10, 8,  20, 14, 3,  6,  5,  9,  12, 4,  6,  4,  9,
+    11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 5,  5,  14, 13, 13, 7, //
+    17, 13, 9,  12, 14, 9,  9,  15, 14, 3,  7,  12, 8,  18, 14, 16,
+    10, 16, 12, 8,  12, 14, 12, 21, 12, 11, 10, 5,  8,  5,  14, 11, //
+    5,  9,  10, 8,  11, 9,  6,  10, 10, 3,  4,  10, 3,  16, 10, 12,
+    10, 10, 7,  6,  5,  9,  10, 16, 9,  10, 9,  7,  9,  7,  15, 8, //
+    5,  3,  9,  11, 11, 13, 4,  8,  8,  15, 7,  6,  14, 6,  15, 7,
+    6,  12, 6,  6,  4,  12, 11, 4,  6,  4,  7,  7,  17, 15, 17, 6, //
+    13, 13, 13, 13, 13, 13, 13, 13, 9,  9,  9,  9,  5,  4,  5,  5,
+    14, 14, 16, 16, 16, 16, 16, 11, 16, 13, 13, 13, 13, 11, 9,  9, //
+    8,  8,  8,  8,  8,  8,  15, 7,  8,  8,  8,  8,  4,  5,  4,  5,
+    11, 10, 11, 11, 11, 11, 11, 13, 11, 9,  9,  9,  9,  9,  10, 9,
+};
+
+int GlyphLeft(int glyphIndex) {
+    int left = 1;
+    for (int i = glyphIndex - glyphIndex % GlyphsPerRow; i < glyphIndex; ++i)
+        left += GlyphWidths[i] + 2;
+    return left;
+}
+
+int GlyphSheetWidth() {
+    int widest = 0;
+    for (int row = 0; row < GlyphRows; ++row) {
+        const int last = row * GlyphsPerRow + GlyphsPerRow - 1;
+        widest = std::max(widest, GlyphLeft(last) + GlyphWidths[last] + 1);
+    }
+    return widest;
+}
+
+char32_t GlyphCharacter(int glyphIndex) {
+    const int code = glyphIndex < 96 ? glyphIndex + 32 : glyphIndex + 64;
+    if (code == 127)
+        return U'\u0160'; // the slot of code 138
+    if (code == 160)
+        return U'\u0161';               // the slot of code 154
+    return static_cast<char32_t>(code); // Latin-1 equals Windows-1252 from 160 up
+}
+
+std::vector<QRgb> GlyphRamp() {
+    std::vector<QRgb> ramp;
+    constexpr int steps = 5;
+    for (int i = 0; i < steps; ++i)
+        ramp.push_back(Mix(theme::Cream, theme::Ink, double(i) / (steps - 1)).rgb());
+    return ramp;
+}
+
+namespace {
+
+constexpr int Baseline = 19;
+constexpr int FontPixels = 19;
+
+// Coverage of one glyph drawn in white on black, centred on the ink column range.
+QImage GlyphCoverage(char32_t ch, int inkWidth) {
+    const QString text = QString::fromUcs4(&ch, 1);
+    QFont font = LoadFont(Face::SansBold, FontPixels);
+    const QFontMetricsF fm(font);
+    const QRectF ink = fm.tightBoundingRect(text);
+    // Glyphs whose ink is wider than their cell are narrowed to fit.
+    double scale = 1.0;
+    if (ink.width() > inkWidth && ink.width() > 0)
+        scale = inkWidth / ink.width();
+    QImage cov(inkWidth + 2, GlyphCellHeight, QImage::Format_ARGB32_Premultiplied);
+    cov.fill(Qt::black);
+    QPainter p(&cov);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    const double centre = 1 + inkWidth / 2.0;
+    const double inkCentre = (ink.left() + ink.width() / 2) * scale;
+    // Whole-pixel placement keeps the hinted stems sharp.
+    const double x = std::round(centre - inkCentre);
+    p.translate(x, Baseline);
+    p.scale(scale, 1.0);
+    p.drawText(QPointF(0, 0), text);
+    return cov;
+}
+
+} // namespace
+
+ArtPicture MakeGlyphSheet() {
+    const std::vector<QRgb> ramp = GlyphRamp();
+    QImage sheet = NewImage(GlyphSheetWidth(), GlyphRows * GlyphCellHeight, theme::Cream);
+    for (int i = 0; i < GlyphRows * GlyphsPerRow; ++i) {
+        const int width = GlyphWidths[i];
+        const char32_t ch = GlyphCharacter(i);
+        if (ch == U' ' || ch == 0xA0)
+            continue;
+        const QImage cov = GlyphCoverage(ch, width);
+        const int left = GlyphLeft(i), top = (i / GlyphsPerRow) * GlyphCellHeight;
+        // Ink stays inside its own columns: the separating columns are background.
+        for (int y = 0; y < GlyphCellHeight; ++y)
+            for (int x = 1; x <= width; ++x) {
+                const int level =
+                    std::clamp(static_cast<int>(
+                                   std::lround(qRed(cov.pixel(x, y)) / 255.0 * (ramp.size() - 1))),
+                               0, static_cast<int>(ramp.size()) - 1);
+                sheet.setPixel(left - 1 + x, top + y, ramp[level]);
+            }
+    }
+    ArtPicture pic{"07ma16bt", sheet, {sheet.rect()}, false, 4};
+    return pic;
+}
+
+} // namespace art

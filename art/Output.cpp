@@ -1,0 +1,49 @@
+#include "art/Output.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageWriter>
+#include <stdexcept>
+
+namespace art {
+
+namespace {
+
+void WritePng(const QImage& image, const QString& path) {
+    QImageWriter writer(path, "png");
+    // No gamma, no text, no time stamp: the same picture gives the same bytes.
+    writer.setCompression(9);
+    if (!writer.write(image))
+        throw std::runtime_error("cannot write " + path.toStdString() + ": " +
+                                 writer.errorString().toStdString());
+}
+
+} // namespace
+
+void WriteLibrarySources(const Quantised& q, const QString& dir) {
+    if (!QDir().mkpath(dir + "/png"))
+        throw std::runtime_error("cannot create " + dir.toStdString() + "/png");
+
+    QImage swatch(16, 16, QImage::Format_Indexed8);
+    swatch.setColorTable(q.palette);
+    for (int i = 0; i < 256; ++i)
+        swatch.setPixel(i % 16, i / 16, static_cast<uint>(i));
+    WritePng(swatch, dir + "/png/palette.png");
+
+    QByteArray recipe;
+    recipe += "# Pictures of cbg.rk8, drawn by cbg_artgen. Paths are relative to this file.\n";
+    recipe += "palette png/palette.png\n";
+    for (const IndexedPicture& p : q.pictures) {
+        const QString file = "png/" + p.name + ".png";
+        WritePng(p.image, dir + "/" + file);
+        recipe += "image " + p.name.toUtf8() + " " + file.toUtf8();
+        if (p.transparent)
+            recipe += " transparent " + QByteArray::number(TransparentIndex);
+        recipe += "\n";
+    }
+    QFile f(dir + "/cbg.recipe");
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(recipe) != recipe.size())
+        throw std::runtime_error("cannot write " + f.fileName().toStdString());
+}
+
+} // namespace art

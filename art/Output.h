@@ -1,0 +1,13 @@
+#pragma once
+// Writing the indexed pictures and the packer's recipe.
+
+#include "art/Palette.h"
+
+#include <QString>
+
+namespace art {
+
+// Writes DIR/png/NAME.png for every picture, DIR/png/palette.png, and DIR/cbg.recipe.
+void WriteLibrarySources(const Quantised& q, const QString& dir);
+
+} // namespace art

@@ -1,0 +1,137 @@
+#include "art/Paint.h"
+
+#include <QFontDatabase>
+#include <QHash>
+#include <QPainterPath>
+#include <cmath>
+#include <stdexcept>
+
+namespace art {
+
+QImage NewImage(int width, int height, QColor fill) {
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(fill);
+    return image;
+}
+
+double Noise(int x, int y, uint32_t seed) {
+    uint32_t h = seed * 0x9E3779B1u ^ static_cast<uint32_t>(x) * 0x85EBCA77u ^
+                 static_cast<uint32_t>(y) * 0xC2B2AE3Du;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    h *= 0x297A2D39u;
+    h ^= h >> 15;
+    return (h & 0xFFFFFF) / double(0x1000000);
+}
+
+double SmoothNoise(double x, double y, int period, uint32_t seed) {
+    const int x0 = static_cast<int>(std::floor(x));
+    const int y0 = static_cast<int>(std::floor(y));
+    const double fx = x - x0, fy = y - y0;
+    auto at = [&](int xi, int yi) {
+        return Noise(((xi % period) + period) % period, ((yi % period) + period) % period, seed);
+    };
+    const double sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
+    const double top = at(x0, y0) * (1 - sx) + at(x0 + 1, y0) * sx;
+    const double bottom = at(x0, y0 + 1) * (1 - sx) + at(x0 + 1, y0 + 1) * sx;
+    return top * (1 - sy) + bottom * sy;
+}
+
+QColor Mix(const QColor& a, const QColor& b, double t) {
+    auto lerp = [t](int u, int v) { return static_cast<int>(std::lround(u + (v - u) * t)); };
+    return QColor(lerp(a.red(), b.red()), lerp(a.green(), b.green()), lerp(a.blue(), b.blue()),
+                  lerp(a.alpha(), b.alpha()));
+}
+
+QColor Shade(const QColor& c, double factor) {
+    if (factor <= 1)
+        return Mix(QColor(0, 0, 0, c.alpha()), c, factor);
+    return Mix(c, QColor(255, 255, 255, c.alpha()), factor - 1);
+}
+
+void PaintFelt(QImage& image, const QRect& area, QPoint offset) {
+    static const QColor shades[4] = {{30, 90, 64}, {34, 98, 70}, {37, 104, 75}, {41, 111, 80}};
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const int vx = x + offset.x(), vy = y + offset.y();
+            // Broad soft clouds plus a fine fibre speckle, folded into four shades.
+            const double v =
+                0.6 * SmoothNoise(vx / 23.0, vy / 23.0, 64, 7) + 0.4 * Noise(vx, vy, 11);
+            const int k = std::clamp(static_cast<int>(v * 4.6) - 0, 0, 3);
+            image.setPixelColor(x, y, shades[k]);
+        }
+}
+
+void PaintWood(QImage& image, const QRect& area, uint32_t seed, const QColor& base) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const double warp = 3.0 * SmoothNoise(x / 40.0, y / 9.0, 4096, seed);
+            const double ring =
+                std::sin((y + warp) * 0.9 + SmoothNoise(x / 90.0, 0, 4096, seed + 1) * 6);
+            const double fleck = Noise(x / 3, y, seed + 2);
+            double f = 1.0 + 0.07 * ring - (fleck > 0.93 ? 0.06 : 0.0);
+            f = std::round(f * 25) / 25; // a handful of grain tones
+            image.setPixelColor(x, y, Shade(base, f));
+        }
+}
+
+void Bevel(QPainter& p, const QRect& r, const QColor& light, const QColor& dark, int width,
+           bool sunken) {
+    const QColor& tl = sunken ? dark : light;
+    const QColor& br = sunken ? light : dark;
+    for (int i = 0; i < width; ++i) {
+        const QRect e = r.adjusted(i, i, -i, -i);
+        p.fillRect(QRect(e.left(), e.top(), e.width(), 1), tl);
+        p.fillRect(QRect(e.left(), e.top(), 1, e.height()), tl);
+        p.fillRect(QRect(e.left(), e.bottom(), e.width(), 1), br);
+        p.fillRect(QRect(e.right(), e.top() + 1, 1, e.height() - 1), br);
+    }
+}
+
+QFont LoadFont(Face face, int pixelSize) {
+    static const char* const files[] = {
+        "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf",
+        "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
+        "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf",
+        "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf",
+        "/usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf",
+    };
+    static QHash<int, QString> families;
+    const int key = static_cast<int>(face);
+    if (!families.contains(key)) {
+        const int id = QFontDatabase::addApplicationFont(files[key]);
+        const QStringList names = QFontDatabase::applicationFontFamilies(id);
+        if (id < 0 || names.isEmpty())
+            throw std::runtime_error(std::string("cannot load font ") + files[key]);
+        // DejaVu's condensed files name the plain family first.
+        QString family = names.first();
+        for (const QString& n : names)
+            if (n.contains("Condensed"))
+                family = n;
+        families[key] = family;
+    }
+    QFont font(families[key]);
+    font.setPixelSize(pixelSize);
+    const bool bold =
+        face == Face::SansBold || face == Face::SansCondensedBold || face == Face::SerifBold;
+    font.setBold(bold);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+void CentredText(QPainter& p, const QRectF& r, const QString& text, const QFont& font,
+                 const QColor& color, const QColor& shadow, QPointF shadowOffset) {
+    p.save();
+    p.setFont(font);
+    if (shadow.isValid()) {
+        p.setPen(shadow);
+        p.drawText(r.translated(shadowOffset), Qt::AlignCenter, text);
+    }
+    p.setPen(color);
+    p.drawText(r, Qt::AlignCenter, text);
+    p.restore();
+}
+
+} // namespace art

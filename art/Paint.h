@@ -1,0 +1,44 @@
+#pragma once
+// Drawing helpers shared by the picture families: repeatable noise, the felt and wood
+// surfaces, bevels and text.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+#include <cstdint>
+
+namespace art {
+
+// A 32-bit ARGB image filled with one colour (transparent by default).
+QImage NewImage(int width, int height, QColor fill = Qt::transparent);
+
+// Hash noise in [0, 1): the same arguments give the same value on every run.
+double Noise(int x, int y, uint32_t seed);
+// Smooth value noise in [0, 1) that repeats every `period` pixels in both directions.
+double SmoothNoise(double x, double y, int period, uint32_t seed);
+
+QColor Mix(const QColor& a, const QColor& b, double t);
+QColor Shade(const QColor& c, double factor); // factor < 1 darkens, > 1 lightens
+
+// Felt: a few close shades, so the palette is not spent on noise. `offset` is where
+// the area sits in the view, so that pieces cut from different pictures line up.
+void PaintFelt(QImage& image, const QRect& area, QPoint offset = {});
+// Wood with long horizontal grain; `seed` picks the plank.
+void PaintWood(QImage& image, const QRect& area, uint32_t seed, const QColor& base);
+
+// A raised (or, with `sunken`, pressed-in) edge `width` pixels wide inside `r`.
+void Bevel(QPainter& p, const QRect& r, const QColor& light, const QColor& dark, int width,
+           bool sunken = false);
+
+// Fonts loaded from their files, so that the result never depends on fontconfig.
+enum class Face { SansBold, Sans, SansCondensed, SansCondensedBold, SerifBold };
+QFont LoadFont(Face face, int pixelSize);
+
+// Text centred in `r`, with a one-pixel shadow when `shadow` is valid.
+void CentredText(QPainter& p, const QRectF& r, const QString& text, const QFont& font,
+                 const QColor& color, const QColor& shadow = QColor(),
+                 QPointF shadowOffset = {1, 1});
+
+} // namespace art

@@ -1,0 +1,40 @@
+// cbg_artgen: draws every picture of cbg.rk8, builds their shared palette and writes
+// the indexed pictures with the packer's recipe, plus the desktop icons and cursors.
+//
+//   cbg_artgen OUTDIR [--preview FILE.png]
+
+#include "art/Generator.h"
+
+#include <QGuiApplication>
+#include <cstdio>
+#include <exception>
+#include <omp.h>
+
+int main(int argc, char** argv) {
+    // libimagequant sums in parallel; one thread keeps the palette identical on every run.
+    omp_set_num_threads(1);
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    QString outDir, preview;
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == "--preview" && i + 1 < args.size())
+            preview = args[++i];
+        else if (outDir.isEmpty() && !args[i].startsWith("--"))
+            outDir = args[i];
+        else {
+            std::fprintf(stderr, "usage: cbg_artgen OUTDIR [--preview FILE.png]\n");
+            return 2;
+        }
+    }
+    if (outDir.isEmpty()) {
+        std::fprintf(stderr, "usage: cbg_artgen OUTDIR [--preview FILE.png]\n");
+        return 2;
+    }
+    try {
+        art::Generate(outDir, preview);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "cbg_artgen: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
