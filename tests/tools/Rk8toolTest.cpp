@@ -1,0 +1,247 @@
+// rk8tool run as a program: its output formats are read by other tests, so
+// they are checked here to the character.
+
+#include "imagelib/RK8Writer.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TResult {
+    int Status = -1;
+    std::string Out, Err;
+};
+
+struct TPng {
+    const char* File;
+    int Width, Height;
+    std::vector<uint8_t> Pixels; // rows from the top
+};
+
+// A picture of two bands with a flat panel, a gradient and noise, and a tiny
+// one whose width needs padding.
+TPng BigPicture() {
+    TPng P{"big.png", 300, 250, std::vector<uint8_t>(300 * 250)};
+    std::mt19937 R(11);
+    for (int Y = 0; Y < P.Height; ++Y)
+        for (int X = 0; X < P.Width; ++X)
+            P.Pixels[Y * P.Width + X] = Y < 80    ? uint8_t(X < 150 ? 4 : 9)
+                                        : Y < 170 ? uint8_t((X + Y) / 3)
+                                                  : uint8_t(R());
+    return P;
+}
+
+TPng SmallPicture() {
+    return {"small.png", 5, 3, {1, 2, 3, 4, 5, 5, 5, 5, 5, 5, 0, 255, 0, 255, 7}};
+}
+
+QList<QRgb> Colours(int Count) {
+    QList<QRgb> Table;
+    for (int I = 0; I < Count; ++I)
+        Table.push_back(qRgb(I, (I * 3) & 255, 255 - I));
+    return Table;
+}
+
+std::string DumpText(const TPng& P) {
+    std::string Text = std::to_string(P.Width) + " " + std::to_string(P.Height) + "\n";
+    char Hex[4];
+    for (int Y = 0; Y < P.Height; ++Y)
+        for (int X = 0; X < P.Width; ++X) {
+            std::snprintf(Hex, sizeof Hex, "%02x", P.Pixels[Y * P.Width + X]);
+            Text += Hex;
+            Text += X + 1 < P.Width ? " " : "\n";
+        }
+    return Text;
+}
+
+class Rk8tool : public ::testing::Test {
+protected:
+    std::string Path(const std::string& Name) const {
+        return FDir.filePath(QString::fromStdString(Name)).toStdString();
+    }
+
+    void WritePng(const TPng& P, int ColourCount = 256) const {
+        QImage Image(P.Width, P.Height, QImage::Format_Indexed8);
+        Image.setColorTable(Colours(ColourCount));
+        for (int Y = 0; Y < P.Height; ++Y)
+            std::copy_n(P.Pixels.begin() + Y * P.Width, P.Width, Image.scanLine(Y));
+        ASSERT_TRUE(Image.save(QString::fromStdString(Path(P.File))));
+    }
+
+    void WriteFile(const std::string& Name, const std::string& Text) const {
+        QFile File(QString::fromStdString(Path(Name)));
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write(Text.data(), qint64(Text.size()));
+    }
+
+    TResult Run(const QStringList& Args) const {
+        QProcess Process;
+        Process.start(RK8TOOL_PATH, Args);
+        TResult R;
+        if (!Process.waitForFinished(60000))
+            return R;
+        R.Status = Process.exitStatus() == QProcess::NormalExit ? Process.exitCode() : -1;
+        R.Out = Process.readAllStandardOutput().toStdString();
+        R.Err = Process.readAllStandardError().toStdString();
+        return R;
+    }
+
+    // A failed run: status 1, nothing on stdout, exactly one line on stderr.
+    void ExpectFailure(const TResult& R, const std::string& Line) const {
+        EXPECT_EQ(R.Status, 1);
+        EXPECT_EQ(R.Out, "");
+        EXPECT_EQ(R.Err, "rk8tool: " + Line + "\n");
+    }
+
+    QTemporaryDir FDir;
+};
+
+TEST_F(Rk8tool, PackThenDumpGivesBackEveryPictureInEveryForm) {
+    const TPng Big = BigPicture(), Small = SmallPicture();
+    WritePng(Big);
+    WritePng(Small);
+    WriteFile("r.txt", "image big big.png\nimage small small.png\n");
+    for (const char* Form : {"auto", "ready", "plain", "lines", "runs"}) {
+        SCOPED_TRACE(Form);
+        const QString Out = QString::fromStdString(Path(std::string(Form) + ".rk8"));
+        const TResult Pack =
+            Run({"pack", QString::fromStdString(Path("r.txt")), Out, "--form", Form});
+        ASSERT_EQ(Pack.Status, 0) << Pack.Err;
+        EXPECT_EQ(Pack.Out + Pack.Err, "");
+        const TResult BigDump = Run({"dump", Out, "big"});
+        ASSERT_EQ(BigDump.Status, 0) << BigDump.Err;
+        EXPECT_TRUE(BigDump.Out == DumpText(Big));
+        const TResult SmallDump = Run({"dump", Out, "SMALL"});
+        EXPECT_EQ(SmallDump.Out, "5 3\n01 02 03 04 05\n05 05 05 05 05\n00 ff 00 ff 07\n");
+    }
+}
+
+TEST_F(Rk8tool, ListShowsTheDirectoryInNameOrder) {
+    WritePng(BigPicture());
+    WritePng(SmallPicture());
+    WriteFile("r.txt", "# pictures\n\nimage Zeta big.png\nimage alpha small.png\n"
+                       "image Mid small.png transparent 7\n");
+    ASSERT_EQ(
+        Run({"pack", QString::fromStdString(Path("r.txt")), QString::fromStdString(Path("a.rk8"))})
+            .Status,
+        0);
+    const TResult List = Run({"list", QString::fromStdString(Path("a.rk8"))});
+    EXPECT_EQ(List.Status, 0);
+    EXPECT_EQ(List.Out, "alpha 5 3 1 1 -\n"
+                        "mid 5 3 1 1 7\n"
+                        "zeta 300 250 2 1 -\n");
+    EXPECT_EQ(List.Err, "");
+
+    // Records stored ready show their stored state.
+    TRK8SourceImage Ready{"ready", 2, 1, {3, 4}, true, 0};
+    WriteLibraryFile(Path("b.rk8"), EncodeLibrary({}, {Ready}, {TRK8Form::efAuto, true}));
+    EXPECT_EQ(Run({"list", QString::fromStdString(Path("b.rk8"))}).Out, "ready 2 1 1 2 0\n");
+}
+
+TEST_F(Rk8tool, ExtractWritesTheIndexedPictureWithTheFilePalette) {
+    const TPng Small = SmallPicture();
+    WritePng(Small);
+    WriteFile("r.txt", "image small small.png\n");
+    const QString Lib = QString::fromStdString(Path("a.rk8"));
+    ASSERT_EQ(Run({"pack", QString::fromStdString(Path("r.txt")), Lib}).Status, 0);
+    const QString Png = QString::fromStdString(Path("out.png"));
+    const TResult R = Run({"extract", Lib, "small", Png});
+    ASSERT_EQ(R.Status, 0) << R.Err;
+    QImage Back(Png);
+    ASSERT_EQ(Back.format(), QImage::Format_Indexed8);
+    EXPECT_EQ(Back.colorTable(), Colours(256));
+    ASSERT_EQ(Back.size(), QSize(5, 3));
+    for (int Y = 0; Y < 3; ++Y)
+        for (int X = 0; X < 5; ++X)
+            EXPECT_EQ(Back.pixelIndex(X, Y), Small.Pixels[Y * 5 + X]) << X << "," << Y;
+}
+
+// The palette line wins over the first picture's table, and a short table
+// is padded with black.
+TEST_F(Rk8tool, PaletteLineGivesTheLibraryPalette) {
+    TPng Colours4{"pal.png", 1, 1, {0}};
+    WritePng(Colours4, 4);
+    WritePng(SmallPicture(), 256);
+    WriteFile("r.txt", "image small small.png\npalette pal.png\n");
+    const QString Lib = QString::fromStdString(Path("a.rk8"));
+    ASSERT_EQ(Run({"pack", QString::fromStdString(Path("r.txt")), Lib}).Status, 0);
+    ASSERT_EQ(Run({"extract", Lib, "small", QString::fromStdString(Path("o.png"))}).Status, 0);
+    const QList<QRgb> Table = QImage(QString::fromStdString(Path("o.png"))).colorTable();
+    ASSERT_EQ(Table.size(), 256);
+    EXPECT_EQ(Table.mid(0, 4), Colours(4));
+    EXPECT_EQ(Table[4], qRgb(0, 0, 0));
+}
+
+TEST_F(Rk8tool, FailuresPrintOneLineAndExitWithStatusOne) {
+    WritePng(SmallPicture());
+    WriteFile("r.txt", "image small small.png\n");
+    const QString Lib = QString::fromStdString(Path("a.rk8"));
+    ASSERT_EQ(Run({"pack", QString::fromStdString(Path("r.txt")), Lib}).Status, 0);
+
+    // Line 0 of a line-coded band starting with a repeat of the line below.
+    TRK8SourceImage Bad{"bad", 4, 2, {1, 2, 3, 4, 5, 6, 7, 8}, false, 0};
+    std::vector<uint8_t> File = EncodeLibrary({}, {Bad}, {TRK8Form::efLines, false});
+    File[1030 + 18 + 4 + 3] = 7;
+    WriteLibraryFile(Path("bad.rk8"), File);
+
+    const struct {
+        QStringList Args;
+        std::string Line;
+    } Cases[] = {
+        {{"dump", Lib, "nosuch"}, "Image \"nosuch\" does not exist"},
+        {{"extract", Lib, "Nosuch", "x.png"}, "Image \"Nosuch\" does not exist"},
+        {{"list", QString::fromStdString(Path("r.txt"))}, "ValidateRK8FileHeader: header invalid"},
+        {{"dump", QString::fromStdString(Path("bad.rk8")), "bad"}, "Decode: invalid line code"},
+        {{"pack", QString::fromStdString(Path("r.txt")), "x.rk8", "--form", "fast"},
+         "unknown form \"fast\""},
+        {{"frobnicate"},
+         "usage: rk8tool list FILE | dump FILE NAME | extract FILE NAME OUT.png | pack RECIPE "
+         "OUT.rk8 [--form auto|ready|plain|lines|runs]"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Args.join(' ').toStdString());
+        ExpectFailure(Run(C.Args), C.Line);
+    }
+}
+
+TEST_F(Rk8tool, BadRecipesNameTheirLine) {
+    WritePng(SmallPicture());
+    QImage Rgb(2, 2, QImage::Format_RGB32);
+    Rgb.fill(Qt::red);
+    ASSERT_TRUE(Rgb.save(QString::fromStdString(Path("rgb.png"))));
+    WriteFile("broken.png", "not a picture");
+    const struct {
+        const char* Line3;
+        const char* Problem;
+    } Cases[] = {
+        {"image ninechars small.png", "image name \"ninechars\" is longer than 8 characters"},
+        {"image gone missing.png", "cannot read missing.png"},
+        {"image broken broken.png", "cannot read broken.png"},
+        {"image rgb rgb.png", "rgb.png is not an 8-bit indexed PNG"},
+        {"picture small small.png", "unknown keyword \"picture\""},
+        {"image small small.png transparent 300", "transparent index \"300\" is not 0 to 255"},
+        {"image small", "expected: image NAME FILE.png [transparent INDEX]"},
+        {"palette rgb.png", "rgb.png is not an 8-bit indexed PNG"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Line3);
+        const std::string Recipe = Path("bad.txt");
+        WriteFile("bad.txt", std::string("# first two lines are skipped\n\n") + C.Line3 +
+                                 "\nimage ok small.png\n");
+        const QString Out = QString::fromStdString(Path("out.rk8"));
+        ExpectFailure(Run({"pack", QString::fromStdString(Recipe), Out}),
+                      Recipe + ":3: " + C.Problem);
+        EXPECT_FALSE(QFile::exists(Out));
+    }
+}
+
+} // namespace
