@@ -90,10 +90,11 @@ uint8_t* TRK8ImageData::StartLine(int32_t X, int32_t Y) {
     } catch (...) {
         throw RK8Exception("StartLine: Lock failed");
     }
-    // A block shorter than its band would put lines outside it.
-    const uint32_t bandBytes =
-        uint32_t(TRK8ImageSegment::SegmentLines(FWidth, FHeight, uint32_t(r / FBandLines))) *
-        FLineWidth;
+    // A block shorter than its band would put lines outside it. Every band
+    // but the top one has FBandLines lines, the top one the rest.
+    const int32_t bandStart = r - r % FBandLines;
+    const int32_t bandLines = FHeight - bandStart < FBandLines ? FHeight - bandStart : FBandLines;
+    const uint32_t bandBytes = uint32_t(bandLines) * FLineWidth;
     if (!base || segment->FSize < bandBytes)
         throw RK8Exception("StartLine: Lock failed");
     return base + (r % FBandLines) * FLineWidth + X;
