@@ -95,9 +95,11 @@ ArtPicture MakeGlyphSheet() {
     QImage sheet = NewImage(GlyphSheetWidth(), GlyphRows * GlyphCellHeight, theme::Cream);
     for (int i = 0; i < GlyphRows * GlyphsPerRow; ++i) {
         const int width = GlyphWidths[i];
-        const char32_t ch = GlyphCharacter(i);
-        if (ch == U' ' || ch == 0xA0)
+        char32_t ch = GlyphCharacter(i);
+        if (ch == U' ')
             continue;
+        if (ch == 0xAD)
+            ch = U'-'; // the soft hyphen shows as a hyphen when it is drawn at all
         const QImage cov = GlyphCoverage(ch, width);
         const int left = GlyphLeft(i), top = (i / GlyphsPerRow) * GlyphCellHeight;
         // Ink stays inside its own columns: the separating columns are background.

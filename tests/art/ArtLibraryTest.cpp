@@ -1,0 +1,221 @@
+// The built cbg.rk8 opened with the game's own library code: every picture the game
+// asks for, the sizes and frames its code relies on, the palette rule, and the flat
+// text strips the game erases by filling with the font's background index.
+
+#include "imagelib/RK8Lib.h"
+#include "surfaces/RK8ImageData.h"
+#ifdef CBG_HAVE_FONT_METRICS
+#include "controls/RK8FontMetrics.h"
+#endif
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace {
+
+// A picture of the library decoded into a surface, given back when done.
+class Picture {
+public:
+    Picture(TRK8Library& lib, const std::string& name)
+        : lib_(lib), node_(lib.LoadImage(name)), data_(lib.GetImageData(node_)) {}
+    ~Picture() {
+        lib_.ReleaseImageData(node_);
+        lib_.FreeImage(node_);
+    }
+    int Width() const { return data_->GetBounds().Right; }
+    int Height() const { return data_->GetBounds().Bottom; }
+    int Key() const { return data_->TransparentKey(); }
+    uint8_t At(int x, int y) const { return data_->GetPixel(TPoint{x, y}); }
+
+private:
+    TRK8Library& lib_;
+    TImageNode* node_;
+    TRK8ImageData* data_;
+};
+
+class ArtLibrary : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        lib_ = new TRK8Library();
+        lib_->Open(CBG_DATA_FILE);
+    }
+    static void TearDownTestSuite() {
+        delete lib_;
+        lib_ = nullptr;
+    }
+    static TRK8Library* lib_;
+};
+TRK8Library* ArtLibrary::lib_ = nullptr;
+
+struct Expected {
+    const char* name;
+    int frames;
+    int minWidth, maxWidth;   // of the picture
+    int minHeight, maxHeight; // of one frame
+};
+
+// Exact sizes where the code places or cuts the picture, bounds where it only
+// leaves room.
+constexpr Expected Pictures[] = {
+    {"panel", 1, 592, 592, 413, 413},     {"title", 1, 1, 82, 1, 121},
+    {"rules", 1, 1, 184, 1, 225},         {"xmpl_btn", 3, 10, 19, 10, 19},
+    {"strt_btn", 3, 40, 160, 16, 28},     {"exit_btn", 3, 40, 160, 16, 28},
+    {"rule_btn", 3, 40, 160, 16, 28},     {"player1", 2, 150, 150, 60, 60},
+    {"player2", 2, 150, 150, 60, 60},     {"p1turn", 1, 1, 92, 1, 24},
+    {"p1turnx", 1, 1, 92, 1, 24},         {"p2turn", 1, 1, 92, 1, 24},
+    {"p2turnx", 1, 1, 92, 1, 24},         {"exch_btn", 3, 12, 20, 8, 18},
+    {"t1_btn", 3, 39, 39, 39, 39},        {"t2_btn", 3, 39, 39, 39, 39},
+    {"t3_btn", 3, 39, 39, 39, 39},        {"t4_btn", 3, 39, 39, 39, 39},
+    {"tileset2", 1, 128, 128, 544, 544},  {"eurobox", 1, 34, 34, 34, 34},
+    {"tile", 1, 8, 256, 8, 256},          {"about", 1, 68, 68, 68, 68},
+    {"07ma16bt", 1, 439, 1024, 150, 150},
+};
+
+TEST_F(ArtLibrary, EveryPictureHasItsSizeAndFrames) {
+    for (const Expected& e : Pictures) {
+        SCOPED_TRACE(e.name);
+        ASSERT_TRUE(lib_->ImageExists(e.name));
+        Picture pic(*lib_, e.name);
+        EXPECT_EQ(pic.Height() % e.frames, 0) << "frames must stack evenly";
+        const int frameHeight = pic.Height() / e.frames;
+        EXPECT_GE(pic.Width(), e.minWidth);
+        EXPECT_LE(pic.Width(), e.maxWidth);
+        EXPECT_GE(frameHeight, e.minHeight);
+        EXPECT_LE(frameHeight, e.maxHeight);
+    }
+}
+
+TEST_F(ArtLibrary, PaletteKeepsTheTwentyDisplayColoursAtBothEnds) {
+    struct Rgb {
+        uint8_t r, g, b;
+    };
+    constexpr Rgb low[10] = {{0, 0, 0},       {128, 0, 0},    {0, 128, 0},   {128, 128, 0},
+                             {0, 0, 128},     {128, 0, 128},  {0, 128, 128}, {192, 192, 192},
+                             {192, 220, 192}, {166, 202, 240}};
+    constexpr Rgb high[10] = {{255, 251, 240}, {160, 160, 164}, {128, 128, 128}, {255, 0, 0},
+                              {0, 255, 0},     {255, 255, 0},   {0, 0, 255},     {255, 0, 255},
+                              {0, 255, 255},   {255, 255, 255}};
+    const auto& palette = *lib_->Palette();
+    for (int i = 0; i < 20; ++i) {
+        const int index = i < 10 ? i : 236 + i;
+        const Rgb& want = i < 10 ? low[i] : high[i - 10];
+        SCOPED_TRACE(index);
+        EXPECT_EQ(palette[index].Red, want.r);
+        EXPECT_EQ(palette[index].Green, want.g);
+        EXPECT_EQ(palette[index].Blue, want.b);
+    }
+}
+
+// Picture pixels use 10..245 only; a transparent picture may also use its key,
+// which is the fixed magenta 253, so no visible pixel can ever match it.
+TEST_F(ArtLibrary, PixelsStayInThePictureRangeOrAreTransparent) {
+    for (const Expected& e : Pictures) {
+        SCOPED_TRACE(e.name);
+        Picture pic(*lib_, e.name);
+        const int key = pic.Key();
+        if (key >= 0) {
+            EXPECT_EQ(key, 253);
+        }
+        int outside = 0;
+        for (int y = 0; y < pic.Height(); ++y)
+            for (int x = 0; x < pic.Width(); ++x) {
+                const int v = pic.At(x, y);
+                if ((v < 10 || v > 245) && v != key)
+                    ++outside;
+            }
+        EXPECT_EQ(outside, 0);
+    }
+}
+
+// The game erases a name or the result line by filling its text rectangle with the
+// font's background index; anything else there would leave a scar.
+TEST_F(ArtLibrary, TextStripsAreTheFontBackground) {
+    Picture font(*lib_, "07ma16bt");
+    const uint8_t background = font.At(0, 0);
+    struct Strip {
+        const char* picture;
+        int left, top, right, bottom; // half-open
+    };
+    // Names are cut to the button width minus 8 and centred; the result line is
+    // centred on x = 392 and up to 400 wide.
+    constexpr Strip strips[] = {
+        {"player1", 4, 33, 146, 58},  {"player1", 4, 93, 146, 118},  {"player2", 4, 33, 146, 58},
+        {"player2", 4, 93, 146, 118}, {"panel", 192, 380, 592, 405},
+    };
+    for (const Strip& s : strips) {
+        SCOPED_TRACE(std::string(s.picture) + " at y " + std::to_string(s.top));
+        Picture pic(*lib_, s.picture);
+        int other = 0;
+        for (int y = s.top; y < s.bottom; ++y)
+            for (int x = s.left; x < s.right; ++x)
+                other += pic.At(x, y) != background;
+        EXPECT_EQ(other, 0);
+    }
+    EXPECT_EQ(font.Key(), -1) << "the font is opaque: its cells carry the strip colour";
+}
+
+// The two slots' indicators are told apart by colour: orange against blue.
+TEST_F(ArtLibrary, TurnIndicatorsShowTheirSlotColour) {
+    const auto& palette = *lib_->Palette();
+    auto warmth = [&](const std::string& name) {
+        Picture pic(*lib_, name);
+        long warm = 0;
+        for (int y = 0; y < pic.Height(); ++y)
+            for (int x = 0; x < pic.Width(); ++x) {
+                const auto& c = palette[pic.At(x, y)];
+                warm += c.Red - c.Blue;
+            }
+        return warm;
+    };
+    EXPECT_GT(warmth("p1turn"), 0);
+    EXPECT_LT(warmth("p2turn"), 0);
+    EXPECT_GT(warmth("p1turn"), warmth("p1turnx")) << "the lit indicator is brighter";
+}
+
+// Sixteen different pictures, and a picture-less cell unlike all of them, in every
+// owner's column.
+TEST_F(ArtLibrary, TileSetHoldsSixteenDifferentPicturesPerOwner) {
+    Picture tiles(*lib_, "tileset2");
+    auto same = [&](int col, int rowA, int rowB) {
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                if (tiles.At(col * 32 + x, rowA * 32 + y) != tiles.At(col * 32 + x, rowB * 32 + y))
+                    return false;
+        return true;
+    };
+    for (int col = 0; col < 4; ++col)
+        for (int a = 0; a <= 16; ++a)
+            for (int b = a + 1; b <= 16; ++b)
+                EXPECT_FALSE(same(col, a, b)) << "column " << col << " rows " << a << ", " << b;
+}
+
+#ifdef CBG_HAVE_FONT_METRICS
+// Each glyph's ink stays inside its own columns: the column on either side of it,
+// which the next or previous cell also shows, is background all the way down.
+TEST_F(ArtLibrary, FontCellsFollowTheGameMetrics) {
+    Picture font(*lib_, "07ma16bt");
+    const TRK8FontMetrics& m = GameFontMetrics();
+    const uint8_t background = font.At(0, 0);
+    for (int i = 0; i < GlyphCount; ++i) {
+        const TRK8GlyphEntry& g = m.Glyphs[i];
+        const int top = (i / GlyphsPerRow) * m.RowPitch;
+        ASSERT_LE(g.GlyphLeft + g.GlyphWidth, font.Width());
+        for (int y = top; y < top + m.CellHeight; ++y) {
+            EXPECT_EQ(font.At(g.GlyphLeft - 1, y), background) << "glyph " << i << " y " << y;
+            EXPECT_EQ(font.At(g.GlyphLeft + g.GlyphWidth, y), background)
+                << "glyph " << i << " y " << y;
+        }
+        // Every glyph but the space has ink.
+        int ink = 0;
+        for (int y = top; y < top + m.CellHeight; ++y)
+            for (int x = g.GlyphLeft; x < g.GlyphLeft + g.GlyphWidth; ++x)
+                ink += font.At(x, y) != background;
+        EXPECT_EQ(ink > 0, i != 0) << "glyph " << i;
+    }
+}
+#endif
+
+} // namespace
