@@ -38,8 +38,11 @@ TDisplayInfo ReadScreenDisplay(const QScreen* Screen) {
 TDisplayInfo& CurrentDisplay() {
     if (Override)
         return *Override;
+    // qGuiApp is a plain cast: under a QCoreApplication it is not a GUI one.
     static TDisplayInfo screen =
-        ReadScreenDisplay(qGuiApp ? QGuiApplication::primaryScreen() : nullptr);
+        ReadScreenDisplay(qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+                              ? QGuiApplication::primaryScreen()
+                              : nullptr);
     return screen;
 }
 
