@@ -1,0 +1,147 @@
+#include "controls/RK8Tile.h"
+
+#include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "controls/EventErrors.h"
+#include "imagelib/RK8Lib.h"
+#include "platform/DeviceContext.h"
+#include "surfaces/RK8ImageData.h"
+
+TRK8Library* TTileBG::FGlobalLibrary = nullptr;
+
+TTileBG::TTileBG(QWidget* Parent) : QWidget(Parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Clicks belong to the controls and the form underneath.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    QWidget::setEnabled(false);
+    if (Parent) {
+        Parent->installEventFilter(this);
+        setGeometry(Parent->rect());
+    }
+}
+
+TTileBG::~TTileBG() {
+    ReleaseImages();
+    if (FLibrary)
+        FLibrary->RemoveReference(&FLibrary);
+}
+
+void TTileBG::SetGlobalImageLibrary(TRK8Library* Library) {
+    if (Library == FGlobalLibrary)
+        return;
+    if (FGlobalLibrary)
+        FGlobalLibrary->RemoveReference(&FGlobalLibrary);
+    FGlobalLibrary = Library;
+    if (Library)
+        Library->AddReference(&FGlobalLibrary);
+}
+
+void TTileBG::SetImageLibrary(TRK8Library* Library) {
+    if (FLibrary) {
+        FLibrary->RemoveReference(&FLibrary);
+        ReleaseImages();
+    }
+    FLibrary = Library;
+    if (Library) {
+        Library->AddReference(&FLibrary);
+        SetImageName(FImageName);
+    }
+}
+
+TRK8Library* TTileBG::GetImageLibrary() {
+    if (!FLibrary)
+        SetImageLibrary(FGlobalLibrary);
+    return FLibrary;
+}
+
+TRK8ImageData* TTileBG::GetImageData() {
+    // Without a library the node held went with it: never hand it out.
+    if (!FLibrary)
+        ReleaseImages();
+    if (!FTile)
+        SetImageName(FImageName);
+    return FTile;
+}
+
+void TTileBG::ReleaseImages() {
+    if (FLibrary && FNode)
+        FLibrary->FreeImage(FNode);
+    FNode = nullptr;
+    FTile = nullptr;
+}
+
+void TTileBG::SetImageName(const QString& Name) {
+    ReleaseImages();
+    FImageName = Name;
+    const std::string name = Name.toStdString();
+    if (!FLibrary || !FLibrary->ImageExists(name))
+        return;
+    FNode = FLibrary->LoadImage(name);
+    try {
+        FTile = FLibrary->GetImageData(FNode);
+    } catch (...) {
+        ReleaseImages();
+        throw;
+    }
+    update();
+}
+
+void TTileBG::Paint() {
+    TRK8Library* library = GetImageLibrary();
+    if (!library || !GetImageData()) {
+        PaintPlaceholder();
+        return;
+    }
+    TDeviceContext& dc = FBacking.DC();
+    const TRect clip = dc.GetClipBox();
+    const int32_t w = FTile->FWidth;
+    const int32_t h = FTile->FHeight;
+    const int32_t x0 = clip.Left - clip.Left % w;
+    const int32_t y0 = clip.Top - clip.Top % h;
+    TPalette* previous = dc.SelectPalette(library->GetHPal(), false);
+    dc.RealizePalette();
+    try {
+        for (int32_t y = y0; y < clip.Bottom; y += h)
+            for (int32_t x = x0; x < clip.Right; x += w)
+                library->PaintImageAt(dc, TPoint{x, y}, FNode);
+    } catch (...) {
+        dc.SelectPalette(previous, false);
+        throw;
+    }
+    dc.SelectPalette(previous, false);
+}
+
+void TTileBG::PaintPlaceholder() {
+    TDeviceContext& dc = FBacking.DC();
+    const TRect clip = dc.GetClipBox();
+    QPainter painter(&dc.Target());
+    painter.setClipRect(clip.Left, clip.Top, clip.Right - clip.Left, clip.Bottom - clip.Top);
+    // The hatch's gaps show the background colour, white.
+    painter.fillRect(rect(), Qt::white);
+    painter.fillRect(rect(), QBrush(Qt::black, Qt::DiagCrossPattern));
+}
+
+void TTileBG::paintEvent(QPaintEvent* Event) {
+    FBacking.Resize();
+    if (!FBacking.HasCanvas())
+        return;
+    const QRect r = Event->rect();
+    {
+        TPaintScope paint(FBacking.DC(), TRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+        RunPaintHandler([this] { Paint(); });
+    }
+    FBacking.Present(r);
+}
+
+void TTileBG::resizeEvent(QResizeEvent* Event) {
+    QWidget::resizeEvent(Event);
+    FBacking.Resize();
+}
+
+bool TTileBG::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == parentWidget() && Event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(Watched, Event);
+}

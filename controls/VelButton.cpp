@@ -1,0 +1,269 @@
+#include "controls/VelButton.h"
+
+#include <exception>
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "controls/EventErrors.h"
+#include "imagelib/RK8Lib.h"
+#include "platform/DeviceContext.h"
+#include "surfaces/RK8ImageData.h"
+
+TRK8Library* TVelButton::FGlobalLibrary = nullptr;
+
+TVelButton::TVelButton(QWidget* Parent) : QWidget(Parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(75, 25);
+    QWidget::setEnabled(false);
+}
+
+TVelButton::~TVelButton() {
+    ReleaseImages();
+    if (FLibrary)
+        FLibrary->RemoveReference(&FLibrary);
+}
+
+void TVelButton::SetGlobalImageLibrary(TRK8Library* Library) {
+    if (Library == FGlobalLibrary)
+        return;
+    if (FGlobalLibrary)
+        FGlobalLibrary->RemoveReference(&FGlobalLibrary);
+    FGlobalLibrary = Library;
+    if (Library)
+        Library->AddReference(&FGlobalLibrary);
+}
+
+void TVelButton::SetImageLibrary(TRK8Library* Library) {
+    if (FLibrary) {
+        FLibrary->RemoveReference(&FLibrary);
+        ReleaseImages();
+    }
+    FLibrary = Library;
+    if (Library) {
+        Library->AddReference(&FLibrary);
+        SetImageName(FImageName);
+    }
+}
+
+TRK8Library* TVelButton::GetImageLibrary() {
+    if (!FLibrary)
+        SetImageLibrary(FGlobalLibrary);
+    return FLibrary;
+}
+
+TRK8ImageData* TVelButton::GetImageData() {
+    // Without a library any nodes held went with it: never hand them out.
+    if (!FLibrary)
+        ReleaseImages();
+    if (!FComposed)
+        SetImageName(FImageName);
+    return FComposed;
+}
+
+void TVelButton::ReleaseImages() {
+    if (FLibrary && FFramesNode) {
+        if (FComposedNode)
+            FLibrary->FreeImage(FComposedNode);
+        FLibrary->FreeImage(FFramesNode);
+    }
+    FComposedNode = nullptr;
+    FComposed = nullptr;
+    FFramesNode = nullptr;
+    FFrames = nullptr;
+}
+
+void TVelButton::SetImageName(const QString& Name) {
+    ReleaseImages();
+    FImageName = Name;
+    const std::string name = Name.toStdString();
+    if (!FLibrary || !FLibrary->ImageExists(name))
+        return;
+    try {
+        FFramesNode = FLibrary->LoadImage(name);
+        FFrames = FLibrary->GetImageData(FFramesNode);
+        if (FFrames) {
+            setGeometry(x(), y(), FFrames->FWidth, FFrames->FHeight / FFrameCount);
+            FComposedNode = FLibrary->CreateImage(name, static_cast<uint16_t>(width()),
+                                                  static_cast<uint16_t>(height()));
+            FComposed = FLibrary->GetImageData(FComposedNode);
+        }
+    } catch (...) {
+        ReleaseImages();
+        throw;
+    }
+    // A surface that could not be built leaves the button without images;
+    // redrawing would only come back here.
+    if (!FComposed) {
+        ReleaseImages();
+        return;
+    }
+    Redraw();
+}
+
+TRect TVelButton::FrameRect() const {
+    int frame = 0;
+    if (FFrameCount == 3 && !FEnabled)
+        frame = 2;
+    else if (FFrameCount >= 2 && FEnabled &&
+             ((FToggles && FChecked) || (!FToggles && FPressed && FInside)))
+        frame = 1;
+    return TRect{0, frame * height(), width(), (frame + 1) * height()};
+}
+
+bool TVelButton::HitTest(int32_t X, int32_t Y) const {
+    return X >= 0 && X < width() && Y >= 0 && Y < height();
+}
+
+void TVelButton::Redraw() {
+    if (!GetImageLibrary() || !GetImageData())
+        return;
+    FComposed->DrawImage(TPoint{0, 0}, *FFrames, FrameRect());
+    if (OnDecorate)
+        OnDecorate(this);
+    update();
+}
+
+void TVelButton::PaintArea(const TRect& R) {
+    TRK8Library* library = GetImageLibrary();
+    TRK8ImageData* composed = library ? GetImageData() : nullptr;
+    FBacking.Resize();
+    if (!FBacking.HasCanvas())
+        return;
+    if (!library || !composed) {
+        PaintPlaceholder();
+        return;
+    }
+    // Display places the bands from R's height down, so R must not reach
+    // past the surface; the part outside it has nothing to show anyway.
+    TRect area;
+    if (!IntersectRect(area, R, composed->GetBounds()))
+        return;
+    TDeviceContext& dc = FBacking.DC();
+    TPalette* previous = dc.SelectPalette(library->GetHPal(), false);
+    try {
+        composed->Display(dc, TPoint{area.Left, area.Top}, area);
+    } catch (...) {
+        dc.SelectPalette(previous, false);
+        throw;
+    }
+    dc.SelectPalette(previous, false);
+}
+
+void TVelButton::PaintPlaceholder() {
+    TDeviceContext& dc = FBacking.DC();
+    const TRect clip = dc.GetClipBox();
+    {
+        QPainter painter(&dc.Target());
+        painter.setClipRect(clip.Left, clip.Top, clip.Right - clip.Left, clip.Bottom - clip.Top);
+        painter.fillRect(0, 0, width(), height(), QColor(255, 0, 255));
+        painter.setPen(Qt::white);
+        painter.setFont(font());
+        painter.drawText(QRect(2, 2, width(), height()), Qt::AlignLeft | Qt::AlignTop,
+                         objectName());
+    }
+    dc.Invalidate(TRect{0, 0, width(), height()});
+}
+
+void TVelButton::SetEnabled(bool Value) {
+    if (Value == FEnabled)
+        return;
+    FEnabled = Value;
+    Redraw();
+    QWidget::setEnabled(Value);
+}
+
+void TVelButton::SetChecked(bool Value) {
+    if (Value == FChecked)
+        return;
+    FChecked = Value;
+    Redraw();
+}
+
+void TVelButton::SetFrameCount(int Value) {
+    if (Value == FFrameCount || Value <= 0 || Value > 3)
+        return;
+    FFrameCount = static_cast<uint8_t>(Value);
+    Redraw();
+}
+
+void TVelButton::MouseDown(int32_t X, int32_t Y) {
+    if (FToggles) {
+        SetChecked(!FChecked);
+        if (OnClick)
+            OnClick(this);
+        return;
+    }
+    FPressed = true;
+    FInside = HitTest(X, Y);
+    Redraw();
+}
+
+void TVelButton::MouseMove(int32_t X, int32_t Y) {
+    if (FToggles || !FPressed)
+        return;
+    const bool inside = HitTest(X, Y);
+    if (inside != FInside) {
+        FInside = inside;
+        Redraw();
+    }
+}
+
+void TVelButton::MouseUp(int32_t X, int32_t Y) {
+    // Only the release of a press taken here clicks.
+    if (FToggles || !FPressed)
+        return;
+    FPressed = false;
+    Redraw();
+    if (HitTest(X, Y) && OnClick)
+        OnClick(this);
+}
+
+void TVelButton::paintEvent(QPaintEvent* Event) {
+    // Loading may resize the button, so it happens before the paint starts.
+    RunPaintHandler([this] {
+        if (GetImageLibrary())
+            GetImageData();
+    });
+    FBacking.Resize();
+    if (!FBacking.HasCanvas())
+        return;
+    const QRect r = Event->rect();
+    {
+        TPaintScope paint(FBacking.DC(), TRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+        RunPaintHandler([this] { PaintArea(TRect{0, 0, width(), height()}); });
+    }
+    FBacking.Present(r);
+}
+
+void TVelButton::resizeEvent(QResizeEvent* Event) {
+    QWidget::resizeEvent(Event);
+    FBacking.Resize();
+}
+
+void TVelButton::mousePressEvent(QMouseEvent* Event) {
+    if (Event->button() != Qt::LeftButton || !FEnabled)
+        return;
+    const QPoint p = Event->position().toPoint();
+    RunEventHandler([&] { MouseDown(p.x(), p.y()); });
+}
+
+// The second press of a double click is an ordinary press.
+void TVelButton::mouseDoubleClickEvent(QMouseEvent* Event) {
+    mousePressEvent(Event);
+}
+
+void TVelButton::mouseMoveEvent(QMouseEvent* Event) {
+    if (!FEnabled)
+        return;
+    const QPoint p = Event->position().toPoint();
+    RunEventHandler([&] { MouseMove(p.x(), p.y()); });
+}
+
+void TVelButton::mouseReleaseEvent(QMouseEvent* Event) {
+    if (Event->button() != Qt::LeftButton || !FEnabled)
+        return;
+    const QPoint p = Event->position().toPoint();
+    RunEventHandler([&] { MouseUp(p.x(), p.y()); });
+}
