@@ -68,11 +68,14 @@ TPaletteEntries Colours() {
 
 void BM_MemcpyLines(benchmark::State& State) {
     const std::vector<uint8_t> from = PictureBytes();
-    std::vector<uint8_t> to(from.size());
+    // Both buffers start on a page; a target at the same offset in its page
+    // would slow every copy down (4K aliasing) and flatter the surfaces.
+    std::vector<uint8_t> buffer(from.size() + 256);
+    uint8_t* to = buffer.data() + 256;
     for (auto _ : State) {
         for (int y = 0; y < H; ++y)
-            std::memcpy(to.data() + size_t(y) * W, from.data() + size_t(y) * W, W);
-        benchmark::DoNotOptimize(to.data());
+            std::memcpy(to + size_t(y) * W, from.data() + size_t(y) * W, W);
+        benchmark::DoNotOptimize(to);
         benchmark::ClobberMemory();
     }
     State.SetBytesProcessed(int64_t(State.iterations()) * W * H);
