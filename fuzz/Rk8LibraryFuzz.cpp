@@ -35,7 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     QImage Screen(40, 30, QImage::Format_RGB32);
     TDeviceContext DC(Screen);
     DC.SelectPalette(Library.GetHPal(), false);
-    TImageNode* Work = Library.CreateImage("_work_", 40, 30);
+    // LoadImage also finds nodes made by CreateImage; a name longer than any
+    // record name keeps the working surface out of the loop below.
+    TImageNode* Work = Library.CreateImage("fuzz working surface", 40, 30);
     TRK8ImageData* WorkData = Library.GetImageData(Work);
     for (const auto& [Name, Offset] : Library.Directory()) {
         TRK8ImageHeader Header;
