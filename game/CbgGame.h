@@ -133,7 +133,7 @@ public:
     void SetGameState(uint8_t State);
     void SetCurrentPlayer(uint8_t Player);
     void SetComputerToMove(bool Value);
-    // A click on a cell during a game; ignored on the computer's turn.
+    // A click on a cell; ignored outside a game and on the computer's turn.
     void HumanMove(const TCellPos& Cell);
     // The steps shared by both kinds of move, for FCurrentPlayer on an empty cell.
     void CarryOutMove(const TCellPos& Cell);
@@ -198,9 +198,4 @@ public:
     // Timer steps are skipped unless the main window is the active window.
     virtual bool IsMainWindowActive() const;
     virtual void OpenPlayersDialog(uint8_t Slot);
-
-private:
-    void UpdateLine(const TCellPos (&Line)[4], const TCellPos& Moved, uint8_t Player,
-                    const TWeights& W, TScores& S);
-    void SetExampleButtonsVisible(bool Visible);
 };

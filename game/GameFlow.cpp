@@ -70,7 +70,8 @@ void TCbgGame::SetGameState(uint8_t State) {
 }
 
 void TCbgGame::HumanMove(const TCellPos& Cell) {
-    if (FIsComputer[FCurrentPlayer])
+    // Nobody is to move outside a game; a move then would corrupt the scores.
+    if (FGameState != gsPlaying || FIsComputer[FCurrentPlayer])
         return;
     if (FBoard[Cell.X][Cell.Y][Cell.Q].Owner != 0) {
         FlushDisplay();

@@ -2,9 +2,12 @@
 // the choice of a move.
 
 #include "game/CbgGame.h"
+#include "game/LineTable.h"
 #include "game/Random.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstring>
 
 namespace {
 
@@ -25,8 +28,17 @@ uint8_t OwnerDigit(uint8_t Owner, uint8_t Player, uint8_t Opp) {
     return Owner == Opp ? 1 : 2;
 }
 
-// Cells of the same position in four blocks in a line, or of one block.
-using TLine = TCellPos[4];
+// The grids laid out flat, X outermost, then Y, then Q, as FlatCell counts.
+static_assert(sizeof(TScores) == 64 * sizeof(int32_t) && sizeof(TBoard) == 64 * sizeof(TBoardCell));
+int32_t* FlatScores(TScores& S) {
+    return &S[1][1][1];
+}
+const int32_t* FlatScores(const TScores& S) {
+    return &S[1][1][1];
+}
+const TBoardCell* FlatBoard(const TBoard& B) {
+    return &B[1][1][1];
+}
 
 } // namespace
 
@@ -65,92 +77,80 @@ void TCbgGame::ResetGame() {
     SetCurrentPlayer(0);
 }
 
-void TCbgGame::UpdateLine(const TCellPos (&Line)[4], const TCellPos& Moved, uint8_t Player,
-                          const TWeights& W, TScores& S) {
-    const uint8_t Opp = Opponent(Player);
-    int After = 1;
-    int Before = 1;
-    int Power = 1;
-    for (const TCellPos& C : Line) {
-        const uint8_t D = OwnerDigit(FBoard[C.X][C.Y][C.Q].Owner, Player, Opp);
-        After += Power * D;
-        Before += Power * (C == Moved ? 2 : D);
-        Power *= 3;
-    }
-    const int32_t Delta = W[After] - W[Before];
-    for (const TCellPos& C : Line)
-        if (FBoard[C.X][C.Y][C.Q].Owner == 0)
-            S[C.X][C.Y][C.Q] += Delta;
-}
-
 bool TCbgGame::UpdateScores(uint8_t X, uint8_t Y, uint8_t Q, uint8_t Player) {
     const TWeights& W = Player == 1 ? FWeights1 : FWeights2;
-    TScores& S = Player == 1 ? FScores1 : FScores2;
-    const TCellPos Moved{X, Y, Q};
-    const uint8_t Pic = FBoard[X][Y][Q].Picture;
-    const auto& PQ = FPictureQuadrant;
+    int32_t* S = FlatScores(Player == 1 ? FScores1 : FScores2);
+    const TBoardCell* Board = FlatBoard(FBoard);
+    const uint8_t Opp = Opponent(Player);
+    // The state digit of each owner value for Player.
+    const uint8_t Digit[4] = {OwnerDigit(0, Player, Opp), OwnerDigit(1, Player, Opp),
+                              OwnerDigit(2, Player, Opp), OwnerDigit(3, Player, Opp)};
+    constexpr int Power[4] = {1, 3, 9, 27};
 
-    // A picture line is skipped when one of its blocks lacks the picture.
-    auto PictureLine = [&](const TLine& Blocks) {
-        TLine Line;
-        for (int I = 0; I < 4; ++I) {
-            const TCellPos& B = Blocks[I];
-            const uint8_t CQ = PQ[B.X][B.Y][Pic];
-            if (CQ == 0)
-                return;
-            Line[I] = {B.X, B.Y, CQ};
-        }
-        UpdateLine(Line, Moved, Player, W, S);
-    };
-
-    const TLine Row = {{1, Y, Q}, {2, Y, Q}, {3, Y, Q}, {4, Y, Q}};
-    const TLine Column = {{X, 1, Q}, {X, 2, Q}, {X, 3, Q}, {X, 4, Q}};
-    const TLine Block = {{X, Y, 1}, {X, Y, 2}, {X, Y, 3}, {X, Y, 4}};
-    UpdateLine(Row, Moved, Player, W, S);
-    UpdateLine(Column, Moved, Player, W, S);
-    UpdateLine(Block, Moved, Player, W, S);
-    if (Pic > 0) {
-        PictureLine(Column);
-        PictureLine(Row);
+    // Row, column, block, the picture lines and the diagonal through the
+    // cell; a line's weight depends only on its state, so the order of the
+    // corrections does not matter.
+    const TCellLines& Lines = LinesThrough(FlatCell(X, Y, Q));
+    for (int L = 0; L < Lines.Count; ++L) {
+        const TLineThrough& Line = Lines.Lines[L];
+        const uint8_t* C = Line.Cells;
+        const int After = 1 + Digit[Board[C[0]].Owner & 3] + 3 * Digit[Board[C[1]].Owner & 3] +
+                          9 * Digit[Board[C[2]].Owner & 3] + 27 * Digit[Board[C[3]].Owner & 3];
+        // Before the move the moved cell was empty: digit 2.
+        const int Before =
+            After + (2 - Digit[Board[C[Line.MovedAt]].Owner & 3]) * Power[Line.MovedAt];
+        const int32_t Delta = W[After] - W[Before];
+        if (Delta == 0)
+            continue;
+        for (int I = 0; I < 4; ++I)
+            if (Board[C[I]].Owner == 0)
+                S[C[I]] += Delta;
     }
-    const bool Diagonal = X == Y;
-    const bool AntiDiagonal = X + Y == 5;
-    if (Diagonal || AntiDiagonal) {
-        const TLine Diag = {{1, 1, Q}, {2, 2, Q}, {3, 3, Q}, {4, 4, Q}};
-        const TLine Anti = {{1, 4, Q}, {2, 3, Q}, {3, 2, Q}, {4, 1, Q}};
-        const TLine& Line = Diagonal ? Diag : Anti;
-        UpdateLine(Line, Moved, Player, W, S);
-        if (Pic > 0)
-            PictureLine(Line);
-    }
-    S[X][Y][Q] = 0;
+    S[FlatCell(X, Y, Q)] = 0;
 
-    for (int CX = 1; CX <= 4; ++CX)
-        for (int CY = 1; CY <= 4; ++CY)
-            for (int CQ = 1; CQ <= 4; ++CQ)
-                if (S[CX][CY][CQ] != 0)
-                    return false;
-    return true;
+    int32_t Any = 0;
+    for (int I = 0; I < 64; ++I)
+        Any |= S[I];
+    return Any == 0;
 }
 
 int32_t TCbgGame::SelectionPass(const TScores& S, int32_t Upper, int32_t& MinPositive,
                                 TCandidates& Candidates) {
-    int32_t Best = 0;
-    Candidates.Count = 0;
-    for (uint8_t X = 1; X <= 4; ++X)
-        for (uint8_t Y = 1; Y <= 4; ++Y)
-            for (uint8_t Q = 1; Q <= 4; ++Q) {
-                const int32_t V = S[X][Y][Q];
-                if (V > 0 && V < MinPositive)
-                    MinPositive = V;
-                if (V >= Best && V < Upper) {
-                    if (V > Best) {
-                        Best = V;
-                        Candidates.Count = 0;
-                    }
-                    Candidates.Cells[Candidates.Count++] = TCellPos{X, Y, Q};
-                }
-            }
+    // The same result as visiting the cells one by one, keeping the best
+    // below Upper and restarting the list at each better score: the list
+    // ends as the cells of the final best score, in visit order (scores are
+    // never negative). Four cells at a time, since this scan is most of the
+    // computer's work.
+    typedef int32_t TV4 __attribute__((vector_size(16)));
+    const int32_t* V = FlatScores(S);
+    const TV4 UpperV = {Upper, Upper, Upper, Upper};
+    const TV4 Zero = {0, 0, 0, 0};
+    const TV4 Max = {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX};
+    TV4 BestV = Zero;
+    TV4 MinV = Max;
+    for (int I = 0; I < 64; I += 4) {
+        TV4 X;
+        std::memcpy(&X, V + I, sizeof X);
+        const TV4 Below = X < UpperV ? X : Zero;
+        BestV = BestV > Below ? BestV : Below;
+        const TV4 Positive = X > Zero ? X : Max;
+        MinV = MinV < Positive ? MinV : Positive;
+    }
+    const int32_t Best = std::max(std::max(BestV[0], BestV[1]), std::max(BestV[2], BestV[3]));
+    MinPositive = std::min({MinPositive, MinV[0], MinV[1], MinV[2], MinV[3]});
+
+    uint8_t Found[64];
+    int32_t Count = 0;
+    for (int I = 0; I < 64; ++I) {
+        Found[Count] = uint8_t(I);
+        Count += V[I] == Best;
+    }
+    for (int32_t K = 0; K < Count; ++K) {
+        const int I = Found[K];
+        Candidates.Cells[K] =
+            TCellPos{uint8_t(I / 16 + 1), uint8_t(I / 4 % 4 + 1), uint8_t(I % 4 + 1)};
+    }
+    Candidates.Count = Count;
     return Best;
 }
 

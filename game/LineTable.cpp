@@ -1,0 +1,65 @@
+#include "game/LineTable.h"
+
+#include "game/BoardTables.h"
+
+namespace {
+
+struct TLineTable {
+    TCellLines Cells[64];
+
+    TLineTable() {
+        // Quadrant of each picture per block, straight from the picture table.
+        uint8_t PQ[5][5][5] = {};
+        for (int I = 0, Y = 1; Y <= 4; ++Y)
+            for (int X = 1; X <= 4; ++X)
+                for (int Q = 1; Q <= 4; ++Q, ++I)
+                    if (BoardPictures[I] != 0)
+                        PQ[X][Y][BoardPictures[I]] = uint8_t(Q);
+
+        for (int X = 1; X <= 4; ++X)
+            for (int Y = 1; Y <= 4; ++Y)
+                for (int Q = 1; Q <= 4; ++Q) {
+                    TCellLines& L = Cells[FlatCell(X, Y, Q)];
+                    L.Count = 0;
+                    const int Pic = BoardPictures[(Y - 1) * 16 + (X - 1) * 4 + (Q - 1)];
+                    // Adds the line whose I-th cell is At(I), I = 1..4; a
+                    // picture line with a block lacking the picture is none.
+                    auto Add = [&](int MovedAt, auto At) {
+                        TLineThrough& T = L.Lines[L.Count];
+                        for (int I = 1; I <= 4; ++I) {
+                            const auto [CX, CY, CQ] = At(I);
+                            if (CQ == 0)
+                                return;
+                            T.Cells[I - 1] = uint8_t(FlatCell(CX, CY, CQ));
+                        }
+                        T.MovedAt = uint8_t(MovedAt);
+                        ++L.Count;
+                    };
+                    struct TAt {
+                        int X, Y, Q;
+                    };
+                    Add(X - 1, [&](int I) { return TAt{I, Y, Q}; });
+                    Add(Y - 1, [&](int I) { return TAt{X, I, Q}; });
+                    Add(Q - 1, [&](int I) { return TAt{X, Y, I}; });
+                    if (Pic > 0) {
+                        Add(Y - 1, [&](int I) { return TAt{X, I, PQ[X][I][Pic]}; });
+                        Add(X - 1, [&](int I) { return TAt{I, Y, PQ[I][Y][Pic]}; });
+                    }
+                    if (X == Y || X + Y == 5) {
+                        auto Block = [&](int I) { return X == Y ? I : 5 - I; };
+                        Add(X - 1, [&](int I) { return TAt{I, Block(I), Q}; });
+                        if (Pic > 0)
+                            Add(X - 1, [&](int I) {
+                                return TAt{I, Block(I), PQ[I][Block(I)][Pic]};
+                            });
+                    }
+                }
+    }
+};
+
+} // namespace
+
+const TCellLines& LinesThrough(int Cell) {
+    static const TLineTable Table;
+    return Table.Cells[Cell];
+}

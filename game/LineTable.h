@@ -1,0 +1,24 @@
+#pragma once
+// For every cell, the winning lines through it as flat cell indexes, so the
+// score correction after a move touches only those cells. Internal to the
+// game core; derived once from the constant picture table.
+
+#include <cstdint>
+
+// Flat index of a cell: X outermost, then Y, then Q, as the board is laid out.
+constexpr int FlatCell(int X, int Y, int Q) {
+    return (X - 1) * 16 + (Y - 1) * 4 + (Q - 1);
+}
+
+struct TLineThrough {
+    uint8_t Cells[4]; // flat indexes in line order
+    uint8_t MovedAt;  // position 0..3 of the cell the table entry belongs to
+};
+
+struct TCellLines {
+    uint8_t Count; // 3 to 6 lines
+    TLineThrough Lines[7];
+};
+
+// The lines through the cell with flat index Cell (0..63).
+const TCellLines& LinesThrough(int Cell);

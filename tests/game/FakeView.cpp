@@ -1,0 +1,91 @@
+#include "tests/game/FakeView.h"
+
+#include <stdexcept>
+
+namespace {
+
+std::string Cell3(int X, int Y, int Q) {
+    return std::to_string(X) + std::to_string(Y) + std::to_string(Q);
+}
+
+// The cell that a drawing position stands for (CellOrigin encodes it).
+std::string CellAt(const TCellPoint& Pos) {
+    return Cell3(Pos.X / 10, Pos.X % 10, Pos.Y);
+}
+
+} // namespace
+
+const char* ButtonName(TButtonId Button) {
+    static const char* const Names[] = {
+        "cmdStart", "cmdExit",     "cmdRules", "cmdPlayer1", "cmdPlayer2", "cmdEx1", "cmdEx2",
+        "cmdEx3",   "cmdExchange", "cmdT0",    "cmdT1",      "cmdT2",      "cmdT3"};
+    return Names[static_cast<int>(Button)];
+}
+
+std::vector<std::string> TFakeView::Calls(const std::string& Prefix) const {
+    std::vector<std::string> Found;
+    for (const std::string& Line : Log)
+        if (Line.compare(0, Prefix.size(), Prefix) == 0)
+            Found.push_back(Line);
+    return Found;
+}
+
+void TFakeView::RedrawCell(uint8_t X, uint8_t Y, uint8_t Q) {
+    Log.push_back("RedrawCell " + Cell3(X, Y, Q));
+}
+void TFakeView::RedrawBoard() {
+    Log.push_back("RedrawBoard");
+}
+bool TFakeView::CellOrigin(uint8_t X, uint8_t Y, TCellPoint& Pos, uint8_t Q) {
+    Pos = TCellPoint{X * 10 + Y, Q};
+    return true;
+}
+void TFakeView::DrawTile(const TCellPoint& Pos, const TBoardCell& Cell) {
+    if (++DrawTileCalls == FailDrawTileAt)
+        throw std::runtime_error("DrawImage: failed");
+    Log.push_back("DrawTile " + CellAt(Pos) + " " + std::to_string(Cell.Owner));
+}
+void TFakeView::FlushDisplay() {
+    Log.push_back("Flush");
+}
+void TFakeView::SetTileSet(uint8_t SetIndex, bool On) {
+    Log.push_back("SetTileSet " + std::to_string(SetIndex) + (On ? " on" : " off"));
+}
+void TFakeView::DrawTurnIndicator(uint8_t Slot, bool On) {
+    Log.push_back("DrawTurn " + std::to_string(Slot) + (On ? " on" : " off"));
+}
+void TFakeView::ShowTurnIndicator(uint8_t Slot, bool On) {
+    Log.push_back("ShowTurn " + std::to_string(Slot) + (On ? " on" : " off"));
+}
+void TFakeView::DrawPlayerName(uint8_t Slot, const std::string& OldName,
+                               const std::string& NewName) {
+    Log.push_back("Name " + std::to_string(Slot) + " " + OldName + " -> " + NewName);
+}
+void TFakeView::DrawStatusText(const std::string& Text) {
+    Log.push_back("Status '" + Text + "'");
+}
+void TFakeView::EraseStatusText(const std::string& Text) {
+    Log.push_back("Erase '" + Text + "'");
+}
+void TFakeView::SetButtonEnabled(TButtonId Button, bool Value) {
+    Enabled[static_cast<int>(Button)] = Value;
+}
+void TFakeView::SetButtonChecked(TButtonId Button, bool Value) {
+    Checked[static_cast<int>(Button)] = Value;
+    Log.push_back(std::string("Checked ") + ButtonName(Button) + (Value ? " 1" : " 0"));
+}
+void TFakeView::SetButtonVisible(TButtonId Button, bool Value) {
+    Visible[static_cast<int>(Button)] = Value;
+}
+void TFakeView::ClearLeftArea() {
+    Log.push_back("ClearLeftArea");
+}
+void TFakeView::DrawRulesPage() {
+    Log.push_back("DrawRulesPage");
+}
+void TFakeView::RedrawPlayerButtons() {
+    Log.push_back("RedrawPlayerButtons");
+}
+void TFakeView::OpenPlayersDialog(uint8_t Slot) {
+    Log.push_back("PlayersDialog " + std::to_string(Slot));
+}

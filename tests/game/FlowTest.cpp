@@ -1,0 +1,459 @@
+// The game flow through a recording view: turns, ticks, flashing, the
+// buttons of a game and the rules page.
+
+#include "game/Random.h"
+#include "tests/game/FakeView.h"
+#include "tests/game/GameFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+// A fresh window's game: scores reset, both slots filled, nothing started.
+struct TGameFixture : testing::Test {
+    TFakeView Game;
+    void Seat(const std::string& Entry1, const std::string& Entry2) {
+        Game.ResetGame();
+        Game.SetPlayerEntry(1, Entry1);
+        Game.SetPlayerEntry(2, Entry2);
+        Game.Clear();
+    }
+    int Occupied() const {
+        int N = 0;
+        for (int X = 1; X <= 4; ++X)
+            for (int Y = 1; Y <= 4; ++Y)
+                for (int Q = 1; Q <= 4; ++Q)
+                    N += Game.FBoard[X][Y][Q].Owner != 0;
+        return N;
+    }
+    // Ticks until the last move's flash has ended; returns the steps taken.
+    int TickOutFlash() {
+        int Steps = 0;
+        while (Game.FFlashing && Steps < 10) {
+            Game.tmrGameTimer();
+            ++Steps;
+        }
+        return Steps;
+    }
+    void SetUp() override { SeedRandom(4242); }
+};
+
+using Flow = TGameFixture;
+
+TEST_F(Flow, ComputerInSlotOneMovesOnTheFifthTickAfterStart) {
+    Seat("Computer*0", "Human");
+    Game.StartButtonClick();
+    EXPECT_EQ(Game.FGameState, gsPlaying);
+    EXPECT_EQ(Game.FCurrentPlayer, 1);
+    for (int Tick = 1; Tick <= 4; ++Tick) {
+        Game.tmrGameTimer();
+        ASSERT_EQ(Occupied(), 0) << "tick " << Tick;
+    }
+    Game.tmrGameTimer();
+    EXPECT_EQ(Occupied(), 1);
+    EXPECT_EQ(Game.FCurrentPlayer, 2);
+    EXPECT_FALSE(Game.FComputerToMove);
+}
+
+// The last move flashes 4 steps, or 5 when the phase left over from earlier
+// flashing starts with the normal look; it always ends on the normal look,
+// and the computer moves on the fifth tick after that.
+class FlashThenMove : public TGameFixture,
+                      public testing::WithParamInterface<std::pair<bool, int>> {};
+
+TEST_P(FlashThenMove, ComputerMovesFiveTicksAfterTheFlashEnds) {
+    const auto [Phase, Steps] = GetParam();
+    Seat("Human", "Computer*1");
+    Game.StartButtonClick();
+    Game.FFlashPhase = Phase;
+    Game.HumanMove({2, 2, 2});
+    EXPECT_EQ(Game.FBoard[2][2][2].Owner, 1);
+    EXPECT_EQ(Game.FCurrentPlayer, 2);
+    ASSERT_TRUE(Game.FComputerToMove);
+    Game.Clear();
+    EXPECT_EQ(TickOutFlash(), Steps);
+    const std::vector<std::string> Tiles = Game.Calls("DrawTile");
+    ASSERT_EQ(Tiles.size(), size_t(Steps));
+    EXPECT_EQ(Tiles.back(), "DrawTile 222 1");
+    EXPECT_EQ(Tiles[Phase ? 1 : 0], "DrawTile 222 3");
+    for (int Tick = 1; Tick <= 4; ++Tick) {
+        Game.tmrGameTimer();
+        ASSERT_EQ(Occupied(), 1) << "tick " << Tick;
+    }
+    Game.tmrGameTimer();
+    EXPECT_EQ(Occupied(), 2);
+    EXPECT_EQ(Game.FCurrentPlayer, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, FlashThenMove,
+                         testing::Values(std::pair{false, 4}, std::pair{true, 5}));
+
+TEST_F(Flow, ClicksAtTheWrongTimesChangeNothing) {
+    struct {
+        const char* Name;
+        const char* Entry1;
+        bool Start;
+        TCellPos Cell;
+    } const Cases[] = {
+        {"computer's turn", "Computer*0", true, {1, 1, 1}},
+        {"occupied cell", "Human", true, {3, 3, 3}},
+        {"no game yet", "Human", false, {1, 1, 1}},
+    };
+    for (const auto& C : Cases) {
+        TFakeView G;
+        G.ResetGame();
+        G.SetPlayerEntry(1, C.Entry1);
+        G.SetPlayerEntry(2, "Human");
+        if (C.Start)
+            G.StartButtonClick();
+        if (!G.FIsComputer[1] && C.Start) {
+            G.HumanMove({3, 3, 3}); // player 1 takes it; player 2 clicks it again
+            G.FFlashing = false;
+        }
+        const TBoard Board = G.FBoard;
+        const TScores Scores = G.FScores2;
+        const uint8_t Player = G.FCurrentPlayer;
+        G.Clear();
+        G.HumanMove(C.Cell);
+        EXPECT_TRUE(G.FBoard == Board) << C.Name;
+        EXPECT_TRUE(G.FScores2 == Scores) << C.Name;
+        EXPECT_EQ(G.FCurrentPlayer, Player) << C.Name;
+        EXPECT_TRUE(G.Calls("RedrawCell").empty()) << C.Name;
+    }
+}
+
+TEST_F(Flow, ExitKeepsTheTilesShowsNoResultAndTheNextStartClears) {
+    Seat("Human", "Human");
+    Game.StartButtonClick();
+    EXPECT_FALSE(Game.Enabled[int(TButtonId::cmdStart)]);
+    EXPECT_TRUE(Game.Enabled[int(TButtonId::cmdExit)]);
+    Game.HumanMove({1, 1, 1});
+    Game.HumanMove({2, 1, 1});
+    Game.Clear();
+    Game.ExitButtonClick();
+    EXPECT_EQ(Game.FGameState, gsOver);
+    EXPECT_EQ(Game.FWinner, 3);
+    EXPECT_EQ(Occupied(), 2);
+    EXPECT_EQ(Game.FStatusText, "");
+    EXPECT_EQ(Game.Calls("Status"), std::vector<std::string>{"Status ''"});
+    EXPECT_FALSE(Game.FFlashing);
+    EXPECT_EQ(Game.Calls("RedrawCell").back(), "RedrawCell 211") << "flash stopped, normal look";
+    EXPECT_TRUE(Game.Enabled[int(TButtonId::cmdStart)]);
+    EXPECT_FALSE(Game.Enabled[int(TButtonId::cmdExit)]);
+    for (int Tick = 0; Tick < 6; ++Tick)
+        Game.tmrGameTimer();
+    EXPECT_EQ(Occupied(), 2);
+
+    Game.Clear();
+    Game.StartButtonClick();
+    EXPECT_EQ(Occupied(), 0);
+    EXPECT_EQ(Game.FScores1[1][1][1], 21);
+    EXPECT_EQ(Game.Calls("RedrawBoard").size(), 1u);
+    EXPECT_TRUE(Game.Calls("Erase").empty()) << "an empty result text is not erased";
+    EXPECT_EQ(Game.FCurrentPlayer, 1);
+}
+
+TEST_F(Flow, TurnIndicatorsFollowTheTurnAndBlinkOnTicks) {
+    Seat("Human", "Human");
+    Game.StartButtonClick();
+    EXPECT_EQ(Game.Calls("ShowTurn"),
+              (std::vector<std::string>{"ShowTurn 1 on", "ShowTurn 2 off"}));
+    Game.Clear();
+    Game.tmrGameTimer();
+    Game.tmrGameTimer();
+    EXPECT_EQ(Game.Calls("ShowTurn"),
+              (std::vector<std::string>{"ShowTurn 1 on", "ShowTurn 1 off"}));
+    Game.Clear();
+    Game.Active = false;
+    Game.tmrGameTimer();
+    EXPECT_EQ(Game.Log, std::vector<std::string>{"Flush"}) << "an inactive window stands still";
+}
+
+TEST_F(Flow, ExchangeDuringTheCountdownHandsTheTurnToThePerson) {
+    Seat("Human", "Computer*0");
+    Game.StartButtonClick();
+    Game.HumanMove({1, 1, 1});
+    TickOutFlash();
+    Game.tmrGameTimer();
+    Game.tmrGameTimer();
+    ASSERT_TRUE(Game.FComputerToMove);
+    Game.Clear();
+    Game.ExchangeButtonClick();
+    EXPECT_EQ(Game.FPlayerEntry[1], "Computer*0");
+    EXPECT_EQ(Game.FPlayerEntry[2], "Human");
+    EXPECT_TRUE(Game.FIsComputer[1]);
+    EXPECT_FALSE(Game.FIsComputer[2]);
+    EXPECT_EQ(Game.FCurrentPlayer, 2);
+    EXPECT_FALSE(Game.FComputerToMove);
+    EXPECT_EQ(Game.Calls("Name"),
+              (std::vector<std::string>{"Name 1 Human -> Computer", "Name 2 Computer -> Human"}));
+    EXPECT_EQ(Game.Log.back(), "RedrawPlayerButtons");
+    for (int Tick = 0; Tick < 8; ++Tick)
+        Game.tmrGameTimer();
+    EXPECT_EQ(Occupied(), 1);
+    Game.HumanMove({2, 1, 1});
+    EXPECT_EQ(Game.FBoard[2][1][1].Owner, 2) << "the person plays slot 2's colour";
+    EXPECT_TRUE(Game.FComputerToMove);
+}
+
+// Player 1 completes row Y = 1, Q = 1 with the cell (4, 1, 1).
+void PlayToWin(TFakeView& Game) {
+    for (const TCellPos& C :
+         {TCellPos{1, 1, 1}, {1, 4, 4}, {2, 1, 1}, {2, 4, 4}, {3, 1, 1}, {3, 4, 4}, {4, 1, 1}})
+        Game.HumanMove(C);
+}
+
+TEST_F(Flow, ExchangeAfterAWinSwapsTheTilesAndTheWinner) {
+    Seat("Ann", "Computer*2");
+    Game.FIsComputer[2] = false; // let the test play both sides
+    Game.StartButtonClick();
+    PlayToWin(Game);
+    ASSERT_EQ(Game.FGameState, gsOver);
+    EXPECT_EQ(Game.FStatusText, "Ann wins");
+    const TMarkCells Marked = Game.FMarkCells;
+    Game.Clear();
+    Game.ExchangeButtonClick();
+    EXPECT_EQ(Game.FWinner, 2);
+    EXPECT_EQ(Game.FPlayerEntry[2], "Ann");
+    EXPECT_EQ(Game.FBoard[4][1][1].Owner, 2);
+    EXPECT_EQ(Game.FBoard[1][4][4].Owner, 1);
+    EXPECT_EQ(Game.FBoard[2][2][2].Owner, 0);
+    EXPECT_TRUE(Game.FMarkCells == Marked);
+    EXPECT_EQ(Game.Calls("RedrawBoard").size(), 1u);
+    EXPECT_TRUE(Game.FFlashing) << "the winning line keeps flashing";
+}
+
+TEST(Exchange, AfterADrawOrAnAbandonedGameOrWhenIdleSwapsOnlyTheNames) {
+    for (uint8_t Winner : {0, 3, 255}) { // 255: no game played
+        TFakeView Game;
+        Game.ResetGame();
+        Game.SetPlayerEntry(1, "Ann");
+        Game.SetPlayerEntry(2, "Bob");
+        if (Winner != 255) {
+            Game.StartButtonClick();
+            Game.HumanMove({1, 1, 1});
+            Game.FWinner = Winner;
+            Game.SetGameState(gsOver);
+        }
+        const TBoard Board = Game.FBoard;
+        Game.Clear();
+        Game.ExchangeButtonClick();
+        EXPECT_EQ(Game.FPlayerEntry[1], "Bob");
+        EXPECT_EQ(Game.FPlayerEntry[2], "Ann");
+        EXPECT_TRUE(Game.FBoard == Board) << "winner " << int(Winner);
+        EXPECT_TRUE(Game.Calls("RedrawBoard").empty());
+        EXPECT_EQ(Game.FWinner, Winner == 255 ? 0 : Winner);
+        EXPECT_EQ(Game.Log.back(), "RedrawPlayerButtons");
+    }
+}
+
+TEST_F(Flow, ResultTexts) {
+    Seat("Computer*2", "Human");
+    Game.FIsComputer[1] = false;
+    Game.StartButtonClick();
+    PlayToWin(Game);
+    EXPECT_EQ(Game.Calls("Status"), std::vector<std::string>{"Status 'Computer wins'"});
+    Game.Clear();
+    Game.StartButtonClick();
+    EXPECT_EQ(Game.Calls("Erase"), std::vector<std::string>{"Erase 'Computer wins'"});
+    Game.FWinner = 0;
+    Game.SetGameState(gsOver);
+    EXPECT_EQ(Game.FStatusText, "It's a draw!");
+}
+
+TEST_F(Flow, ChangingTheKindOfTheSlotToMoveStartsOrCancelsTheComputer) {
+    Seat("Human", "Human");
+    Game.StartButtonClick();
+    Game.SetPlayerEntry(1, "Computer*3");
+    EXPECT_TRUE(Game.FComputerToMove);
+    EXPECT_EQ(Game.FLevel[1], 3);
+    for (int Tick = 1; Tick <= 4; ++Tick)
+        Game.tmrGameTimer();
+    EXPECT_EQ(Occupied(), 0);
+    Game.tmrGameTimer();
+    EXPECT_EQ(Occupied(), 1);
+
+    TickOutFlash();
+    Game.SetPlayerEntry(2, "Computer*0");
+    ASSERT_TRUE(Game.FComputerToMove);
+    Game.SetPlayerEntry(2, "Eve");
+    EXPECT_FALSE(Game.FComputerToMove);
+    EXPECT_EQ(Game.FLevel[2], 0);
+    // The slot not to move changes kind: no countdown for it.
+    Game.SetPlayerEntry(1, "Human");
+    EXPECT_FALSE(Game.FComputerToMove);
+}
+
+TEST_F(Flow, RulesPageKeepsAGameWithAPendingComputerMove) {
+    Seat("Human", "Computer*0");
+    Game.StartButtonClick();
+    Game.HumanMove({1, 1, 1});
+    TickOutFlash();
+    Game.tmrGameTimer();
+    Game.tmrGameTimer();
+    ASSERT_EQ(Game.FThinkDelay, 3);
+    const TBoard Board = Game.FBoard;
+    const TScores Scores = Game.FScores2;
+    Game.Clear();
+
+    Game.RulesButtonClick(true);
+    EXPECT_TRUE(Game.FRulesMode);
+    EXPECT_EQ(Game.FGameState, gsIdle);
+    EXPECT_EQ(Occupied(), 0);
+    EXPECT_EQ(Game.FBoard[1][1][2].Picture, 1) << "pictures stay";
+    EXPECT_EQ(Game.Log.front(), "ClearLeftArea");
+    EXPECT_EQ(Game.Calls("DrawRulesPage").size(), 1u);
+    EXPECT_FALSE(Game.Visible[int(TButtonId::cmdStart)]);
+    EXPECT_FALSE(Game.Visible[int(TButtonId::cmdPlayer2)]);
+    EXPECT_TRUE(Game.Visible[int(TButtonId::cmdEx3)]);
+    Game.Clear();
+    for (int Tick = 0; Tick < 12; ++Tick)
+        Game.tmrGameTimer();
+    EXPECT_EQ(Occupied(), 0);
+    EXPECT_TRUE(Game.Calls("ShowTurn").empty()) << "no turn indicators on the rules page";
+
+    Game.RulesButtonClick(false);
+    EXPECT_FALSE(Game.FRulesMode);
+    EXPECT_TRUE(Game.FBoard == Board);
+    EXPECT_TRUE(Game.FScores2 == Scores);
+    EXPECT_EQ(Game.FGameState, gsPlaying);
+    EXPECT_EQ(Game.FCurrentPlayer, 2);
+    EXPECT_TRUE(Game.FComputerToMove);
+    EXPECT_EQ(Game.FThinkDelay, 5) << "the countdown starts again";
+    EXPECT_TRUE(Game.Visible[int(TButtonId::cmdExchange)]);
+    EXPECT_FALSE(Game.Visible[int(TButtonId::cmdEx1)]);
+    EXPECT_EQ(Game.Calls("Name").size(), 2u) << "both names redrawn";
+    for (int Tick = 1; Tick <= 4; ++Tick)
+        Game.tmrGameTimer();
+    EXPECT_EQ(Occupied(), 1);
+    Game.tmrGameTimer();
+    EXPECT_EQ(Occupied(), 2);
+}
+
+TEST_F(Flow, RulesPageBringsAFinishedGameBackWithItsLineFlashing) {
+    Seat("Ann", "Bob");
+    Game.StartButtonClick();
+    PlayToWin(Game);
+    Game.Clear();
+    Game.RulesButtonClick(true);
+    EXPECT_EQ(Game.Calls("Erase"), std::vector<std::string>{"Erase 'Ann wins'"});
+    Game.RulesButtonClick(false);
+    EXPECT_EQ(Game.FGameState, gsOver);
+    EXPECT_TRUE(Game.FFlashing);
+    EXPECT_EQ(Game.FStatusText, "Ann wins");
+    Game.Clear();
+    Game.tmrGameTimer();
+    EXPECT_EQ(Game.Calls("DrawTile").size(), 4u) << "the whole winning line flashes";
+}
+
+TEST_F(Flow, AFailingTileStopsTheFlashAndKeepsTheOwners) {
+    Seat("Ann", "Bob");
+    Game.StartButtonClick();
+    PlayToWin(Game);
+    const TBoard Board = Game.FBoard;
+    Game.Clear();
+    Game.FailDrawTileAt = Game.DrawTileCalls + 2;
+    Game.FFlashPhase = false;
+    Game.DrawMarkCells(false);
+    EXPECT_EQ(Game.Calls("DrawTile"), std::vector<std::string>{"DrawTile 111 3"});
+    EXPECT_TRUE(Game.FBoard == Board);
+    EXPECT_FALSE(Game.FFlashing);
+}
+
+// The cells each kind shows for a counter value (the value before ShowExample).
+struct TExampleCase {
+    int Kind;
+    int32_t Counter;
+    TCellPos Cells[4];
+};
+
+const TExampleCase ExampleCases[] = {
+    {1, 0, {{3, 2, 1}, {3, 2, 2}, {3, 2, 3}, {3, 2, 4}}},   // m = 9: block (3, 2)
+    {1, 6, {{4, 4, 1}, {4, 4, 2}, {4, 4, 3}, {4, 4, 4}}},   // m = 15
+    {2, 7, {{1, 1, 2}, {2, 2, 1}, {3, 3, 4}, {4, 4, 3}}},   // m = 16: picture 1, diagonal
+    {2, 10, {{1, 4, 2}, {2, 3, 4}, {3, 2, 1}, {4, 1, 3}}},  // m = 19: picture 4, anti-diagonal
+    {2, 693, {{1, 1, 2}, {2, 1, 4}, {3, 1, 3}, {4, 1, 1}}}, // m = 0: picture 1, block row 1
+    {2, 1, {{2, 1, 1}, {2, 2, 4}, {2, 3, 2}, {2, 4, 3}}},   // m = 10: picture 2, column 2
+    {3, 11, {{2, 1, 1}, {2, 2, 1}, {2, 3, 1}, {2, 4, 1}}},  // m = 20: column 2, Q = 1
+    {3, 29, {{1, 4, 3}, {2, 3, 3}, {3, 2, 3}, {4, 1, 3}}},  // m = 38: anti-diagonal, Q = 3
+};
+
+class Example : public testing::TestWithParam<TExampleCase> {};
+
+TEST_P(Example, ShowsTheLineOfTheNextCounterValue) {
+    const TExampleCase& E = GetParam();
+    TFakeView Game;
+    ExampleCounter = E.Counter;
+    Game.ShowExample(E.Kind);
+    EXPECT_EQ(ExampleCounter, (E.Counter + 9) % 702);
+    EXPECT_EQ(Game.FExampleDelay, 10);
+    for (int I = 1; I <= 4; ++I)
+        EXPECT_EQ(CellText(Game.FMarkCells[I]), CellText(E.Cells[I - 1])) << "cell " << I;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, Example, testing::ValuesIn(ExampleCases), [](const auto& Info) {
+    return "Kind" + std::to_string(Info.param.Kind) + "After" + std::to_string(Info.param.Counter);
+});
+
+TEST(Examples, TheThreeKindsTogetherShowEveryWinningLine) {
+    TFakeView Game;
+    std::set<std::set<std::string>> Shown;
+    for (const auto& [Kind, Lines] : {std::pair{1, 16}, {2, 20}, {3, 40}})
+        for (int V = 0; V < Lines; ++V) {
+            ExampleCounter = V + 693; // the next value is V
+            Game.ShowExample(Kind);
+            std::set<std::string> Cells;
+            for (int I = 1; I <= 4; ++I)
+                Cells.insert(CellText(Game.FMarkCells[I]));
+            Shown.insert(Cells);
+        }
+    std::set<std::set<std::string>> All;
+    for (const TLineCells& L : AllLines(Game)) {
+        std::set<std::string> Cells;
+        for (const TCellPos& C : L.Cells)
+            Cells.insert(CellText(C));
+        All.insert(Cells);
+    }
+    EXPECT_EQ(Shown.size(), 76u);
+    EXPECT_EQ(Shown, All);
+}
+
+TEST_F(Flow, ExampleButtonsShareOneCounterAndHandOverCleanly) {
+    Seat("Human", "Human");
+    Game.RulesButtonClick(true);
+    ExampleCounter = -1;
+    Game.ExButtonClick(1, true);
+    ASSERT_GE(ExampleCounter, 0);
+    ASSERT_LE(ExampleCounter, 8) << "the first example is one of the first nine lines";
+    const int32_t First = ExampleCounter;
+    EXPECT_EQ(Game.FExample, 1);
+    EXPECT_TRUE(Game.FFlashing);
+    const TMarkCells Old = Game.FMarkCells;
+    Game.tmrGameTimer(); // draws the highlight
+    Game.Clear();
+
+    Game.ExButtonClick(3, true);
+    EXPECT_EQ(Game.Calls("Checked"), std::vector<std::string>{"Checked cmdEx1 0"});
+    std::vector<std::string> Normal;
+    for (int I = 1; I <= 4; ++I)
+        Normal.push_back("DrawTile " + CellText(Old[I]) + " 0");
+    EXPECT_EQ(Game.Calls("DrawTile"), Normal) << "the old line ends in its normal look";
+    EXPECT_EQ(ExampleCounter, First + 9);
+    EXPECT_EQ(Game.FExample, 3);
+
+    // The next line comes after ten ticks.
+    for (int Tick = 1; Tick <= 9; ++Tick)
+        Game.tmrGameTimer();
+    EXPECT_EQ(ExampleCounter, First + 9);
+    Game.tmrGameTimer();
+    EXPECT_EQ(ExampleCounter, First + 18);
+
+    Game.ExButtonClick(3, false);
+    EXPECT_EQ(Game.FExample, 0);
+    EXPECT_FALSE(Game.FFlashing);
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+// cbgplay replay: plays the given moves from a new game and prints each
+// result, then optionally the scores and the computer's first candidates.
+
+#include "game/CbgGame.h"
+#include "game/Random.h"
+#include "tools/cbgplay/CommandLine.h"
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+namespace {
+
+std::string CellText(const TCellPos& C) {
+    return {char('0' + C.X), char('0' + C.Y), char('0' + C.Q)};
+}
+
+bool ParseCell(const std::string& Move, TCellPos& Cell) {
+    if (Move.size() != 3)
+        return false;
+    for (char C : Move)
+        if (C < '1' || C > '4')
+            return false;
+    Cell = {uint8_t(Move[0] - '0'), uint8_t(Move[1] - '0'), uint8_t(Move[2] - '0')};
+    return true;
+}
+
+void PrintScores(const char* Name, const TScores& S) {
+    std::cout << Name;
+    for (int X = 1; X <= 4; ++X)
+        for (int Y = 1; Y <= 4; ++Y)
+            for (int Q = 1; Q <= 4; ++Q)
+                std::cout << ' ' << S[X][Y][Q];
+    std::cout << '\n';
+}
+
+} // namespace
+
+int RunReplay(TArgs& Args) {
+    bool Scores = false;
+    bool Candidates = false;
+    std::vector<std::string> Moves;
+    while (!Args.Done()) {
+        const std::string& Arg = Args.Take();
+        if (Arg == "--seed")
+            SeedRandom(ParseNumber(Args.Value(Arg), UINT64_MAX, "--seed"));
+        else if (Arg == "--scores")
+            Scores = true;
+        else if (Arg == "--candidates")
+            Candidates = true;
+        else if (Arg.size() > 1 && Arg[0] == '-')
+            throw TUsageError("unknown option '" + Arg + "' for replay");
+        else
+            Moves.push_back(Arg);
+    }
+
+    TCbgGame Game;
+    Game.ResetGame();
+    Game.StartButtonClick();
+    int N = 0;
+    for (const std::string& Move : Moves) {
+        ++N;
+        TCellPos Cell;
+        const bool Computer = Move.size() == 2 && Move[0] == 'c';
+        if (!Computer && !ParseCell(Move, Cell))
+            throw TUsageError("move " + std::to_string(N) + " '" + Move +
+                              "' is neither XYQ (digits 1 to 4) nor cL (level 0 to 4)");
+        if (Game.FGameState != gsPlaying)
+            throw TUsageError("move " + std::to_string(N) + " '" + Move +
+                              "' comes after the end of the game");
+        const uint8_t Player = Game.FCurrentPlayer;
+        if (Computer) {
+            Game.FLevel[Player] = ParseLevel(Move.substr(1), "move " + std::to_string(N));
+            int32_t Passes = 0;
+            Game.ChooseComputerCell(Cell, Passes); // a running game always has an empty cell
+        } else if (Game.FBoard[Cell.X][Cell.Y][Cell.Q].Owner != 0) {
+            throw TUsageError("move " + std::to_string(N) + ": cell " + Move + " is occupied");
+        }
+        Game.CarryOutMove(Cell);
+
+        std::cout << N << ' ' << int(Player) << ' ' << CellText(Cell) << ' ';
+        if (Game.FGameState != gsOver) {
+            std::cout << "play";
+        } else if (Game.FWinner == 0) {
+            std::cout << "draw";
+        } else {
+            std::cout << "win " << int(Game.FWinKind);
+            for (int I = 1; I <= 4; ++I)
+                std::cout << ' ' << CellText(Game.FMarkCells[I]);
+        }
+        std::cout << '\n';
+    }
+
+    if (Scores) {
+        PrintScores("scores1", Game.FScores1);
+        PrintScores("scores2", Game.FScores2);
+    }
+    if (Candidates) {
+        // After the end nobody is to move, and the list is empty.
+        const uint8_t Player = Game.FCurrentPlayer;
+        std::cout << "candidates " << int(Player);
+        if (Player == 1 || Player == 2) {
+            TCandidates C;
+            int32_t MinPositive = INT32_MAX;
+            TCbgGame::SelectionPass(Player == 1 ? Game.FScores1 : Game.FScores2, INT32_MAX,
+                                    MinPositive, C);
+            for (int I = 0; I < C.Count; ++I)
+                std::cout << ' ' << CellText(C.Cells[I]);
+        }
+        std::cout << '\n';
+    }
+    return 0;
+}
