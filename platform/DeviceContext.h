@@ -13,7 +13,8 @@
 //
 //   void paintEvent(QPaintEvent* e) override {
 //       {
-//           TPaintScope paint(FDC, e->rect());  // clip box = the area repainted
+//           const QRect r = e->rect();             // clip box = the area repainted
+//           TPaintScope paint(FDC, {r.left(), r.top(), r.right() + 1, r.bottom() + 1});
 //           PaintHandler(FDC);                   // draws through transfers
 //       }
 //       QPainter(this).drawImage(e->rect(), FBacking, e->rect());
@@ -50,7 +51,9 @@ public:
     // Selects Palette (nullptr: the default palette, the standard system
     // colours) and returns the one selected before, nullptr at first.
     // ForceBackground marks the palette as a background palette, which
-    // RealizePalette does not write into the system palette.
+    // RealizePalette does not write into the system palette. Pixels always
+    // get the exact colours of the selected palette's entries, foreground or
+    // background: the image holds true colour.
     TPalette* SelectPalette(TPalette* Palette, bool ForceBackground);
     TPalette* SelectedPalette() const { return FPalette; }
     bool BackgroundPalette() const { return FBackground; }
