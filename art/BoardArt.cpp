@@ -81,7 +81,7 @@ ArtPicture MakeTileSet() {
             const QRect r(owner * TileSize, row * TileSize, TileSize, TileSize);
             DrawTileFace(p, r, owner);
             if (row < 16)
-                DrawSymbol(p, row / 4, row % 4, QRectF(r).adjusted(5, 5, -5, -5));
+                DrawSymbol(p, row / 4, row % 4, QRectF(r).adjusted(4, 4, -4, -4));
         }
     p.end();
     return {"tileset2", image, {}, false, 3};

@@ -88,11 +88,18 @@ ArtPicture MakeTileSetButton(int set) {
         QRect face = r.adjusted(4, 4, -4, -4);
         if (look == Look::Pressed)
             face.translate(1, 1);
-        QColor faceColour = look == Look::Pressed    ? QColor(255, 236, 120)
-                            : look == Look::Disabled ? QColor(196, 188, 176)
-                                                     : theme::Ivory;
+        // Off: a plain ivory face. On: a lit face in a glowing ring, like the
+        // highlight on the board.
+        const QColor faceColour = look == Look::Pressed    ? QColor(255, 238, 110)
+                                  : look == Look::Disabled ? QColor(196, 188, 176)
+                                                           : QColor(226, 216, 192);
         p.save();
         p.setRenderHint(QPainter::Antialiasing);
+        if (look == Look::Pressed) {
+            p.setPen(QPen(QColor(255, 150, 20), 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(QRectF(face).adjusted(-1, -1, 1, 1), 4, 4);
+        }
         p.setPen(QPen(look == Look::Pressed ? theme::FlashEdge : QColor(110, 70, 36), 1));
         p.setBrush(faceColour);
         p.drawRoundedRect(QRectF(face).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);

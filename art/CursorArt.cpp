@@ -22,8 +22,8 @@ QImage HandCursor(QPoint tip, bool pressing) {
     hand.cubicTo(10, 9.5, 13, 9.5, 13, 11.5);
     hand.lineTo(13, 17);
     hand.cubicTo(13, 20, 11.5, 21.5, 10.5, 22.5);
-    hand.lineTo(10.5, 24.5);
-    hand.lineTo(-0.5, 24.5);
+    hand.lineTo(10.5, 23);
+    hand.lineTo(-0.5, 23);
     hand.lineTo(-0.5, 22.5);
     hand.cubicTo(-3, 21, -5, 19, -7, 15.5);
     hand.cubicTo(-8.3, 13.3, -6, 11.7, -4.3, 13.2);

@@ -68,10 +68,11 @@ QImage GlyphCoverage(char32_t ch, int inkWidth) {
     QFont font = LoadFont(Face::SansBold, FontPixels);
     const QFontMetricsF fm(font);
     const QRectF ink = fm.tightBoundingRect(text);
-    // Glyphs whose ink is wider than their cell are narrowed to fit.
+    // Each glyph's ink is fitted to its width, so that every pair of letters stands
+    // the same two columns apart; narrow marks are not stretched far.
     double scale = 1.0;
-    if (ink.width() > inkWidth && ink.width() > 0)
-        scale = inkWidth / ink.width();
+    if (ink.width() > 0)
+        scale = std::min(inkWidth / ink.width(), 1.2);
     QImage cov(inkWidth + 2, GlyphCellHeight, QImage::Format_ARGB32_Premultiplied);
     cov.fill(Qt::black);
     QPainter p(&cov);

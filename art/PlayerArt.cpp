@@ -60,7 +60,7 @@ void IndicatorFace(QPainter& p, int slot, bool on) {
         p.setBrush(g);
     } else {
         p.setPen(QPen(Shade(SlotDark(slot), 0.8), 1));
-        p.setBrush(Mix(Inset, SlotDark(slot), 0.45));
+        p.setBrush(Mix(Inset, SlotDark(slot), 0.55));
     }
     p.drawRoundedRect(pill, 10, 10);
     // A tile of the slot's colour tells the players apart even before they read.
@@ -76,7 +76,7 @@ void IndicatorFace(QPainter& p, int slot, bool on) {
         CentredText(p, textBox, text, font, slot == 1 ? QColor(70, 28, 0) : QColor(255, 255, 255),
                     slot == 1 ? QColor(255, 226, 180) : theme::BlueDark);
     else
-        CentredText(p, textBox, text, font, Mix(Inset, SlotLight(slot), 0.55), QColor(20, 12, 6));
+        CentredText(p, textBox, text, font, Mix(Inset, SlotLight(slot), 0.7), QColor(20, 12, 6));
 }
 
 } // namespace

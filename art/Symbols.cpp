@@ -101,11 +101,11 @@ QPainterPath Snowflake() {
         t.translate(16, 16);
         t.rotate(arm * 60);
         QPainterPath a;
-        a.addRect(QRectF(-1.4, -12.5, 2.8, 12.5));
+        a.addRect(QRectF(-1.3, -13, 2.6, 13));
         a.addPolygon(QPolygonF(
-            {QPointF(-1.2, -8), QPointF(-5.5, -11.5), QPointF(-6.5, -10), QPointF(-1.2, -5)}));
-        a.addPolygon(QPolygonF(
-            {QPointF(1.2, -8), QPointF(5.5, -11.5), QPointF(6.5, -10), QPointF(1.2, -5)}));
+            {QPointF(-1, -7.5), QPointF(-4.6, -11), QPointF(-5.6, -9.8), QPointF(-1, -5.2)}));
+        a.addPolygon(
+            QPolygonF({QPointF(1, -7.5), QPointF(4.6, -11), QPointF(5.6, -9.8), QPointF(1, -5.2)}));
         path = path.united(t.map(a));
     }
     return path.simplified();
@@ -199,16 +199,25 @@ std::vector<Layer> Pictures(int set, int picture) {
                 {Ellipse(7.5, 20, 1.8, 1.8), {255, 140, 150}},
                 {Ellipse(20, 21, 1.8, 1.8), {255, 140, 150}}};
     }
-    case 11: { // grapes
+    case 11: { // grapes: a bunch narrowing downwards, with a stem and a leaf
         QPainterPath bunch;
-        const QPointF berries[] = {{10, 10}, {16, 10}, {22, 10}, {13, 15.5}, {19, 15.5},
-                                   {10, 21}, {16, 21}, {22, 21}, {13, 26.5}, {19, 26.5}};
+        const QPointF berries[] = {{9.4, 12.5},  {16, 12.5},   {22.6, 12.5},
+                                   {12.7, 18.5}, {19.3, 18.5}, {16, 24.5}};
         for (QPointF c : berries)
-            bunch = bunch.united(Ellipse(c.x(), c.y() - 1, 3.6, 3.6));
+            bunch = bunch.united(Ellipse(c.x(), c.y(), 3.9, 3.9));
+        QPainterPath leaf;
+        leaf.moveTo(16.5, 8);
+        leaf.cubicTo(18, 3.5, 23.5, 2.5, 27, 4.5);
+        leaf.cubicTo(24.5, 8.5, 20.5, 9.5, 16.5, 8);
+        QPainterPath stem;
+        stem.addRect(QRectF(15, 3, 2.2, 6));
         QPainterPath shine;
         for (QPointF c : berries)
-            shine.addEllipse(QPointF(c.x() - 1.2, c.y() - 2.3), 1.1, 1.1);
-        return {{bunch, {122, 54, 170}}, {shine, {196, 150, 236}}};
+            shine.addEllipse(QPointF(c.x() - 1.3, c.y() - 1.4), 1.2, 1.2);
+        return {{bunch.united(leaf).united(stem), {122, 54, 170}},
+                {stem, {110, 70, 36}},
+                {leaf, {70, 160, 50}},
+                {shine, {196, 150, 236}}};
     }
     case 12: { // sun
         QPainterPath sun = Star({16, 16}, 14, 8.5, 8, -90).united(Ellipse(16, 16, 8.5, 8.5));
