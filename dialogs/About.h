@@ -1,0 +1,74 @@
+#pragma once
+// TDlgAbout: the modal About box, with the library picture "about", a link
+// to the maker's web site, a promotional line that changes every four
+// seconds, shown or not, and the check box that decides whether the box
+// opens when the game starts (ShowSplashScreen, saved at exit).
+//
+// The library may go before the dialog: the dialog registers its reference
+// with it and then draws no picture.
+
+#include "window/DialogHooks.h"
+
+#include <QDialog>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+class QTimer;
+class TImageNode;
+class TRK8Library;
+
+namespace Ui {
+class DlgAbout;
+}
+
+class TDlgAbout : public QDialog, public IAboutDialog {
+    Q_OBJECT
+
+public:
+    explicit TDlgAbout(TRK8Library* Library, QWidget* Parent = nullptr);
+    ~TDlgAbout() override;
+
+    void ShowModal() override { exec(); }
+    // Centred on the screen each time it opens.
+    void setVisible(bool Visible) override;
+
+    // Form events and handlers of the controls; tests call them directly.
+    void FormCreate();
+    void FormActivate();
+    void FormPaint();
+    void FormMouseMove();
+    void WMQueryNewPalette();
+    // The answer to a palette change made by Changer; 0 when it was this box.
+    int WMPaletteChanged(QWidget* Changer);
+    void SetLinkHighlight(bool Hot);
+    void NextPromoLine();
+    void tmrFlashTimer();
+    void chkShowScreenClick();
+    void pbxAboutPaint();
+    void lblURLClick();
+    void lblURLMouseMove();
+
+    bool LinkHot() const { return FLinkHot; }
+    QTimer* tmrFlash = nullptr;
+    // The timer's Tag: the index of the promotional line shown.
+    int tmrFlashTag = 0;
+
+    // Opens a web address; the desktop's default handler unless a test
+    // replaces it.
+    std::function<bool(const QUrl&)> OpenUrl = [](const QUrl& Url) { return OpenWithDesktop(Url); };
+
+protected:
+    void changeEvent(QEvent* Event) override;
+    void paintEvent(QPaintEvent* Event) override;
+    void mouseMoveEvent(QMouseEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    static bool OpenWithDesktop(const QUrl& Url);
+
+    std::unique_ptr<Ui::DlgAbout> ui;
+    TRK8Library* FLibrary = nullptr;
+    TImageNode* FAboutNode = nullptr;
+    bool FLinkHot = false;
+};

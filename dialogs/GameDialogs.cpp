@@ -1,0 +1,12 @@
+#include "dialogs/GameDialogs.h"
+
+#include "dialogs/About.h"
+#include "dialogs/Players.h"
+#include "window/Cbg_main.h"
+
+void CreateGameDialogs(TFormCBG& Form) {
+    auto* players = new TDlgPlayers(Form, Form.Roster, &Form);
+    auto* about = new TDlgAbout(GameLibrary, &Form);
+    Form.PlayersDialog = players;
+    Form.AboutDialog = about;
+}

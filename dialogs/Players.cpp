@@ -1,0 +1,275 @@
+#include "dialogs/Players.h"
+
+#include "dialogs/DialogFonts.h"
+#include "dialogs/NameValidator.h"
+#include "dialogs/ScreenCentre.h"
+#include "game/CbgGame.h"
+#include "game/PlayerEntry.h"
+#include "window/Roster.h"
+#include "window/Windows1252.h"
+
+#include "ui_DlgPlayers.h"
+
+#include <QLineEdit>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr int InfoRole = Qt::UserRole;
+// The roster position an item came from while the dialog is open; -1 for
+// names added in the dialog.
+constexpr int RosterIndexRole = Qt::UserRole + 1;
+
+constexpr int MaxLevel = 4;
+
+// The level that the bar at Position stands for: "Easy" at the left end is
+// the weakest level.
+uint8_t LevelAt(int Position) {
+    return static_cast<uint8_t>(MaxLevel - Position);
+}
+
+// A roster entry as the dialog shows it. A person gets the middle level, so
+// that ticking the box starts there.
+TPlayerInfo InfoOfEntry(const std::string& Entry, bool BuiltIn) {
+    TPlayerInfo info;
+    info.IsComputer = EntryIsComputer(Entry);
+    info.IsBuiltIn = BuiltIn;
+    info.Level = info.IsComputer ? EntryLevel(Entry) : 2;
+    return info;
+}
+
+} // namespace
+
+TDlgPlayers::TDlgPlayers(TCbgGame& MainWindow, TRoster& Roster, QWidget* Parent)
+    : QDialog(Parent), ui(std::make_unique<Ui::DlgPlayers>()), FMainWindow(MainWindow),
+      FRoster(Roster) {
+    ui->setupUi(this);
+    setFont(DialogFont(TFontFamily::ffSans, 11));
+    setFixedSize(302, 192);
+    ui->cbxName->setValidator(new TNameValidator(this));
+
+    connect(ui->cbxName, &TNameComboBox::Change, this, &TDlgPlayers::cbxNameChange);
+    connect(ui->cbxName, &QComboBox::activated, this, &TDlgPlayers::cbxNameClick);
+    connect(ui->cbxName, &TNameComboBox::DropDown, this, &TDlgPlayers::cbxNameDropDown);
+    connect(ui->cbxName, &TNameComboBox::Exit, this, &TDlgPlayers::cbxNameExit);
+    connect(ui->cmdNew, &QPushButton::clicked, this, &TDlgPlayers::cmdNewClick);
+    connect(ui->cmdDelete, &QPushButton::clicked, this, &TDlgPlayers::cmdDeleteClick);
+    connect(ui->chkAuto, &QCheckBox::clicked, this, &TDlgPlayers::chkAutoClick);
+    connect(ui->scrLevel, &QScrollBar::valueChanged, this, &TDlgPlayers::scrLevelChange);
+    connect(ui->cmdOK, &QPushButton::clicked, this, [this] {
+        cmdOKClick();
+        accept();
+    });
+    connect(ui->cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TDlgPlayers::~TDlgPlayers() = default;
+
+void TDlgPlayers::setVisible(bool Visible) {
+    if (Visible && !isVisible())
+        CentreOnScreen(*this);
+    QDialog::setVisible(Visible);
+}
+
+void TDlgPlayers::showEvent(QShowEvent* Event) {
+    if (!Event->spontaneous())
+        FormShow();
+    QDialog::showEvent(Event);
+}
+
+void TDlgPlayers::hideEvent(QHideEvent* Event) {
+    QDialog::hideEvent(Event);
+    if (!Event->spontaneous())
+        FormHide();
+}
+
+int TDlgPlayers::AddName(const QString& Name, const TPlayerInfo& Info, int RosterIndex) {
+    // After the equal names, as a sorted list box adds them. Renamed items
+    // keep their places, so the list need not be in order: take the first
+    // item that sorts after Name.
+    const std::string key = ToWindows1252(Name);
+    int at = 0;
+    while (at < ui->cbxName->count() &&
+           TRoster::CompareText(ToWindows1252(ui->cbxName->itemText(at)), key) <= 0)
+        ++at;
+    ui->cbxName->insertItem(at, Name);
+    ui->cbxName->setItemData(at, QVariant::fromValue(Info), InfoRole);
+    ui->cbxName->setItemData(at, RosterIndex, RosterIndexRole);
+    return at;
+}
+
+TPlayerInfo TDlgPlayers::Info(int Index) const {
+    return ui->cbxName->itemData(Index, InfoRole).value<TPlayerInfo>();
+}
+
+void TDlgPlayers::SetInfo(int Index, const TPlayerInfo& Info) {
+    ui->cbxName->setItemData(Index, QVariant::fromValue(Info), InfoRole);
+}
+
+TPlayerInfo TDlgPlayers::SelectedInfo() const {
+    const int index = ui->cbxName->currentIndex();
+    return index >= 0 ? Info(index) : FUnlisted;
+}
+
+void TDlgPlayers::SetSelectedInfo(const TPlayerInfo& Info) {
+    const int index = ui->cbxName->currentIndex();
+    if (index >= 0)
+        SetInfo(index, Info);
+    else
+        FUnlisted = Info;
+}
+
+void TDlgPlayers::FocusName() {
+    ui->cbxName->setFocus(Qt::OtherFocusReason);
+    ui->cbxName->lineEdit()->selectAll();
+}
+
+void TDlgPlayers::FormShow() {
+    setWindowTitle(QStringLiteral("Select Player #%1").arg(FTag));
+
+    ui->cbxName->clear();
+    for (int i = 0; i < FRoster.Count(); ++i) {
+        const std::string& entry = FRoster.Strings(i);
+        AddName(FromWindows1252(EntryDisplayName(entry)), InfoOfEntry(entry, FRoster.IsBuiltIn(i)),
+                i);
+    }
+    // A list box starts without a selection; QComboBox picks its first item.
+    ui->cbxName->setCurrentIndex(-1);
+
+    FCurrent = -1;
+    FUnlisted = TPlayerInfo{false, false, 0};
+    const std::string entry = FMainWindow.GetPlayerEntry(FTag);
+    const int rosterIndex = FRoster.IndexOf(entry);
+    // The list is sorted by name and the roster by entry text ("Ann B"
+    // before "Ann*3"), so find the item by where it came from.
+    const int index = rosterIndex < 0 ? -1 : ui->cbxName->findData(rosterIndex, RosterIndexRole);
+    if (index >= 0) {
+        SelectEntry(index);
+    } else {
+        // A name typed in without a roster entry: show it, unselected, so
+        // that OK keeps the slot as it is.
+        FUnlisted = InfoOfEntry(entry, false);
+        ui->cbxName->setEditText(FromWindows1252(EntryDisplayName(entry)));
+        UpdateControls();
+    }
+    ui->cmdOK->setFocus(Qt::OtherFocusReason);
+}
+
+void TDlgPlayers::FormHide() {
+    ui->cbxName->clear();
+}
+
+void TDlgPlayers::SelectEntry(int Index) {
+    if (Index == FCurrent)
+        return;
+    FCurrent = Index;
+    ui->cbxName->setCurrentIndex(Index);
+    if (Index >= 0) {
+        FCurrentName = ui->cbxName->itemText(Index);
+        ui->cbxName->setEditText(FCurrentName);
+    }
+    UpdateControls();
+}
+
+void TDlgPlayers::UpdateControls() {
+    const TPlayerInfo info = SelectedInfo();
+    // Handlers react to the user only, not to the controls being set here.
+    const QSignalBlocker blockLevel(ui->scrLevel);
+    ui->chkAuto->setChecked(info.IsComputer);
+    ui->chkAuto->setEnabled(!info.IsBuiltIn);
+    ui->cmdDelete->setEnabled(!info.IsBuiltIn);
+    ui->lblBuiltIn->setVisible(info.IsBuiltIn);
+    ui->lblEasy->setVisible(info.IsComputer);
+    ui->lblHard->setVisible(info.IsComputer);
+    ui->scrLevel->setVisible(info.IsComputer);
+    ui->scrLevel->setValue(std::max(0, MaxLevel - info.Level));
+    FBuiltInSelected = info.IsBuiltIn;
+}
+
+void TDlgPlayers::CommitName() {
+    if (FCurrent < 0 || FCurrent >= ui->cbxName->count())
+        return;
+    const QString text = ui->cbxName->currentText();
+    if (text != ui->cbxName->itemText(FCurrent))
+        ui->cbxName->setItemText(FCurrent, text);
+}
+
+void TDlgPlayers::cbxNameChange() {
+    if (FBuiltInSelected)
+        ui->cbxName->setEditText(FCurrentName);
+}
+
+void TDlgPlayers::cbxNameClick() {
+    FCurrent = ui->cbxName->currentIndex();
+    FCurrentName = ui->cbxName->itemText(FCurrent);
+    UpdateControls();
+}
+
+void TDlgPlayers::cbxNameDropDown() {
+    CommitName();
+}
+
+void TDlgPlayers::cbxNameExit() {
+    CommitName();
+}
+
+void TDlgPlayers::cmdNewClick() {
+    const int index = AddName(QStringLiteral("(New Player)"), TPlayerInfo{false, false, 2}, -1);
+    FCurrent = -1;
+    SelectEntry(index);
+    FocusName();
+}
+
+void TDlgPlayers::cmdDeleteClick() {
+    int index = ui->cbxName->currentIndex();
+    if (index >= 0) {
+        ui->cbxName->removeItem(index);
+        if (index >= ui->cbxName->count())
+            --index;
+    }
+    FCurrent = -1;
+    SelectEntry(index);
+    FocusName();
+}
+
+void TDlgPlayers::chkAutoClick() {
+    TPlayerInfo info = SelectedInfo();
+    info.IsComputer = ui->chkAuto->isChecked();
+    SetSelectedInfo(info);
+    UpdateControls();
+    FocusName();
+}
+
+void TDlgPlayers::scrLevelChange() {
+    TPlayerInfo info = SelectedInfo();
+    info.Level = LevelAt(ui->scrLevel->value());
+    SetSelectedInfo(info);
+    FocusName();
+}
+
+void TDlgPlayers::cmdOKClick() {
+    CommitName();
+
+    std::string entry = ToWindows1252(ui->cbxName->currentText());
+    if (ui->chkAuto->isChecked())
+        entry += "*" + std::to_string(LevelAt(ui->scrLevel->value()));
+    FMainWindow.SetPlayerEntry(FTag, entry);
+
+    FRoster.Clear();
+    for (int i = 0; i < ui->cbxName->count(); ++i) {
+        const TPlayerInfo info = Info(i);
+        std::string text = ToWindows1252(ui->cbxName->itemText(i));
+        if (info.IsComputer)
+            text += "*" + std::to_string(info.Level);
+        const int at = FRoster.Add(text, info.IsBuiltIn);
+        // A built-in name that collapsed into an equal one keeps its
+        // protection.
+        if (info.IsBuiltIn)
+            FRoster.SetBuiltIn(at, true);
+    }
+
+    SelectEntry(-1);
+}
