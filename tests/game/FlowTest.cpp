@@ -457,3 +457,62 @@ TEST_F(Flow, ExampleButtonsShareOneCounterAndHandOverCleanly) {
 }
 
 } // namespace
+
+namespace {
+
+// Boards one move before the end; player 2 fills the last cell.
+struct TEndingCase {
+    const char* Name;
+    TBoardRows Rows;
+    TCellPos Last;
+    uint8_t Winner;
+    uint8_t Kind;
+    const char* Status;
+};
+
+const TEndingCase EndingCases[] = {
+    {"DrawOnTheLastCell",
+     {"12 22 11 21", "11 21 12 21", "21 11 12 12", ".2 22 11 22", //
+      "12 11 21 12", "12 12 21 21", "11 22 21 12", "22 12 21 12"},
+     {1, 2, 3},
+     0,
+     0,
+     "It's a draw!"},
+    {"WinThatFillsTheBoard",
+     {"12 12 22 21", "12 11 21 21", "22 21 11 12", "11 21 22 11", //
+      "21 22 21 11", "21 12 11 21", "12 12 1. 22", "22 21 21 12"},
+     {3, 4, 2},
+     2,
+     1,
+     "Bob wins"},
+};
+
+class Ending : public testing::TestWithParam<TEndingCase> {};
+
+TEST_P(Ending, TheLastCellEndsTheGame) {
+    const TEndingCase& E = GetParam();
+    TFakeView Game;
+    Game.ResetGame();
+    Game.SetPlayerEntry(1, "Ann");
+    Game.SetPlayerEntry(2, "Bob");
+    Game.StartButtonClick();
+    PlacePosition(Game, E.Rows);
+    Game.SetCurrentPlayer(2);
+    Game.HumanMove(E.Last);
+    EXPECT_EQ(Game.FGameState, gsOver);
+    EXPECT_EQ(Game.FWinner, E.Winner);
+    EXPECT_EQ(Game.FStatusText, E.Status);
+    EXPECT_EQ(Game.FCurrentPlayer, 0);
+    EXPECT_FALSE(Game.FComputerToMove);
+    EXPECT_EQ(Game.FFlashing, E.Winner != 0) << "only a winning line flashes";
+    if (E.Kind != 0) {
+        EXPECT_EQ(Game.FWinKind, E.Kind);
+        for (uint8_t I = 1; I <= 4; ++I)
+            EXPECT_EQ(Game.FMarkCells[I], (TCellPos{I, E.Last.Y, E.Last.Q}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FullBoard, Ending, testing::ValuesIn(EndingCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+} // namespace

@@ -1,0 +1,174 @@
+// cbgplay run as a program: its output formats and its answers to bad input.
+
+#include "game/CbgGame.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct TRun {
+    std::string Out;
+    std::string Err;
+    int Status = -1;
+};
+
+// Runs cbgplay with fixed arguments from this file (no outside text).
+TRun Cbgplay(const std::string& Args) {
+    const std::string ErrFile = testing::TempDir() + "cbgplay_err_" + std::to_string(getpid());
+    const std::string Command = std::string(CBGPLAY_PATH) + " " + Args + " 2>" + ErrFile;
+    TRun Run;
+    FILE* Pipe = popen(Command.c_str(), "r");
+    if (!Pipe)
+        return Run;
+    char Buffer[4096];
+    size_t N;
+    while ((N = fread(Buffer, 1, sizeof Buffer, Pipe)) > 0)
+        Run.Out.append(Buffer, N);
+    const int Raw = pclose(Pipe);
+    Run.Status = WIFEXITED(Raw) ? WEXITSTATUS(Raw) : -1;
+    std::ifstream Err(ErrFile);
+    std::stringstream S;
+    S << Err.rdbuf();
+    Run.Err = S.str();
+    std::remove(ErrFile.c_str());
+    return Run;
+}
+
+// A game of players 1 and 2 alternating that ends with the row Y = 1, Q = 1.
+const char* const ShortWin = "111 114 211 214 311 314 411";
+
+// Two games of 64 moves found by computer play: a draw, and a win on the last cell.
+const char* const DrawGame =
+    "443 223 441 444 414 144 114 411 141 241 111 121 113 112 221 331 122 134 214 244 344 442 "
+    "222 322 232 242 243 314 142 143 323 224 332 132 131 213 233 234 434 333 431 432 412 341 "
+    "313 423 321 124 324 422 312 424 421 212 342 343 311 211 133 433 231 413 334 123";
+const char* const FullWinGame =
+    "434 114 414 144 424 444 111 411 124 324 344 441 431 433 334 234 443 221 333 223 141 243 "
+    "332 331 222 232 233 121 134 122 321 442 132 343 224 133 322 312 241 313 214 311 213 212 "
+    "244 231 412 143 314 323 423 422 123 142 341 131 432 242 421 413 211 112 113 342";
+
+std::string LastLine(const std::string& Text) {
+    const size_t End = Text.find_last_not_of('\n');
+    const size_t Start = Text.rfind('\n', End);
+    return Text.substr(Start == std::string::npos ? 0 : Start + 1,
+                       End - (Start == std::string::npos ? 0 : Start + 1) + 1);
+}
+
+TEST(Cbgplay, ReplayPrintsOneLinePerMove) {
+    const TRun R = Cbgplay(std::string("replay ") + ShortWin);
+    EXPECT_EQ(R.Status, 0);
+    EXPECT_EQ(R.Err, "");
+    EXPECT_EQ(R.Out, "1 1 111 play\n2 2 114 play\n3 1 211 play\n4 2 214 play\n5 1 311 play\n"
+                     "6 2 314 play\n7 1 411 win 1 111 211 311 411\n");
+}
+
+TEST(Cbgplay, ReplayEndsFullBoardsWithADrawOrAWin) {
+    const TRun Draw = Cbgplay(std::string("replay ") + DrawGame);
+    EXPECT_EQ(Draw.Status, 0);
+    EXPECT_EQ(LastLine(Draw.Out), "64 2 123 draw");
+    const TRun Win = Cbgplay(std::string("replay ") + FullWinGame);
+    EXPECT_EQ(Win.Status, 0);
+    EXPECT_EQ(LastLine(Win.Out), "64 2 342 win 1 142 242 342 442");
+}
+
+TEST(Cbgplay, ScoresAndCandidatesOfTheOpening) {
+    TCbgGame Game;
+    Game.ResetGame();
+    std::string Scores1 = "scores1", Scores2 = "scores2";
+    for (int X = 1; X <= 4; ++X)
+        for (int Y = 1; Y <= 4; ++Y)
+            for (int Q = 1; Q <= 4; ++Q) {
+                Scores1 += " " + std::to_string(Game.FScores1[X][Y][Q]);
+                Scores2 += " " + std::to_string(Game.FScores2[X][Y][Q]);
+            }
+    const TRun R = Cbgplay("replay --scores --candidates");
+    EXPECT_EQ(R.Status, 0);
+    EXPECT_EQ(R.Out, Scores1 + "\n" + Scores2 +
+                         "\ncandidates 1 111 114 141 144 222 223 232 233 322 323 332 333 411 414 "
+                         "441 444\n");
+}
+
+TEST(Cbgplay, CandidatesAfterAMoveAreThoseOfThePlayerToMove) {
+    // Player 1 holds three of block (1, 1); player 2 must take its last cell.
+    const TRun R = Cbgplay("replay 111 444 112 441 113 --candidates");
+    EXPECT_EQ(R.Status, 0);
+    EXPECT_EQ(LastLine(R.Out), "candidates 2 114");
+    const TRun Over = Cbgplay(std::string("replay ") + ShortWin + " --candidates");
+    EXPECT_EQ(LastLine(Over.Out), "candidates 0");
+}
+
+TEST(Cbgplay, SeededComputerMovesRepeat) {
+    const TRun A = Cbgplay("replay --seed 17 c4 c4 c3 c2 c1 c0");
+    const TRun B = Cbgplay("replay --seed 17 c4 c4 c3 c2 c1 c0");
+    EXPECT_EQ(A.Status, 0);
+    EXPECT_EQ(A.Out, B.Out);
+    EXPECT_TRUE(std::regex_match(A.Out, std::regex("(\\d [12] [1-4]{3} play\\n){6}")));
+    // The computer at level 0 completes its own line.
+    EXPECT_EQ(LastLine(Cbgplay("replay 111 444 211 443 311 442 c0").Out),
+              "7 1 411 win 1 111 211 311 411");
+}
+
+TEST(Cbgplay, ArenaTalliesTheGames) {
+    const TRun R = Cbgplay("arena --p1 0 --p2 2 --games 25 --seed 3");
+    EXPECT_EQ(R.Status, 0);
+    std::smatch M;
+    ASSERT_TRUE(std::regex_match(
+        R.Out, M,
+        std::regex(
+            "games 25 p1 (\\d+) p2 (\\d+) draws (\\d+) moves (\\d+)\\ntime [0-9.]+ s, [0-9]+ "
+            "games per second\\n")))
+        << R.Out;
+    EXPECT_EQ(std::stoi(M[1]) + std::stoi(M[2]) + std::stoi(M[3]), 25);
+    EXPECT_GE(std::stoi(M[4]), 25 * 7);
+    EXPECT_LE(std::stoi(M[4]), 25 * 64);
+    const TRun Again = Cbgplay("arena --p1 0 --p2 2 --games 25 --seed 3");
+    EXPECT_EQ(Again.Out.substr(0, Again.Out.find('\n')), R.Out.substr(0, R.Out.find('\n')));
+    EXPECT_EQ(Cbgplay("arena --p1 0 --p2 2 --games 1").Status, 0);
+}
+
+TEST(Cbgplay, BadInputGetsOneLineAndStatusTwo) {
+    struct {
+        std::string Args;
+        std::string Out; // printed before the error
+    } const Cases[] = {
+        {"replay 111 111", "1 1 111 play\n"},
+        {"replay 111 511", "1 1 111 play\n"},
+        {"replay 11", ""},
+        {"replay 1111", ""},
+        {"replay c5", ""},
+        {"replay c", ""},
+        {"replay cx", ""},
+        {std::string("replay ") + ShortWin + " 444",
+         "1 1 111 play\n2 2 114 play\n3 1 211 play\n4 2 214 play\n5 1 311 play\n"
+         "6 2 314 play\n7 1 411 win 1 111 211 311 411\n"},
+        {"replay --bogus 111", ""},
+        {"replay --seed", ""},
+        {"replay --seed -1", ""},
+        {"replay --seed 99999999999999999999999", ""},
+        {"arena --p1 0", ""},
+        {"arena --p2 0", ""},
+        {"arena --p1 5 --p2 0", ""},
+        {"arena --p1 0 --p2 -1", ""},
+        {"arena --p1 0 --p2 1 --games", ""},
+        {"arena --p1 0 --p2 1 --games ten", ""},
+        {"arena --p1 0 --p2 1 --fast", ""},
+        {"", ""},
+        {"play 111", ""},
+    };
+    for (const auto& C : Cases) {
+        const TRun R = Cbgplay(C.Args);
+        EXPECT_EQ(R.Status, 2) << C.Args;
+        EXPECT_EQ(R.Out, C.Out) << C.Args;
+        EXPECT_EQ(R.Err.rfind("cbgplay: ", 0), 0u) << C.Args << ": " << R.Err;
+        EXPECT_EQ(std::count(R.Err.begin(), R.Err.end(), '\n'), 1) << C.Args << ": " << R.Err;
+    }
+}
+
+} // namespace
