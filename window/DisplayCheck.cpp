@@ -2,12 +2,10 @@
 
 #include "platform/MessageBox.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include "platform/DisplayInfo.h"
 
 int DisplayColourBits() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->depth() : 32;
+    return CurrentDisplay().ColourDepth();
 }
 
 bool DisplayIsUsable(int ColourBits) {

@@ -1,5 +1,6 @@
 #include "window/Startup.h"
 #include "platform/MessageBox.h"
+#include "tests/window/BoxRecorder.h"
 #include "tests/window/TempHome.h"
 #include "window/DisplayCheck.h"
 #include "window/Header.h"
@@ -9,21 +10,6 @@
 #include <vector>
 
 namespace {
-
-// Records every message box and answers with Answer.
-struct TBoxRecorder {
-    explicit TBoxRecorder(TMessageAnswer Answer = TMessageAnswer::maOK) {
-        SetMessageBoxHook(
-            [this, Answer](TMessageKind Kind, const std::string&, const std::string& Text) {
-                Kinds.push_back(Kind);
-                Texts.push_back(Text);
-                return Answer;
-            });
-    }
-    ~TBoxRecorder() { SetMessageBoxHook({}); }
-    std::vector<TMessageKind> Kinds;
-    std::vector<std::string> Texts;
-};
 
 // A temporary home with an executable folder "bin" in it.
 struct TStartupHome : TTempHome {

@@ -1,0 +1,36 @@
+#pragma once
+// A main window on the built picture library, with its roster in a fresh
+// home, message boxes recorded, a seeded random generator, and counted as
+// the active window so that timer steps run.
+
+#include "game/Random.h"
+#include "tests/window/BoxRecorder.h"
+#include "tests/window/TempHome.h"
+#include "window/Cbg_main.h"
+#include "window/Header.h"
+#include "window/Startup.h"
+
+#include <memory>
+
+struct TGameWindow {
+    explicit TGameWindow(const QByteArray& Roster = {}, const std::string& Library = CBG_BIN_DIR) {
+        if (!Roster.isEmpty())
+            Home.Write("players.dat", Roster);
+        ProgramFolder = Library + "/";
+        InstallFolder = Home.Path().toStdString() + "/";
+        StartupFailed = false;
+        SeedRandom(1);
+        Form = std::make_unique<TFormCBG>();
+        Form->SetActiveForTests(true);
+    }
+    ~TGameWindow() {
+        Form.reset();
+        StartupFailed = false;
+    }
+    TFormCBG& operator*() { return *Form; }
+    TFormCBG* operator->() { return Form.get(); }
+
+    TTempHome Home;
+    TBoxRecorder Boxes;
+    std::unique_ptr<TFormCBG> Form;
+};

@@ -1,0 +1,496 @@
+#include "controls/RK8Font.h"
+#include "controls/VelButton.h"
+#include "imagelib/RK8Lib.h"
+#include "imagelib/RK8Writer.h"
+#include "platform/Palette.h"
+#include "surfaces/RK8ImageData.h"
+#include "tests/window/GameWindow.h"
+#include "ui_FormCBG.h"
+#include "window/PaintBox.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+// --- Helpers -------------------------------------------------------------------
+
+// How many visible pixels of the tile of Owner differ from what the cell
+// shows on the working surface (transparent tile pixels show the frame).
+int TileMismatches(TFormCBG& F, const TCellPos& C, uint8_t Owner) {
+    TCellPoint pos;
+    F.CellOrigin(C.X, C.Y, pos, C.Q);
+    TRect r;
+    F.TileRect(TBoardCell{Owner, F.FBoard[C.X][C.Y][C.Q].Picture}, r);
+    const int32_t key = F.FTiles->TransparentKey();
+    int mismatches = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const uint8_t tile = F.FTiles->GetPixel(TPoint{r.Left + x, r.Top + y});
+            if (tile != key && F.FWork->GetPixel(TPoint{pos.X + 1 + x, pos.Y + 1 + y}) != tile)
+                ++mismatches;
+        }
+    return mismatches;
+}
+
+void ExpectCellShows(TFormCBG& F, const TCellPos& C, uint8_t Owner) {
+    SCOPED_TRACE(testing::Message() << "cell " << int(C.X) << int(C.Y) << int(C.Q));
+    for (uint8_t look = 0; look <= 3; ++look) {
+        if (look == Owner)
+            EXPECT_EQ(TileMismatches(F, C, look), 0) << "look " << int(look);
+        else
+            EXPECT_GT(TileMismatches(F, C, look), 0) << "look " << int(look);
+    }
+}
+
+// A board position as text rows: two rows per block row (quadrants 1 2,
+// then 3 4), blocks separated by a space; "." empty, "1" and "2" owners.
+std::vector<std::pair<TCellPos, uint8_t>> ParseBoard(const std::vector<std::string>& Rows) {
+    std::vector<std::pair<TCellPos, uint8_t>> cells;
+    for (int row = 0; row < 8; ++row) {
+        const std::string& r = Rows[row];
+        for (int x = 1; x <= 4; ++x)
+            for (int half = 0; half < 2; ++half) {
+                const char c = r[(x - 1) * 3 + half];
+                if (c == '.')
+                    continue;
+                const auto q = static_cast<uint8_t>((row % 2) * 2 + half + 1);
+                cells.push_back(
+                    {TCellPos{static_cast<uint8_t>(x), static_cast<uint8_t>(row / 2 + 1), q},
+                     static_cast<uint8_t>(c - '0')});
+            }
+    }
+    return cells;
+}
+
+// Plays the cells of Rows in turn, player 1's and player 2's alternately,
+// with both slots held by people.
+void PlayPosition(TFormCBG& F, const std::vector<std::string>& Rows) {
+    F.SetPlayerEntry(2, "Bob");
+    F.StartButtonClick();
+    std::vector<TCellPos> mine[3];
+    for (const auto& [cell, owner] : ParseBoard(Rows))
+        mine[owner].push_back(cell);
+    for (size_t i = 0; i < mine[1].size() || i < mine[2].size(); ++i)
+        for (int p = 1; p <= 2; ++p)
+            if (i < mine[p].size()) {
+                ASSERT_EQ(F.FCurrentPlayer, p);
+                F.HumanMove(mine[p][i]);
+            }
+}
+
+// The screen colour of a working-surface pixel.
+QRgb ScreenColour(TFormCBG& F, int X, int Y) {
+    return GameLibrary->GetHPal()->Pixels()[F.FWork->GetPixel(TPoint{X, Y})] | 0xFF000000u;
+}
+
+// --- Set-up and layout -----------------------------------------------------------
+
+TEST(MainWindow, StartsWithTheFormOfTheDesign) {
+    TGameWindow w;
+    ASSERT_FALSE(StartupFailed);
+    EXPECT_TRUE(w.Boxes.Texts.empty());
+    EXPECT_EQ(w->objectName(), "FormCBG");
+    EXPECT_EQ(w->windowTitle(), "Cubango");
+    EXPECT_EQ(w->size(), QSize(592, 413));
+    EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    EXPECT_EQ(w->tmrGame->interval(), 400);
+    EXPECT_EQ(w->ui->lblVersion->text(), "V1.5.1 (1999-10-16)");
+    EXPECT_FALSE(w->ui->lblVersion->isVisibleTo(w.Form.get())); // no Caps Lock here
+    EXPECT_EQ(w->FWork->FWidth, 592);
+    EXPECT_EQ(w->FWork->FHeight, 413);
+
+    const struct {
+        const char* Name;
+        int X, Y;
+        bool Visible, Enabled;
+    } controls[] = {
+        {"cmdStart", 15, 316, true, true},   {"cmdExit", 15, 346, true, false},
+        {"cmdRules", 15, 376, true, true},   {"cmdPlayer1", 19, 157, true, true},
+        {"cmdPlayer2", 19, 229, true, true}, {"cmdExchange", 86, 218, true, true},
+        {"cmdEx1", 13, 190, false, true},    {"cmdEx2", 13, 299, false, true},
+        {"cmdEx3", 13, 280, false, true},    {"cmdT0", 6, 6, true, true},
+        {"cmdT1", 146, 6, true, true},       {"cmdT2", 6, 91, true, true},
+        {"cmdT3", 146, 91, true, true},
+    };
+    for (const auto& c : controls) {
+        SCOPED_TRACE(c.Name);
+        auto* b = w->findChild<TVelButton*>(c.Name);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->pos(), QPoint(c.X, c.Y));
+        EXPECT_EQ(b->isVisibleTo(w.Form.get()), c.Visible);
+        EXPECT_EQ(b->Enabled(), c.Enabled);
+        EXPECT_EQ(b->cursor().shape(), Qt::BitmapCursor);
+    }
+    EXPECT_EQ(w->ui->cmdPlayer1->size(), QSize(150, 60));
+    EXPECT_EQ(w->ui->cmdT3->size(), QSize(39, 39));
+    EXPECT_TRUE(w->ui->cmdT0->Checked());
+    EXPECT_EQ(w->ui->pbxMain->geometry(), QRect(0, 0, 592, 413));
+    EXPECT_EQ(w->ui->Frame->geometry(), QRect(-2, -2, 596, 417));
+    EXPECT_EQ(w->ui->lblVersion->pos(), QPoint(194, 413 - w->ui->lblVersion->height()));
+    EXPECT_EQ(w->FGameState, gsIdle);
+    EXPECT_EQ(w->FPlayerEntry[1], "Human");
+    EXPECT_EQ(w->FPlayerEntry[2], "Computer*2");
+}
+
+TEST(MainWindow, ABadLibraryStopsTheStartUpWithItsMessage) {
+    TTempHome files;
+    const struct {
+        const char* Name;
+        std::vector<uint8_t> Bytes;
+        const char* Message;
+    } cases[] = {
+        {"no picture \"panel\"",
+         EncodeLibrary(TRK8Palette{}, {TRK8SourceImage{"tileset2", 1, 1, {0}, false, 0}}),
+         "Cubango encountered a problem on start-up: Image \"panel\" does not exist"},
+        {"not a library",
+         {'n', 'o', 'p', 'e', '!', '!', '!'},
+         "Cubango encountered a problem on start-up: ValidateRK8FileHeader: header invalid"},
+    };
+    QGuiApplication::setApplicationDisplayName("Cubango");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WriteLibraryFile(files.Path("cbg.rk8").toStdString(), c.Bytes);
+        TGameWindow w({}, files.Path().toStdString());
+        EXPECT_TRUE(StartupFailed);
+        ASSERT_EQ(w.Boxes.Texts.size(), 1u);
+        EXPECT_EQ(w.Boxes.Texts[0], c.Message);
+        EXPECT_FALSE(w->tmrGame->isActive());
+    }
+    // A failed start-up leaves the roster file alone.
+    EXPECT_FALSE(QFileInfo::exists(files.Path("players.dat")));
+}
+
+// --- Board view ------------------------------------------------------------------
+
+TEST(BoardView, CellAtPointMapsViewPixelsToCells) {
+    TGameWindow w;
+    const struct {
+        int X, Y;
+        bool Hit;
+        TCellPos Cell;
+    } points[] = {
+        {158, 60, false, {}},
+        {237, 54, false, {}},
+        {238, 53, false, {}},
+        {238, 54, true, {1, 1, 1}},
+        {272, 54, true, {1, 1, 2}},
+        {271, 87, true, {1, 1, 1}},
+        {238, 88, true, {1, 1, 3}},
+        {238 + 67, 54 + 67, true, {1, 1, 4}},
+        {238 + 68, 54, false, {}},
+        {238 + 79, 54, false, {}},
+        {238 + 80, 54, true, {2, 1, 1}},
+        {238 + 240 + 67, 54 + 240 + 67, true, {4, 4, 4}},
+        {238 + 320, 54, false, {}},
+        {238, 54 + 320, false, {}},
+    };
+    for (const auto& p : points) {
+        SCOPED_TRACE(testing::Message() << p.X << "," << p.Y);
+        TCellPos cell{9, 9, 9};
+        EXPECT_EQ(w->CellAtPoint(p.X, p.Y, cell), p.Hit);
+        if (p.Hit) {
+            EXPECT_EQ(cell, p.Cell);
+        }
+    }
+}
+
+TEST(BoardView, TileSetsDealFourDifferentTilesFromTheSetsSwitchedOn) {
+    TGameWindow w;
+    for (int mask = 0; mask < 16; ++mask) {
+        SCOPED_TRACE(testing::Message() << "sets " << mask);
+        for (uint8_t set = 0; set < 4; ++set)
+            w->SetTileSet(set, (mask >> set) & 1);
+        std::set<int> rows;
+        std::multiset<int> sets;
+        for (int p = 1; p <= 4; ++p) {
+            const TPictureTile t = w->FPictureTiles[p];
+            ASSERT_LT(t.TileSet, 4);
+            ASSERT_LT(t.TileIndex, 4);
+            rows.insert(4 * t.TileSet + t.TileIndex);
+            sets.insert(t.TileSet);
+            if (mask != 0) {
+                EXPECT_TRUE((mask >> t.TileSet) & 1) << "picture " << p;
+            }
+        }
+        std::set<int> indices;
+        for (int p = 1; p <= 4; ++p)
+            indices.insert(w->FPictureTiles[p].TileIndex);
+        EXPECT_EQ(indices.size(), 4u);
+        EXPECT_EQ(rows.size(), 4u);
+        // Every set switched on shows, and two sets show twice each.
+        const int n = __builtin_popcount(mask);
+        if (n >= 1) {
+            EXPECT_EQ(std::set<int>(sets.begin(), sets.end()).size(), size_t(n));
+        }
+        if (n == 2) {
+            for (int s : sets)
+                EXPECT_EQ(sets.count(s), 2u);
+        }
+        // The board shows the tiles dealt; a cell without a picture shows row 16.
+        for (const TCellPos c : {TCellPos{1, 1, 1}, TCellPos{2, 2, 3}, TCellPos{4, 4, 1}})
+            ExpectCellShows(*w, c, 0);
+        TRect r;
+        w->TileRect(TBoardCell{2, 0}, r);
+        EXPECT_EQ(r, (TRect{64, 512, 96, 544}));
+    }
+    // Only tile set 2: rows 8..11, each once.
+    for (uint8_t set = 0; set < 4; ++set)
+        w->SetTileSet(set, set == 2);
+    std::set<int> rows;
+    for (int p = 1; p <= 4; ++p) {
+        TRect r;
+        w->TileRect(TBoardCell{0, static_cast<uint8_t>(p)}, r);
+        rows.insert(r.Top / 32);
+    }
+    EXPECT_EQ(rows, (std::set<int>{8, 9, 10, 11}));
+}
+
+TEST(BoardView, MoveShowsTheTileAndFlashesIt) {
+    TGameWindow w;
+    w->SetPlayerEntry(2, "Bob");
+    w->StartButtonClick();
+    const TCellPos cell{2, 3, 4};
+    w->HumanMove(cell);
+    ExpectCellShows(*w, cell, 1);
+    ASSERT_TRUE(w->FFlashing);
+    w->tmrGameTimer(); // highlight
+    ExpectCellShows(*w, cell, 3);
+    w->tmrGameTimer(); // normal look
+    ExpectCellShows(*w, cell, 1);
+    EXPECT_EQ(w->FCurrentPlayer, 2);
+    // A click in the view lands on the cell under it.
+    w->pbxMainMouseDown(238 + 80 * 2 + 5, 54 + 80 * 1 + 40);
+    EXPECT_EQ(w->FBoard[3][2][3].Owner, 2);
+    ExpectCellShows(*w, TCellPos{3, 2, 3}, 2);
+}
+
+TEST(BoardView, PaintShowsTheWorkingSurface) {
+    TGameWindow w;
+    w->show();
+    const QRect part(230, 40, 100, 90);
+    const QImage shot = w->ui->pbxMain->grab(part).toImage();
+    for (const QPoint p : {QPoint(0, 0), QPoint(10, 16), QPoint(50, 50), QPoint(99, 89)})
+        EXPECT_EQ(shot.pixel(p), ScreenColour(*w, part.x() + p.x(), part.y() + p.y()));
+    EXPECT_EQ(w->FWork->FDamage.Next(nullptr), nullptr);
+}
+
+TEST(BoardView, HighDpiScreensShowEveryPixelAsAWholeBlock) {
+    TGameWindow w;
+    w->show();
+    QImage big(592 * 2, 413 * 2, QImage::Format_RGB32);
+    big.setDevicePixelRatio(2);
+    big.fill(Qt::magenta);
+    w->ui->pbxMain->render(&big);
+    for (const QPoint p : {QPoint(240, 56), QPoint(100, 30), QPoint(300, 200), QPoint(591, 412)}) {
+        SCOPED_TRACE(testing::Message() << p.x() << "," << p.y());
+        const QRgb c = ScreenColour(*w, p.x(), p.y());
+        for (int dy = 0; dy < 2; ++dy)
+            for (int dx = 0; dx < 2; ++dx)
+                EXPECT_EQ(big.pixel(2 * p.x() + dx, 2 * p.y() + dy), c);
+    }
+}
+
+TEST(BoardView, PointerIsAHandOverClickablePlaces) {
+    TGameWindow w;
+    const QPoint cell(250, 60);
+    const QPoint title(60, 10);
+    const QPoint elsewhere(400, 390);
+    auto shape = [&](QPoint p) {
+        w->pbxMainMouseMove(p.x(), p.y());
+        return w->ui->pbxMain->cursor().shape();
+    };
+    EXPECT_EQ(shape(title), Qt::BitmapCursor);
+    EXPECT_EQ(shape(cell), Qt::ArrowCursor); // no game yet
+    w->SetPlayerEntry(2, "Bob");
+    w->StartButtonClick();
+    EXPECT_EQ(shape(cell), Qt::BitmapCursor);
+    EXPECT_EQ(shape(elsewhere), Qt::ArrowCursor);
+    w->pbxMainMouseDown(cell.x(), cell.y());
+    EXPECT_EQ(shape(cell), Qt::ArrowCursor); // taken
+}
+
+// --- Results and panels ----------------------------------------------------------
+
+// Whether the result line shows Text at the place the window computed.
+void ExpectResultLine(TFormCBG& F, const std::string& Text) {
+    EXPECT_EQ(F.FStatusText, Text);
+    if (Text.empty())
+        return;
+    const int32_t width = F.FFont->TextWidth(Text);
+    EXPECT_EQ(F.FStatusPos, (TPoint{(400 - width) / 2 + 192, 380}));
+    const uint8_t background = F.FFont->BackgroundIndex();
+    int ink = 0;
+    for (int y = 380; y < 380 + 25; ++y)
+        for (int x = F.FStatusPos.X; x < F.FStatusPos.X + width; ++x)
+            ink += F.FWork->GetPixel(TPoint{x, y}) != background;
+    EXPECT_GT(ink, 20);
+}
+
+int InkUnderTheBoard(TFormCBG& F) {
+    const uint8_t background = F.FFont->BackgroundIndex();
+    int ink = 0;
+    for (int y = 380; y < 405; ++y)
+        for (int x = 192; x < 592; ++x)
+            ink += F.FWork->GetPixel(TPoint{x, y}) != background;
+    return ink;
+}
+
+TEST(Results, WinShowsTheLineFlashingAndTheWinnersName) {
+    TGameWindow w;
+    const int before = InkUnderTheBoard(*w);
+    // Player 1 completes the row of quadrant 1 in block row 1.
+    PlayPosition(*w, {"1. 1. 1. ..", ".. .. .. ..", "2. 2. 2. ..", ".. .. .. ..", ".. .. .. ..",
+                      ".. .. .. ..", ".. .. .. ..", ".. .. .. .."});
+    w->HumanMove(TCellPos{4, 1, 1});
+    ASSERT_EQ(w->FGameState, gsOver);
+    EXPECT_EQ(w->FWinner, 1);
+    ExpectResultLine(*w, "Human wins");
+    EXPECT_TRUE(w->ui->cmdStart->Enabled());
+    EXPECT_FALSE(w->ui->cmdExit->Enabled());
+    w->tmrGameTimer();
+    for (uint8_t x = 1; x <= 4; ++x)
+        ExpectCellShows(*w, TCellPos{x, 1, 1}, 3);
+    w->tmrGameTimer();
+    for (uint8_t x = 1; x <= 4; ++x)
+        ExpectCellShows(*w, TCellPos{x, 1, 1}, 1);
+    // A new game clears the line under the board.
+    w->StartButtonClick();
+    EXPECT_EQ(InkUnderTheBoard(*w), before);
+}
+
+TEST(Results, FullBoardWithoutALineIsADraw) {
+    TGameWindow w;
+    PlayPosition(*w, {"22 11 11 12", "21 21 12 11", "22 12 12 21", "21 22 21 12", "11 21 21 12",
+                      "22 12 22 21", "11 22 11 21", "12 11 22 12"});
+    ASSERT_EQ(w->FGameState, gsOver);
+    EXPECT_EQ(w->FWinner, 0);
+    ExpectResultLine(*w, "It's a draw!");
+}
+
+TEST(Results, ExitLeavesTheTilesAndNoResult) {
+    TGameWindow w;
+    const int before = InkUnderTheBoard(*w);
+    w->SetPlayerEntry(2, "Bob");
+    w->StartButtonClick();
+    w->HumanMove(TCellPos{1, 1, 2});
+    w->ExitButtonClick();
+    EXPECT_EQ(w->FGameState, gsOver);
+    ExpectResultLine(*w, "");
+    EXPECT_EQ(InkUnderTheBoard(*w), before);
+    ExpectCellShows(*w, TCellPos{1, 1, 2}, 1);
+}
+
+TEST(Results, ComputerWinShowsItsDisplayName) {
+    TGameWindow w;
+    w->SetPlayerEntry(1, "Computer*0");
+    w->SetPlayerEntry(2, "Computer*2");
+    w->StartButtonClick();
+    for (int tick = 0; tick < 2000 && w->FGameState == gsPlaying; ++tick)
+        w->tmrGameTimer();
+    ASSERT_EQ(w->FGameState, gsOver);
+    if (w->FWinner == 0)
+        ExpectResultLine(*w, "It's a draw!");
+    else
+        ExpectResultLine(*w, "Computer wins");
+}
+
+TEST(Panels, NamesAreCutToThePanelAndTheEntryKept) {
+    TGameWindow w;
+    const std::string longName(40, 'W');
+    w->SetPlayerEntry(1, longName);
+    EXPECT_EQ(w->FPlayerEntry[1], longName);
+    std::string cut = longName;
+    const int32_t width = w->FitText(cut, 150 - 8);
+    EXPECT_LE(width, 142);
+    EXPECT_GT(w->FFont->TextWidth(cut + "W"), 142);
+    EXPECT_EQ(w->FFont->TextWidth(cut), width);
+    std::string empty;
+    EXPECT_EQ(w->FitText(empty, 142), 0);
+    std::string human = "Human";
+    EXPECT_EQ(w->FitText(human, 142), 68);
+    EXPECT_EQ(human, "Human");
+}
+
+TEST(Panels, TurnIndicatorBlinksOnThePlayerToMove) {
+    TGameWindow w;
+    w->RedrawPlayerButtons(); // buttons load their pictures when first drawn
+    w->SetPlayerEntry(2, "Bob");
+    TRect r;
+    w->DrawTurnIndicator(1, true, r);
+    EXPECT_EQ(r.Left, 29);
+    EXPECT_EQ(r.Top, 7);
+    EXPECT_FALSE(IsRectEmpty(r));
+    TRK8ImageData* panel = w->ui->cmdPlayer1->GetImageData();
+    auto look = [&] {
+        std::vector<uint8_t> px;
+        for (int y = r.Top; y < r.Bottom; ++y)
+            for (int x = r.Left; x < r.Right; ++x)
+                px.push_back(panel->GetPixel(TPoint{x, y}));
+        return px;
+    };
+    const auto on = look();
+    w->DrawTurnIndicator(1, false, r);
+    const auto off = look();
+    EXPECT_NE(on, off);
+    w->StartButtonClick();
+    std::set<std::vector<uint8_t>> seen;
+    for (int tick = 0; tick < 2; ++tick) {
+        w->tmrGameTimer();
+        seen.insert(look());
+    }
+    EXPECT_EQ(seen, (std::set<std::vector<uint8_t>>{on, off}));
+    // Not drawn on the rules page.
+    w->RulesButtonClick(true);
+    w->DrawTurnIndicator(1, true, r);
+    EXPECT_TRUE(IsRectEmpty(r));
+}
+
+TEST(Panels, TimerStandsStillWhileTheWindowIsNotActive) {
+    TGameWindow w;
+    w->SetPlayerEntry(1, "Computer*0");
+    w->StartButtonClick();
+    w->SetActiveForTests(false);
+    for (int i = 0; i < 20; ++i)
+        w->GameTimerTick();
+    EXPECT_EQ(w->FThinkDelay, 5);
+    w->SetActiveForTests(true);
+    for (int i = 0; i < 5; ++i)
+        w->GameTimerTick();
+    EXPECT_EQ(w->FCurrentPlayer, 2);
+}
+
+// --- Roster on disk ---------------------------------------------------------------
+
+TEST(RosterOnDisk, IsReadAtStartAndWrittenWhenTheWindowGoes) {
+    TTempHome outer;
+    QByteArray written;
+    {
+        TGameWindow w("Robo*3\r\ncomputer*4\r\nZoe\r\n");
+        EXPECT_EQ(w->FPlayerEntry[2], "computer*4");
+        EXPECT_TRUE(w->FIsComputer[2]);
+        EXPECT_EQ(w->FLevel[2], 4);
+        w->Roster.Add("Ann");
+        w.Form.reset();
+        written = w.Home.Read("players.dat");
+        EXPECT_TRUE(w.Boxes.Texts.empty());
+    }
+    EXPECT_EQ(written, "Ann\r\ncomputer*4\r\nRobo*3\r\nZoe\r\n");
+}
+
+TEST(RosterOnDisk, AFailedSaveIsToldAndKeepsTheOldFile) {
+    TGameWindow w("Zoe\r\n");
+    w->Roster.Add("Ann");
+    // The folder goes away under the running game.
+    InstallFolder = w.Home.Path("gone/").toStdString();
+    w.Form.reset();
+    ASSERT_EQ(w.Boxes.Texts.size(), 1u);
+    EXPECT_EQ(w.Boxes.Kinds[0], TMessageKind::mkError);
+    EXPECT_NE(w.Boxes.Texts[0].find("players.dat"), std::string::npos);
+    EXPECT_EQ(w.Home.Read("players.dat"), "Zoe\r\n");
+}
+
+} // namespace

@@ -1,0 +1,618 @@
+#include "window/Cbg_main.h"
+
+#include "controls/EventErrors.h"
+#include "controls/RK8Font.h"
+#include "controls/RK8FontMetrics.h"
+#include "controls/RK8Tile.h"
+#include "controls/VelButton.h"
+#include "game/PlayerEntry.h"
+#include "game/Random.h"
+#include "imagelib/RK8Lib.h"
+#include "platform/DeviceContext.h"
+#include "platform/KeyboardIndicators.h"
+#include "platform/MessageBox.h"
+#include "platform/ScreenCursors.h"
+#include "surfaces/RK8ImageData.h"
+#include "ui_FormCBG.h"
+#include "window/HandCursors.h"
+#include "window/Header.h"
+#include "window/PaintBox.h"
+#include "window/Startup.h"
+#include "window/VelLib.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QTimer>
+#include <stdexcept>
+
+TFormCBG* FormCBG = nullptr;
+TRK8Library* GameLibrary = nullptr;
+
+namespace {
+
+const char* const Version = "1.5.1";
+const char* const VersionDate = "1999-10-16";
+
+// Board geometry in view pixels.
+constexpr int32_t BoardLeft = 238;
+constexpr int32_t BoardTop = 54;
+constexpr int32_t BlockPitch = 80;
+constexpr int32_t BlockSize = 68;
+constexpr int32_t CellPitch = 34;
+constexpr int32_t TileSize = 32;
+
+// Player panels: the name's line, the turn indicator's corner.
+constexpr int32_t NameTop = 33;
+constexpr TPoint TurnIndicatorAt{29, 7};
+
+// The result line under the board.
+constexpr int32_t StatusLeft = 192;
+constexpr int32_t StatusWidth = 400;
+constexpr int32_t StatusTop = 380;
+
+// The picture a surface was made from must give one; a node without a
+// surface cannot be drawn from.
+TRK8ImageData* SurfaceOf(TImageNode* Node, const char* Name) {
+    TRK8ImageData* data = GameLibrary->GetImageData(Node);
+    if (!data)
+        throw std::runtime_error(std::string("Unable to build the surface of \"") + Name + "\"");
+    return data;
+}
+
+} // namespace
+
+TFormCBG::TFormCBG(QWidget* Parent) : QWidget(Parent), ui(std::make_unique<Ui::FormCBG>()) {
+    FormCBG = this;
+    ui->setupUi(this);
+    setFixedSize(592, 413);
+    setFocusPolicy(Qt::StrongFocus);
+    tmrGame = new QTimer(this);
+    tmrGame->setObjectName("tmrGame");
+    tmrGame->setInterval(400);
+    WireEvents();
+    FormCreate();
+    // The first layout, as the window gets its size.
+    FormResize();
+    if (!StartupFailed)
+        tmrGame->start();
+}
+
+TFormCBG::~TFormCBG() {
+    tmrGame->stop();
+    FormDestroy();
+    if (FormCBG == this)
+        FormCBG = nullptr;
+}
+
+TVelButton* TFormCBG::Button(TButtonId Id) const {
+    switch (Id) {
+    case TButtonId::cmdStart:
+        return ui->cmdStart;
+    case TButtonId::cmdExit:
+        return ui->cmdExit;
+    case TButtonId::cmdRules:
+        return ui->cmdRules;
+    case TButtonId::cmdPlayer1:
+        return ui->cmdPlayer1;
+    case TButtonId::cmdPlayer2:
+        return ui->cmdPlayer2;
+    case TButtonId::cmdEx1:
+        return ui->cmdEx1;
+    case TButtonId::cmdEx2:
+        return ui->cmdEx2;
+    case TButtonId::cmdEx3:
+        return ui->cmdEx3;
+    case TButtonId::cmdExchange:
+        return ui->cmdExchange;
+    case TButtonId::cmdT0:
+        return ui->cmdT0;
+    case TButtonId::cmdT1:
+        return ui->cmdT1;
+    case TButtonId::cmdT2:
+        return ui->cmdT2;
+    case TButtonId::cmdT3:
+        return ui->cmdT3;
+    }
+    return nullptr;
+}
+
+TVelButton* TFormCBG::PlayerButton(uint8_t Slot) const {
+    return findChild<TVelButton*>(QString("cmdPlayer%1").arg(Slot));
+}
+
+void TFormCBG::WireEvents() {
+    ui->pbxMain->OnPaint = [this] { pbxMainPaint(); };
+    ui->pbxMain->OnMouseDown = [this](Qt::MouseButton, int32_t X, int32_t Y) {
+        pbxMainMouseDown(X, Y);
+    };
+    ui->pbxMain->OnMouseMove = [this](Qt::MouseButton, int32_t X, int32_t Y) {
+        pbxMainMouseMove(X, Y);
+    };
+    ui->cmdStart->OnClick = [this](TVelButton*) { StartButtonClick(); };
+    ui->cmdExit->OnClick = [this](TVelButton*) { ExitButtonClick(); };
+    ui->cmdRules->OnClick = [this](TVelButton* B) { RulesButtonClick(B->Checked()); };
+    ui->cmdExchange->OnClick = [this](TVelButton*) { ExchangeButtonClick(); };
+    for (TVelButton* b : {ui->cmdEx1, ui->cmdEx2, ui->cmdEx3})
+        b->OnClick = [this](TVelButton* B) {
+            ExButtonClick(static_cast<uint8_t>(B->Tag()), B->Checked());
+        };
+    for (TVelButton* b : {ui->cmdT0, ui->cmdT1, ui->cmdT2, ui->cmdT3})
+        b->OnClick = [this](TVelButton* B) {
+            TileSetButtonClick(static_cast<uint8_t>(B->Tag()), B->Checked());
+        };
+    for (TVelButton* b : {ui->cmdPlayer1, ui->cmdPlayer2}) {
+        b->OnClick = [this](TVelButton* B) { PlayerButtonClick(static_cast<uint8_t>(B->Tag())); };
+        b->OnDecorate = [this](TVelButton* B) { cmdPlayerDecorate(B); };
+    }
+    connect(tmrGame, &QTimer::timeout, this,
+            [this] { RunEventHandler([this] { GameTimerTick(); }); });
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState S) {
+        // The application was activated (AppActivate).
+        if (S == Qt::ApplicationActive)
+            RunEventHandler([this] { RealizeLibraryPalette(this, GameLibrary); });
+    });
+}
+
+// --- Set-up ------------------------------------------------------------------
+
+void TFormCBG::FormCreate() {
+    ui->lblVersion->setText(QString("V%1 (%2)").arg(Version, VersionDate));
+    ui->lblVersion->adjustSize();
+    LoadCursors();
+    // The frame's edges lie just outside the client area; FormResize
+    // centres the view on it.
+    ui->Frame->setGeometry(-2, -2, width() + 4, height() + 4);
+    ui->Frame->setEnabled(false);
+    try {
+        GameLibrary = new TRK8Library(this);
+        GameLibrary->Open(QString::fromStdString(ProgramFolder + "cbg.rk8"));
+
+        TTileBG::SetGlobalImageLibrary(GameLibrary);
+        TVelButton::SetGlobalImageLibrary(GameLibrary);
+        TRK8Font::RegisterMetrics(7, &GameFontMetrics());
+
+        FTilesNode = GameLibrary->LoadImage("tileset2");
+        FPanelNode = GameLibrary->LoadImage("panel");
+        FBoxNode = GameLibrary->LoadImage("eurobox");
+        FWorkNode = GameLibrary->CreateImage("_WORK_", static_cast<uint16_t>(ui->pbxMain->width()),
+                                             static_cast<uint16_t>(ui->pbxMain->height()));
+        FTiles = SurfaceOf(FTilesNode, "tileset2");
+        FPanel = SurfaceOf(FPanelNode, "panel");
+        FBox = SurfaceOf(FBoxNode, "eurobox");
+        FWork = SurfaceOf(FWorkNode, "_WORK_");
+
+        // The title is composed into the background once.
+        TImageNode* titleNode = GameLibrary->LoadImage("title");
+        TRK8ImageData* title = SurfaceOf(titleNode, "title");
+        FPanel->DrawImage(TPoint{55, 7}, *title, title->GetBounds());
+        GameLibrary->FreeImage(titleNode);
+
+        const uint8_t background = FPanel->GetPixel(TPoint{FPanel->FWidth - 1, 0});
+        FWork->FillRect(FWork->GetBounds(), background);
+        FWork->DrawImage(TPoint{0, 0}, *FPanel, FPanel->GetBounds());
+
+        for (int i = 0; i < 4; ++i)
+            FTileSetButtons[i] = findChild<TVelButton*>(QString("cmdT%1").arg(i));
+        FTileSetButtons[0]->SetChecked(true);
+
+        FFont = new TRK8Font(GameLibrary, "07ma16bt");
+
+        SetUpSlots();
+        SetRulesMode(false);
+        BuildWeightTables();
+        ResetGame();
+        SetTileSet(0, true);
+    } catch (const std::exception& e) {
+        ShowMessageBox(TMessageKind::mkPlain,
+                       QGuiApplication::applicationDisplayName().toStdString() +
+                           " encountered a problem on start-up: " + e.what());
+        StartupFailed = true;
+    }
+}
+
+void TFormCBG::SetUpSlots() {
+    const TStartingEntries entries = LoadRoster(Roster, InstallFolder + RosterFileName);
+    FRosterLoaded = true;
+    SetPlayerEntry(2, entries.Slot2);
+    SetPlayerEntry(1, entries.Slot1);
+}
+
+void TFormCBG::FormDestroy() {
+    if (!FRosterLoaded)
+        return;
+    FRosterLoaded = false;
+    // The previous file stays unless the new one was written whole; a failure
+    // is told rather than lost.
+    try {
+        SaveRoster(Roster, InstallFolder + RosterFileName);
+    } catch (const std::exception& e) {
+        ShowMessageBox(TMessageKind::mkError, e.what());
+    }
+}
+
+void TFormCBG::FormResize() {
+    QWidget* frame = ui->Frame;
+    QWidget* pbx = ui->pbxMain;
+    const int dx = (width() - frame->width()) / 2 - frame->x();
+    const int dy = (height() - frame->height()) / 2 - frame->y();
+    frame->move(frame->pos() + QPoint(dx, dy));
+    pbx->move(pbx->pos() + QPoint(dx, dy));
+    const int L = pbx->x();
+    const int T = pbx->y();
+    ui->cmdStart->move(L + 15, T + 316);
+    ui->cmdExit->move(L + 15, T + 346);
+    ui->cmdRules->move(L + 15, T + 376);
+    ui->cmdPlayer1->move(L + 19, T + 157);
+    ui->cmdPlayer2->move(L + 19, T + 229);
+    ui->cmdExchange->move(L + 86, T + 218);
+    // The example buttons sit on the rules page, which is drawn at (6, 149).
+    ui->cmdEx1->move(L + 6 + 7, T + 149 + 41);
+    ui->cmdEx2->move(L + 6 + 7, T + 149 + 150);
+    ui->cmdEx3->move(L + 6 + 7, T + 149 + 131);
+    ui->lblVersion->move(L + 194, T + pbx->height() - ui->lblVersion->height());
+    for (TVelButton* b : {ui->cmdT0, ui->cmdT1, ui->cmdT2, ui->cmdT3})
+        b->move(b->pos() + QPoint(dx, dy));
+    SetCurrentPlayer(FCurrentPlayer);
+    UpdateVersionLabel();
+}
+
+void TFormCBG::LoadCursors() {
+    for (int i = 1; i <= 2; ++i) {
+        const std::optional<QCursor> cursor = LoadHandCursor(2999 + i);
+        if (!cursor)
+            return;
+        SetScreenCursor(i, *cursor);
+    }
+    for (TVelButton* b : findChildren<TVelButton*>())
+        b->setCursor(ScreenCursor(2));
+}
+
+void TFormCBG::UpdateVersionLabel() {
+    const bool on = IsCapsLockOn();
+    if (ui->lblVersion->isVisible() != on)
+        ui->lblVersion->setVisible(on);
+}
+
+int TFormCBG::WMPaletteChanged(QWidget* Changer) {
+    if (!GameLibrary || Changer == this)
+        return 0;
+    QImage canvasImage(1, 1, QImage::Format_RGB32);
+    TDeviceContext canvas(canvasImage);
+    TPalette* old = canvas.SelectPalette(GameLibrary->GetHPal(), true);
+    canvas.UpdateColors();
+    canvas.SelectPalette(old, true);
+    return 0;
+}
+
+void TFormCBG::InstanceMessageReceived() {
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
+void TFormCBG::resizeEvent(QResizeEvent*) {
+    RunEventHandler([this] { FormResize(); });
+}
+
+void TFormCBG::showEvent(QShowEvent*) {
+    if (FShown)
+        return;
+    FShown = true;
+    // After the window is on the screen, as a separate step of the loop.
+    QTimer::singleShot(0, this, [this] {
+        if (ShowSplashScreen && AboutDialog)
+            AboutDialog->ShowModal();
+    });
+}
+
+void TFormCBG::paintEvent(QPaintEvent*) {
+    RunPaintHandler([this] { RealizeLibraryPalette(this, GameLibrary); });
+}
+
+void TFormCBG::changeEvent(QEvent* Event) {
+    if (Event->type() == QEvent::ActivationChange && isActiveWindow())
+        RunEventHandler([this] { RealizeLibraryPalette(this, GameLibrary); });
+    QWidget::changeEvent(Event);
+}
+
+void TFormCBG::keyPressEvent(QKeyEvent*) {
+    UpdateVersionLabel();
+}
+
+void TFormCBG::GameTimerTick() {
+    if (IsMainWindowActive())
+        tmrGameTimer();
+}
+
+bool TFormCBG::IsMainWindowActive() const {
+    if (FActiveForTests)
+        return *FActiveForTests;
+    return FormCBG == this && isActiveWindow();
+}
+
+// --- Board view --------------------------------------------------------------
+
+bool TFormCBG::CellOrigin(uint8_t X, uint8_t Y, TCellPoint& Pos, uint8_t Q) {
+    Pos.X = BoardLeft + BlockPitch * (X - 1) + ((Q == 2 || Q == 4) ? CellPitch : 0);
+    Pos.Y = BoardTop + BlockPitch * (Y - 1) + ((Q == 3 || Q == 4) ? CellPitch : 0);
+    return X >= 1 && X <= 4 && Y >= 1 && Y <= 4 && Q >= 1 && Q <= 4;
+}
+
+void TFormCBG::TileRect(const TBoardCell& Cell, TRect& R) const {
+    int32_t row = 16;
+    if (Cell.Picture >= 1 && Cell.Picture <= 4) {
+        const TPictureTile& t = FPictureTiles[Cell.Picture];
+        row = 4 * t.TileSet + t.TileIndex;
+    }
+    const int32_t left = TileSize * Cell.Owner;
+    R = TRect{left, TileSize * row, left + TileSize, TileSize * row + TileSize};
+}
+
+void TFormCBG::DrawCellBox(const TCellPoint& Pos) {
+    FWork->DrawImage(TPoint{Pos.X, Pos.Y}, *FBox, FBox->GetBounds());
+}
+
+void TFormCBG::DrawTile(const TCellPoint& Pos, const TBoardCell& Cell) {
+    if (!FWork)
+        return;
+    DrawCellBox(Pos);
+    TRect r;
+    TileRect(Cell, r);
+    FWork->DrawImage(TPoint{Pos.X + 1, Pos.Y + 1}, *FTiles, r);
+}
+
+void TFormCBG::RedrawCell(uint8_t X, uint8_t Y, uint8_t Q) {
+    if (!GameLibrary || !FWork)
+        return;
+    TCellPoint pos;
+    if (CellOrigin(X, Y, pos, Q))
+        DrawTile(pos, FBoard[X][Y][Q]);
+}
+
+void TFormCBG::RedrawBoard() {
+    for (uint8_t X = 1; X <= 4; ++X)
+        for (uint8_t Y = 1; Y <= 4; ++Y)
+            for (uint8_t Q = 1; Q <= 4; ++Q)
+                RedrawCell(X, Y, Q);
+}
+
+void TFormCBG::FlushDisplay() {
+    TDeviceContext* dc = ui->pbxMain->DC();
+    if (!dc || !FWork)
+        return;
+    TPalette* old = dc->SelectPalette(GameLibrary->GetHPal(), false);
+    try {
+        FWork->DisplayDamage(*dc, TPoint{0, 0});
+    } catch (...) {
+        dc->SelectPalette(old, false);
+        throw;
+    }
+    dc->SelectPalette(old, false);
+}
+
+bool TFormCBG::InTitleArea(int32_t PX, int32_t PY) {
+    return PX >= 55 && PX <= 136 && PY >= 7 && PY <= 127;
+}
+
+bool TFormCBG::CellAtPoint(int32_t PX, int32_t PY, TCellPos& Cell) const {
+    const int32_t dx = PX - BoardLeft;
+    const int32_t dy = PY - BoardTop;
+    if (dx < 0 || dy < 0)
+        return false;
+    const int32_t bx = dx / BlockPitch;
+    const int32_t by = dy / BlockPitch;
+    const int32_t ix = dx - BlockPitch * bx;
+    const int32_t iy = dy - BlockPitch * by;
+    // The gaps between blocks hit nothing.
+    if (bx >= 4 || by >= 4 || ix >= BlockSize || iy >= BlockSize)
+        return false;
+    Cell.X = static_cast<uint8_t>(bx + 1);
+    Cell.Y = static_cast<uint8_t>(by + 1);
+    Cell.Q = static_cast<uint8_t>(1 + (ix >= CellPitch ? 1 : 0) + (iy >= CellPitch ? 2 : 0));
+    return true;
+}
+
+void TFormCBG::pbxMainPaint() {
+    TDeviceContext* dc = ui->pbxMain->DC();
+    if (!dc || !FWork)
+        return;
+    FWork->AddDamage(dc->GetClipBox());
+    FlushDisplay();
+}
+
+void TFormCBG::pbxMainMouseDown(int32_t PX, int32_t PY) {
+    if (InTitleArea(PX, PY)) {
+        if (AboutDialog)
+            AboutDialog->ShowModal();
+        return;
+    }
+    TCellPos cell;
+    if (FGameState == gsPlaying && CellAtPoint(PX, PY, cell))
+        HumanMove(cell);
+}
+
+void TFormCBG::pbxMainMouseMove(int32_t PX, int32_t PY) {
+    TCellPos cell;
+    const bool clickable =
+        InTitleArea(PX, PY) ||
+        (FGameState == gsPlaying && CellAtPoint(PX, PY, cell) && !FIsComputer[FCurrentPlayer] &&
+         FBoard[cell.X][cell.Y][cell.Q].Owner == 0);
+    ui->pbxMain->setCursor(clickable ? ScreenCursor(2) : ScreenCursor(0));
+}
+
+void TFormCBG::SetTileSet(uint8_t SetIndex, bool On) {
+    if (On)
+        FTileSets |= static_cast<uint8_t>(1u << SetIndex);
+    else
+        FTileSets &= static_cast<uint8_t>(~(1u << SetIndex));
+
+    int n = 0;
+    for (uint8_t set = 0; set < 4; ++set)
+        if (FTileSets & (1u << set))
+            FPictureTiles[++n].TileSet = set;
+    switch (n) {
+    case 0:
+        for (int p = 1; p <= 4; ++p)
+            FPictureTiles[p].TileSet = static_cast<uint8_t>(Random(4));
+        break;
+    case 1:
+        for (int p = 2; p <= 4; ++p)
+            FPictureTiles[p].TileSet = FPictureTiles[1].TileSet;
+        break;
+    case 2:
+        FPictureTiles[3].TileSet = FPictureTiles[1].TileSet;
+        FPictureTiles[4].TileSet = FPictureTiles[2].TileSet;
+        break;
+    case 3:
+        FPictureTiles[4].TileSet = FPictureTiles[Random(3) + 1].TileSet;
+        break;
+    default:
+        break;
+    }
+    for (int p = 1; p <= 4; ++p)
+        FPictureTiles[p].TileIndex = static_cast<uint8_t>(p - 1);
+    // The indices stay a permutation, so the four pictures differ.
+    for (int k = 4; k >= 2; --k) {
+        const int r1 = Random(4) + 1;
+        const int r2 = Random(4) + 1;
+        std::swap(FPictureTiles[k].TileSet, FPictureTiles[r1].TileSet);
+        std::swap(FPictureTiles[k].TileIndex, FPictureTiles[r2].TileIndex);
+    }
+    RedrawBoard();
+    FlushDisplay();
+}
+
+// --- Roster and player panels --------------------------------------------------
+
+int32_t TFormCBG::FitText(std::string& S, int32_t MaxWidth) const {
+    while (!S.empty() && FFont->TextWidth(S) > MaxWidth)
+        S.pop_back();
+    return FFont->TextWidth(S);
+}
+
+void TFormCBG::DrawPlayerName(uint8_t Slot, const std::string& OldName,
+                              const std::string& NewName) {
+    TVelButton* button = PlayerButton(Slot);
+    TRK8ImageData* surface = button ? button->GetImageData() : nullptr;
+    if (!surface || !FFont)
+        return;
+    const int32_t w = surface->FWidth;
+    std::string old = OldName;
+    const int32_t oldLeft = (w - FitText(old, w - 8)) / 2;
+    surface->FillRect(FFont->TextBounds(TPoint{oldLeft, NameTop}, old), FFont->BackgroundIndex());
+    std::string name = NewName;
+    const int32_t left = (w - FitText(name, w - 8)) / 2;
+    const TRect bounds = FFont->TextBounds(TPoint{left, NameTop}, name);
+    TPoint pen{bounds.Left, bounds.Top};
+    FFont->DrawText(pen, *surface, name);
+}
+
+void TFormCBG::DrawTurnIndicator(uint8_t Slot, bool On, TRect& R) {
+    R = TRect{};
+    TVelButton* button = PlayerButton(Slot);
+    if (FRulesMode || !button || !GameLibrary)
+        return;
+    TRK8ImageData* surface = button->GetImageData();
+    if (!surface)
+        return;
+    const std::string name = "p" + std::to_string(Slot) + "turn" + (On ? "" : "x");
+    TImageNode*& node = FTurnNodes[name];
+    if (!node)
+        node = GameLibrary->LoadImage(name);
+    TRK8ImageData* picture = GameLibrary->GetImageData(node);
+    if (!picture) {
+        GameLibrary->ReleaseImageData(node);
+        return;
+    }
+    const TRect bounds = picture->GetBounds();
+    surface->DrawImage(TurnIndicatorAt, *picture, bounds);
+    R = TRect{TurnIndicatorAt.X, TurnIndicatorAt.Y, TurnIndicatorAt.X + bounds.Right,
+              TurnIndicatorAt.Y + bounds.Bottom};
+    GameLibrary->ReleaseImageData(node);
+}
+
+void TFormCBG::DrawTurnIndicator(uint8_t Slot, bool On) {
+    TRect r;
+    DrawTurnIndicator(Slot, On, r);
+}
+
+void TFormCBG::ShowTurnIndicator(uint8_t Slot, bool On) {
+    TRect r;
+    DrawTurnIndicator(Slot, On, r);
+    if (TVelButton* button = PlayerButton(Slot); button && !IsRectEmpty(r))
+        button->PaintArea(r);
+}
+
+void TFormCBG::cmdPlayerDecorate(TVelButton* Sender) {
+    const auto slot = static_cast<uint8_t>(Sender->Tag());
+    if (slot != 1 && slot != 2)
+        return;
+    SetPlayerEntry(slot, FPlayerEntry[slot]);
+    DrawTurnIndicator(slot, FTurnBlink && FTurnPhase && FCurrentPlayer == slot);
+}
+
+void TFormCBG::OpenPlayersDialog(uint8_t Slot) {
+    if (PlayersDialog)
+        PlayersDialog->ShowModalForSlot(Slot);
+    if (TVelButton* button = PlayerButton(Slot))
+        button->Redraw();
+}
+
+void TFormCBG::DrawStatusText(const std::string& Text) {
+    if (!FWork || !FFont)
+        return;
+    FStatusPos = TPoint{(StatusWidth - FFont->TextWidth(Text)) / 2 + StatusLeft, StatusTop};
+    TPoint pen = FStatusPos;
+    FFont->DrawText(pen, *FWork, Text);
+}
+
+void TFormCBG::EraseStatusText(const std::string& Text) {
+    if (!FWork || !FFont)
+        return;
+    FWork->FillRect(FFont->TextBounds(FStatusPos, Text), FFont->BackgroundIndex());
+}
+
+// --- Buttons and the left-hand area --------------------------------------------
+
+void TFormCBG::SetButtonEnabled(TButtonId Id, bool Enabled) {
+    if (TVelButton* b = Button(Id))
+        b->SetEnabled(Enabled);
+}
+
+void TFormCBG::SetButtonChecked(TButtonId Id, bool Checked) {
+    if (TVelButton* b = Button(Id))
+        b->SetChecked(Checked);
+}
+
+void TFormCBG::SetButtonVisible(TButtonId Id, bool Visible) {
+    if (TVelButton* b = Button(Id))
+        b->setVisible(Visible);
+}
+
+void TFormCBG::ClearLeftArea() {
+    if (!FWork || !FPanel)
+        return;
+    FWork->DrawImage(TPoint{0, 131}, *FPanel, TRect{0, 131, 190, 374});
+}
+
+void TFormCBG::DrawRulesPage() {
+    if (!FWork || !GameLibrary)
+        return;
+    TImageNode* node = GameLibrary->LoadImage("rules");
+    TRK8ImageData* rules = GameLibrary->GetImageData(node);
+    if (rules)
+        FWork->DrawImage(TPoint{6, 149}, *rules, rules->GetBounds());
+    GameLibrary->ReleaseImageData(node);
+    GameLibrary->FreeImage(node);
+}
+
+void TFormCBG::RedrawPlayerButtons() {
+    ui->cmdPlayer1->Redraw();
+    ui->cmdPlayer2->Redraw();
+}
+
+bool TFormCBG::WorkSurfaceExists() const {
+    return FWork != nullptr;
+}

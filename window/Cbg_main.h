@@ -1,0 +1,151 @@
+#pragma once
+// TFormCBG: the game's one main window. The game itself (board, opponent,
+// game flow) is TCbgGame; this class gives it a face: the form's controls,
+// the image library and the working surface "_WORK_" into which the whole
+// board view is drawn, the player panels on the two player buttons, and the
+// view operations that the game calls. Everything drawn into FWork reaches
+// the screen only through FlushDisplay, which shows the surface's damage.
+//
+// Construction runs FormCreate; a failure there is shown to the player and
+// sets StartupFailed, leaving a window that must not be shown. Destruction
+// saves the roster.
+
+#include "game/CbgGame.h"
+#include "platform/Rect.h"
+#include "window/DialogHooks.h"
+#include "window/Roster.h"
+
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QTimer;
+class TImageNode;
+class TRK8Font;
+class TRK8ImageData;
+class TRK8Library;
+class TVelButton;
+namespace Ui {
+class FormCBG;
+}
+
+// The one main window and the one image library, while they exist.
+class TFormCBG;
+extern TFormCBG* FormCBG;
+extern TRK8Library* GameLibrary;
+
+// The tile that shows one picture: row 4 TileSet + TileIndex of "tileset2".
+struct TPictureTile {
+    uint8_t TileSet = 0;
+    uint8_t TileIndex = 0;
+};
+
+class TFormCBG : public QWidget, public TCbgGame {
+    Q_OBJECT
+public:
+    explicit TFormCBG(QWidget* Parent = nullptr);
+    ~TFormCBG() override;
+
+    // --- The form's controls ------------------------------------------------
+    std::unique_ptr<Ui::FormCBG> ui;
+    QTimer* tmrGame = nullptr;
+    // The button of a game button id, and the player button of slot 1 or 2.
+    TVelButton* Button(TButtonId Id) const;
+    TVelButton* PlayerButton(uint8_t Slot) const;
+
+    // --- Set-up, layout and palette -----------------------------------------
+    void FormCreate();
+    void FormResize();
+    void FormDestroy();
+    void LoadCursors();
+    void UpdateVersionLabel();
+    // The answer to a palette change made by Changer; 0 when it was this window.
+    int WMPaletteChanged(QWidget* Changer);
+    // A later copy of the program was started: bring this window forward.
+    void InstanceMessageReceived();
+
+    TImageNode* FTilesNode = nullptr;
+    TImageNode* FPanelNode = nullptr;
+    TImageNode* FBoxNode = nullptr;
+    TImageNode* FWorkNode = nullptr;
+    TRK8ImageData* FTiles = nullptr;
+    TRK8ImageData* FPanel = nullptr;
+    TRK8ImageData* FBox = nullptr;
+    TRK8ImageData* FWork = nullptr;
+    TVelButton* FTileSetButtons[4] = {};
+    TRK8Font* FFont = nullptr; // owned by the library
+
+    // --- Board view ---------------------------------------------------------
+    uint8_t FTileSets = 0; // bit n: tile set n is switched on
+    TRangeArray<TPictureTile, 1, 4> FPictureTiles{};
+
+    void TileRect(const TBoardCell& Cell, TRect& R) const;
+    void DrawCellBox(const TCellPoint& Pos);
+    bool CellAtPoint(int32_t PX, int32_t PY, TCellPos& Cell) const;
+    // The area that opens the About dialog: x 55..136, y 7..127.
+    static bool InTitleArea(int32_t PX, int32_t PY);
+    void pbxMainPaint();
+    void pbxMainMouseDown(int32_t PX, int32_t PY);
+    void pbxMainMouseMove(int32_t PX, int32_t PY);
+
+    // --- Roster and player panels -------------------------------------------
+    TRoster Roster;
+    TPoint FStatusPos{};
+    // Set by the program entry once the dialogs exist; null until then.
+    IPlayersDialog* PlayersDialog = nullptr;
+    IAboutDialog* AboutDialog = nullptr;
+
+    // Cuts S from the end until it fits MaxWidth; returns its width.
+    int32_t FitText(std::string& S, int32_t MaxWidth) const;
+    void DrawTurnIndicator(uint8_t Slot, bool On, TRect& R);
+    void cmdPlayerDecorate(TVelButton* Sender);
+
+    // --- View operations of the game ----------------------------------------
+    void RedrawCell(uint8_t X, uint8_t Y, uint8_t Q) override;
+    void RedrawBoard() override;
+    bool CellOrigin(uint8_t X, uint8_t Y, TCellPoint& Pos, uint8_t Q) override;
+    void DrawTile(const TCellPoint& Pos, const TBoardCell& Cell) override;
+    void FlushDisplay() override;
+    void SetTileSet(uint8_t SetIndex, bool On) override;
+    void DrawTurnIndicator(uint8_t Slot, bool On) override;
+    void ShowTurnIndicator(uint8_t Slot, bool On) override;
+    void DrawPlayerName(uint8_t Slot, const std::string& OldName,
+                        const std::string& NewName) override;
+    void DrawStatusText(const std::string& Text) override;
+    void EraseStatusText(const std::string& Text) override;
+    void SetButtonEnabled(TButtonId Id, bool Enabled) override;
+    void SetButtonChecked(TButtonId Id, bool Checked) override;
+    void SetButtonVisible(TButtonId Id, bool Visible) override;
+    void ClearLeftArea() override;
+    void DrawRulesPage() override;
+    void RedrawPlayerButtons() override;
+    bool WorkSurfaceExists() const override;
+    bool IsMainWindowActive() const override;
+    void OpenPlayersDialog(uint8_t Slot) override;
+
+    // Each tick of tmrGame: a timer step, only while this is the active window.
+    void GameTimerTick();
+
+    // Tests run without a window manager: they decide whether the window
+    // counts as active (unset: ask the window system).
+    void SetActiveForTests(std::optional<bool> Active) { FActiveForTests = Active; }
+
+protected:
+    void resizeEvent(QResizeEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
+    void paintEvent(QPaintEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+
+private:
+    void WireEvents();
+    void SetUpSlots();
+
+    bool FRosterLoaded = false;
+    bool FShown = false;
+    std::optional<bool> FActiveForTests;
+    // The turn-indicator pictures, loaded at first use and kept.
+    std::map<std::string, TImageNode*> FTurnNodes;
+};

@@ -1,0 +1,14 @@
+#pragma once
+// Keeps the library palette realised for a window: the main window and the
+// About dialog call this whenever they are activated or painted.
+
+#include <cstdint>
+
+class QWidget;
+class TRK8Library;
+
+// Selects Library's palette into Form's canvas as a foreground palette,
+// realises it, and repaints all of Form when that changed the system palette.
+// Returns the count of changed entries; 0 without a library. Fails with the
+// library's own message when it has no palette.
+uint16_t RealizeLibraryPalette(QWidget* Form, TRK8Library* Library);

@@ -1,0 +1,76 @@
+// The program entry: settings and folders, the display check, one running
+// copy, the data-file check, then the windows and the message loop.
+
+#include "platform/SingleInstance.h"
+#include "window/Cbg_main.h"
+#include "window/DisplayCheck.h"
+#include "window/Header.h"
+#include "window/Startup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <memory>
+
+#if __has_include("dialogs/GameDialogs.h")
+#include "dialogs/GameDialogs.h"
+#define CBG_HAVE_DIALOGS 1
+#endif
+
+namespace {
+
+const char* const InstanceMutexName = "CBG32";
+const char* const InstanceMessage = "Check for CBG instance";
+
+void CentreOnScreen(QWidget& Window) {
+    if (const QScreen* screen = Window.screen()) {
+        const QRect area = screen->availableGeometry();
+        Window.move(area.center() - QPoint(Window.width() / 2, Window.height() / 2));
+    }
+}
+
+int Run() {
+    if (StartupFailed)
+        return 0;
+    QDir::setCurrent(QString::fromStdString(ExecutableFolder()));
+    if (!DisplayIsUsable(DisplayColourBits()))
+        return 0;
+
+    TInstanceChannel channel(InstanceMutexName, InstanceMessage);
+    // Held until the process ends.
+    static TInstanceLock mutex(InstanceMutexName);
+    if (!mutex.Acquire() || !CheckDataFiles()) {
+        channel.Post();
+        return 0;
+    }
+    channel.Listen();
+    QCoreApplication::processEvents();
+    QGuiApplication::setApplicationDisplayName("Cubango");
+
+    auto form = std::make_unique<TFormCBG>();
+    channel.OnMessage = [&form] { form->InstanceMessageReceived(); };
+#ifdef CBG_HAVE_DIALOGS
+    CreateGameDialogs(*form);
+#endif
+    if (StartupFailed)
+        return 0;
+    CentreOnScreen(*form);
+    form->show();
+    const int result = QApplication::exec();
+    // The roster is saved as the window goes.
+    form.reset();
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Pixel art scales by whole factors only, so every pixel stays a block.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    QApplication app(argc, argv);
+    InitialiseStartup();
+    const int result = Run();
+    FinaliseStartup();
+    return result;
+}
