@@ -134,18 +134,41 @@ TRK8SourceImage PaintedPicture() {
     return P;
 }
 
-const TRK8SourceImage& Picture(bool Painted) {
-    static const TRK8SourceImage Flat = BoardPicture();
-    static const TRK8SourceImage Soft = PaintedPicture();
-    return Painted ? Soft : Flat;
+// An indexed PNG named by DECODE_BENCH_PNG (a picture of the game, say)
+// is measured as a third picture.
+std::vector<std::pair<std::string, TRK8SourceImage>> MakePictures() {
+    std::vector<std::pair<std::string, TRK8SourceImage>> All = {{"flat", BoardPicture()},
+                                                                {"painted", PaintedPicture()}};
+    const QImage Given(QString::fromLocal8Bit(qgetenv("DECODE_BENCH_PNG")));
+    if (Given.format() == QImage::Format_Indexed8) {
+        TRK8SourceImage P{"given",
+                          uint16_t(Given.width()),
+                          uint16_t(Given.height()),
+                          std::vector<uint8_t>(size_t(Given.width()) * Given.height()),
+                          false,
+                          0};
+        for (int Y = 0; Y < Given.height(); ++Y)
+            std::memcpy(P.Pixels.data() + size_t(Y) * P.Width, Given.constScanLine(Y), P.Width);
+        All.emplace_back("given", P);
+    }
+    return All;
+}
+
+const std::vector<std::pair<std::string, TRK8SourceImage>>& Pictures() {
+    static const auto All = MakePictures();
+    return All;
+}
+
+const TRK8SourceImage& Picture(size_t Index) {
+    return Pictures()[Index].second;
 }
 
 // The whole load path of one record from a memory stream: read the record,
 // decode, and lock every band (which fetches ready bands).
-void BM_Load(benchmark::State& State, bool Painted, TRK8Form Form) {
+void BM_Load(benchmark::State& State, size_t Index, TRK8Form Form) {
     TRK8WriteOptions Options;
     Options.Form = Form;
-    const std::vector<uint8_t> Record = EncodeImageRecord(Picture(Painted), Options);
+    const std::vector<uint8_t> Record = EncodeImageRecord(Picture(Index), Options);
     QByteArray Bytes(reinterpret_cast<const char*>(Record.data()), qsizetype(Record.size()));
     QBuffer Stream(&Bytes);
     Stream.open(QIODevice::ReadOnly);
@@ -172,8 +195,8 @@ void BM_Memcpy(benchmark::State& State) {
     State.SetBytesProcessed(int64_t(State.iterations()) * int64_t(From.size()));
 }
 
-void BM_Libpng(benchmark::State& State, bool Painted) {
-    const QByteArray Png = IndexedPng(Picture(Painted));
+void BM_Libpng(benchmark::State& State, size_t Index) {
+    const QByteArray Png = IndexedPng(Picture(Index));
     std::vector<uint8_t> Out;
     for (auto _ : State) {
         DecodePng(Png, Out);
@@ -183,7 +206,6 @@ void BM_Libpng(benchmark::State& State, bool Painted) {
     State.SetBytesProcessed(int64_t(State.iterations()) * TRK8Image::ImageBytes(W, H));
 }
 
-const char* const Pictures[] = {"flat", "painted"};
 const std::pair<const char*, TRK8Form> Forms[] = {{"ready", TRK8Form::efReady},
                                                   {"plain", TRK8Form::efPlain},
                                                   {"lines", TRK8Form::efLines},
@@ -192,11 +214,11 @@ const std::pair<const char*, TRK8Form> Forms[] = {{"ready", TRK8Form::efReady},
 
 void RegisterAll() {
     benchmark::RegisterBenchmark("memcpy", BM_Memcpy);
-    for (bool Painted : {false, true}) {
-        const std::string Pic = Pictures[Painted];
-        benchmark::RegisterBenchmark((Pic + "/libpng").c_str(), BM_Libpng, Painted);
+    for (size_t Index = 0; Index < Pictures().size(); ++Index) {
+        const std::string& Pic = Pictures()[Index].first;
+        benchmark::RegisterBenchmark((Pic + "/libpng").c_str(), BM_Libpng, Index);
         for (const auto& [Name, Form] : Forms)
-            benchmark::RegisterBenchmark((Pic + "/" + Name).c_str(), BM_Load, Painted, Form);
+            benchmark::RegisterBenchmark((Pic + "/" + Name).c_str(), BM_Load, Index, Form);
     }
 }
 
@@ -220,13 +242,13 @@ int main(int argc, char** argv) {
     TRatioReporter Reporter;
     benchmark::RunSpecifiedBenchmarks(&Reporter);
     const auto& T = Reporter.Times;
-    for (const char* Pic : Pictures) {
-        const std::string Png = std::string(Pic) + "/libpng";
+    for (const auto& [Pic, Image] : Pictures()) {
+        const std::string Png = Pic + "/libpng";
         if (!T.count("memcpy") || !T.count(Png))
             continue;
-        std::printf("\n%-14s %14s %14s\n", Pic, "x libpng speed", "x memcpy speed");
+        std::printf("\n%-14s %14s %14s\n", Pic.c_str(), "x libpng speed", "x memcpy speed");
         for (const auto& [Name, Form] : Forms) {
-            const auto It = T.find(std::string(Pic) + "/" + Name);
+            const auto It = T.find(Pic + "/" + Name);
             if (It != T.end())
                 std::printf("%-14s %14.2f %14.3f\n", Name, T.at(Png) / It->second,
                             T.at("memcpy") / It->second);
