@@ -1,6 +1,8 @@
 // The image button: frames for each state, the press-drag-release rules,
 // loading from the class-wide library, and what it shows without one.
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <QImage>
@@ -8,6 +10,7 @@
 
 #include "controls/VelButton.h"
 #include "imagelib/RK8Lib.h"
+#include "platform/MessageBox.h"
 #include "surfaces/RK8ImageData.h"
 #include "tests/controls/ControlsFixture.h"
 #include "tests/controls/MouseEvents.h"
@@ -351,6 +354,36 @@ TEST_F(VelButtonTest, PaintAreaShowsOnlyTheRectangleAtItsPlace) {
     EXPECT_EQ(canvas.pixel(0, 0), IndexColour(99));
     EXPECT_EQ(canvas.pixel(10, 5), IndexColour(100));
     EXPECT_EQ(canvas.pixel(155, 27), IndexColour(99));
+}
+
+TEST_F(VelButtonTest, AHighDpiScreenEnlargesPixelsWithoutSmoothing) {
+    TVelButton& b = MakeButton(3);
+    b.GetImageData()->FillRect(TRect{10, 5, 11, 6}, 100);
+    QImage screen(b.width() * 2, b.height() * 2, QImage::Format_RGB32);
+    screen.setDevicePixelRatio(2);
+    screen.fill(Qt::black);
+    b.render(&screen);
+    const uint32_t frame = IndexColour(FirstIndex(3));
+    for (int y = 8; y < 14; ++y)
+        for (int x = 18; x < 24; ++x) {
+            const bool marker = x / 2 == 10 && y / 2 == 5;
+            EXPECT_EQ(screen.pixel(x, y), marker ? IndexColour(100) : frame) << x << ", " << y;
+        }
+}
+
+TEST_F(VelButtonTest, AnErrorInAClickHandlerIsReportedNotLost) {
+    std::vector<std::string> shown;
+    SetMessageBoxHook([&](TMessageKind, const std::string&, const std::string& Text) {
+        shown.push_back(Text);
+        return TMessageAnswer::maOK;
+    });
+    TVelButton& b = MakeButton(3, true);
+    b.OnClick = [](TVelButton*) { throw std::runtime_error("handler failed"); };
+    SendMouse(b, TMouse::Press, QPoint(1, 1));
+    EXPECT_TRUE(b.Checked());
+    QCoreApplication::processEvents();
+    SetMessageBoxHook({});
+    EXPECT_EQ(shown, (std::vector<std::string>{"handler failed"}));
 }
 
 // The placeholder: fuchsia with the object name in white at (2, 2).
