@@ -8,11 +8,15 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <exception>
+#ifdef CBG_HAVE_OPENMP
 #include <omp.h>
+#endif
 
 int main(int argc, char** argv) {
+#ifdef CBG_HAVE_OPENMP
     // libimagequant sums in parallel; one thread keeps the palette identical on every run.
     omp_set_num_threads(1);
+#endif
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     QString outDir, preview;

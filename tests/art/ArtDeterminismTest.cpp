@@ -15,6 +15,7 @@ void RunTool(const QString& program, const QStringList& args) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("OMP_NUM_THREADS", "1");
     p.setProcessEnvironment(env);
     p.start(program, args);
     ASSERT_TRUE(p.waitForFinished(120000)) << program.toStdString();
