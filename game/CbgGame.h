@@ -91,6 +91,9 @@ public:
     // After (X, Y, Q) got its owner: corrects Player's scores along the lines
     // through it. True when Player's scores are then all 0 (board full).
     bool UpdateScores(uint8_t X, uint8_t Y, uint8_t Q, uint8_t Player);
+    // UpdateScores for Mover and then for its opponent in one walk over the
+    // lines; true when the board is full.
+    bool UpdateBothScores(const TCellPos& Cell, uint8_t Mover);
     // Chooses a cell for FCurrentPlayer and carries out the move. Does
     // nothing when nobody is to move or no cell is empty.
     void ComputerMove();

@@ -84,13 +84,12 @@ void TCbgGame::CarryOutMove(const TCellPos& Cell) {
     const uint8_t M = FCurrentPlayer;
     FBoard[Cell.X][Cell.Y][Cell.Q].Owner = M;
     RedrawCell(Cell.X, Cell.Y, Cell.Q);
-    const bool MoverFull = UpdateScores(Cell.X, Cell.Y, Cell.Q, M);
-    const bool OpponentFull = UpdateScores(Cell.X, Cell.Y, Cell.Q, Opponent(M));
+    const bool Full = UpdateBothScores(Cell, M);
     if (CheckWin(Cell)) {
         StopMoveFlash();
         MarkWinningLine(FWinner);
         SetGameState(gsOver);
-    } else if (MoverFull && OpponentFull) {
+    } else if (Full) {
         FWinner = 0;
         SetGameState(gsOver);
     } else {

@@ -9,6 +9,10 @@
 #include <climits>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Weights of a line by its empty cells e, for an own line and an opposing one.
@@ -77,52 +81,81 @@ void TCbgGame::ResetGame() {
     SetCurrentPlayer(0);
 }
 
-bool TCbgGame::UpdateScores(uint8_t X, uint8_t Y, uint8_t Q, uint8_t Player) {
-    const TWeights& W = Player == 1 ? FWeights1 : FWeights2;
-    int32_t* S = FlatScores(Player == 1 ? FScores1 : FScores2);
-    const TBoardCell* Board = FlatBoard(FBoard);
-    const uint8_t Opp = Opponent(Player);
-    // The state digit of each owner value for Player.
-    const uint8_t Digit[4] = {OwnerDigit(0, Player, Opp), OwnerDigit(1, Player, Opp),
-                              OwnerDigit(2, Player, Opp), OwnerDigit(3, Player, Opp)};
-    constexpr int Power[4] = {1, 3, 9, 27};
+namespace {
 
-    // Row, column, block, the picture lines and the diagonal through the
-    // cell; a line's weight depends only on its state, so the order of the
-    // corrections does not matter.
-    const TCellLines& Lines = LinesThrough(FlatCell(X, Y, Q));
+// One player's side of a score correction.
+struct TSide {
+    const TWeights* W;
+    int32_t* S;
+    uint8_t Digit[4]; // the state digit of each owner value for the player
+};
+
+TSide SideOf(uint8_t Player, const TWeights& W, TScores& S) {
+    const uint8_t Opp = TCbgGame::Opponent(Player);
+    return TSide{&W,
+                 FlatScores(S),
+                 {OwnerDigit(0, Player, Opp), OwnerDigit(1, Player, Opp),
+                  OwnerDigit(2, Player, Opp), OwnerDigit(3, Player, Opp)}};
+}
+
+// Corrects the scores of each side along the lines through the moved cell
+// (row, column, block, picture lines, diagonal; a line's weight depends only
+// on its state, so the order does not matter). True when every side's
+// scores are then all 0.
+template <int N> bool CorrectScores(const TBoardCell* Board, int Moved, TSide (&Sides)[N]) {
+    constexpr int Power[4] = {1, 3, 9, 27};
+    const TCellLines& Lines = LinesThrough(Moved);
     for (int L = 0; L < Lines.Count; ++L) {
         const TLineThrough& Line = Lines.Lines[L];
         const uint8_t* C = Line.Cells;
-        const int After = 1 + Digit[Board[C[0]].Owner & 3] + 3 * Digit[Board[C[1]].Owner & 3] +
-                          9 * Digit[Board[C[2]].Owner & 3] + 27 * Digit[Board[C[3]].Owner & 3];
-        // Before the move the moved cell was empty: digit 2.
-        const int Before =
-            After + (2 - Digit[Board[C[Line.MovedAt]].Owner & 3]) * Power[Line.MovedAt];
-        const int32_t Delta = W[After] - W[Before];
-        if (Delta == 0)
-            continue;
-        for (int I = 0; I < 4; ++I)
-            if (Board[C[I]].Owner == 0)
-                S[C[I]] += Delta;
+        const uint8_t O[4] = {uint8_t(Board[C[0]].Owner & 3), uint8_t(Board[C[1]].Owner & 3),
+                              uint8_t(Board[C[2]].Owner & 3), uint8_t(Board[C[3]].Owner & 3)};
+        for (TSide& Side : Sides) {
+            const uint8_t* D = Side.Digit;
+            const int After = 1 + D[O[0]] + 3 * D[O[1]] + 9 * D[O[2]] + 27 * D[O[3]];
+            // Before the move the moved cell was empty: digit 2.
+            const int Before = After + (2 - D[O[Line.MovedAt]]) * Power[Line.MovedAt];
+            // Only empty cells change; without branches, as Delta is often 0
+            // and hard to predict.
+            const int32_t Delta = (*Side.W)[After] - (*Side.W)[Before];
+            for (int I = 0; I < 4; ++I)
+                Side.S[C[I]] += O[I] == 0 ? Delta : 0;
+        }
     }
-    S[FlatCell(X, Y, Q)] = 0;
-
     int32_t Any = 0;
-    for (int I = 0; I < 64; ++I)
-        Any |= S[I];
+    for (TSide& Side : Sides) {
+        Side.S[Moved] = 0;
+        for (int I = 0; I < 64; ++I)
+            Any |= Side.S[I];
+    }
     return Any == 0;
 }
 
-int32_t TCbgGame::SelectionPass(const TScores& S, int32_t Upper, int32_t& MinPositive,
-                                TCandidates& Candidates) {
-    // The same result as visiting the cells one by one, keeping the best
-    // below Upper and restarting the list at each better score: the list
-    // ends as the cells of the final best score, in visit order (scores are
-    // never negative). Four cells at a time, since this scan is most of the
-    // computer's work.
-    typedef int32_t TV4 __attribute__((vector_size(16)));
-    const int32_t* V = FlatScores(S);
+} // namespace
+
+bool TCbgGame::UpdateScores(uint8_t X, uint8_t Y, uint8_t Q, uint8_t Player) {
+    TSide Sides[1] = {Player == 1 ? SideOf(1, FWeights1, FScores1)
+                                  : SideOf(Player, FWeights2, FScores2)};
+    return CorrectScores(FlatBoard(FBoard), FlatCell(X, Y, Q), Sides);
+}
+
+bool TCbgGame::UpdateBothScores(const TCellPos& Cell, uint8_t Mover) {
+    if (Mover != 1 && Mover != 2) {
+        const bool First = UpdateScores(Cell.X, Cell.Y, Cell.Q, Mover);
+        return UpdateScores(Cell.X, Cell.Y, Cell.Q, Opponent(Mover)) && First;
+    }
+    TSide Sides[2] = {SideOf(1, FWeights1, FScores1), SideOf(2, FWeights2, FScores2)};
+    return CorrectScores(FlatBoard(FBoard), FlatCell(Cell.X, Cell.Y, Cell.Q), Sides);
+}
+
+namespace {
+
+typedef int32_t TV4 __attribute__((vector_size(16)));
+
+// The best score below Upper (0 when there is none) and the smallest
+// positive score, four cells at a time: this scan is most of the
+// computer's work.
+int32_t BestBelow(const int32_t* V, int32_t Upper, int32_t& MinPositive) {
     const TV4 UpperV = {Upper, Upper, Upper, Upper};
     const TV4 Zero = {0, 0, 0, 0};
     const TV4 Max = {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX};
@@ -136,47 +169,82 @@ int32_t TCbgGame::SelectionPass(const TScores& S, int32_t Upper, int32_t& MinPos
         const TV4 Positive = X > Zero ? X : Max;
         MinV = MinV < Positive ? MinV : Positive;
     }
-    const int32_t Best = std::max(std::max(BestV[0], BestV[1]), std::max(BestV[2], BestV[3]));
     MinPositive = std::min({MinPositive, MinV[0], MinV[1], MinV[2], MinV[3]});
+    return std::max(std::max(BestV[0], BestV[1]), std::max(BestV[2], BestV[3]));
+}
 
-    uint8_t Found[64];
-    int32_t Count = 0;
-    for (int I = 0; I < 64; ++I) {
-        Found[Count] = uint8_t(I);
-        Count += V[I] == Best;
+// Bit I set for every flat cell I scoring Best.
+uint64_t CellsScoring(const int32_t* V, int32_t Best) {
+    uint64_t Mask = 0;
+#if defined(__SSE2__)
+    const __m128i B = _mm_set1_epi32(Best);
+    for (int I = 0; I < 64; I += 4) {
+        const __m128i X = _mm_loadu_si128(reinterpret_cast<const __m128i*>(V + I));
+        const int Lanes = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(X, B)));
+        Mask |= uint64_t(Lanes) << I;
     }
-    for (int32_t K = 0; K < Count; ++K) {
-        const int I = Found[K];
-        Candidates.Cells[K] =
-            TCellPos{uint8_t(I / 16 + 1), uint8_t(I / 4 % 4 + 1), uint8_t(I % 4 + 1)};
-    }
-    Candidates.Count = Count;
+#else
+    for (int I = 0; I < 64; ++I)
+        Mask |= uint64_t(V[I] == Best) << I;
+#endif
+    return Mask;
+}
+
+// Without a popcount instruction in the baseline x86-64 set, the builtin
+// becomes a library call; this is the same few operations inline.
+int32_t BitCount(uint64_t X) {
+    X = X - ((X >> 1) & 0x5555555555555555ULL);
+    X = (X & 0x3333333333333333ULL) + ((X >> 2) & 0x3333333333333333ULL);
+    X = (X + (X >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
+    return int32_t((X * 0x0101010101010101ULL) >> 56);
+}
+
+TCellPos CellOf(int I) {
+    return TCellPos{uint8_t(I / 16 + 1), uint8_t(I / 4 % 4 + 1), uint8_t(I % 4 + 1)};
+}
+
+} // namespace
+
+int32_t TCbgGame::SelectionPass(const TScores& S, int32_t Upper, int32_t& MinPositive,
+                                TCandidates& Candidates) {
+    // The same result as visiting the cells one by one, keeping the best
+    // below Upper and restarting the list at each better score: the list
+    // ends as the cells of the final best score (scores are never negative).
+    const int32_t Best = BestBelow(FlatScores(S), Upper, MinPositive);
+    Candidates.Count = 0;
+    for (uint64_t Mask = CellsScoring(FlatScores(S), Best); Mask != 0; Mask &= Mask - 1)
+        Candidates.Cells[Candidates.Count++] = CellOf(__builtin_ctzll(Mask));
     return Best;
 }
 
 bool TCbgGame::ChooseComputerCell(TCellPos& Cell, int32_t& Passes) {
     if (FCurrentPlayer != 1 && FCurrentPlayer != 2)
         return false;
-    const TScores& S = FCurrentPlayer == 1 ? FScores1 : FScores2;
+    const int32_t* S = FlatScores(FCurrentPlayer == 1 ? FScores1 : FScores2);
     int32_t L = FLevel[FCurrentPlayer];
     int32_t Upper = INT32_MAX;
     int32_t MinPositive = INT32_MAX;
-    TCandidates Candidates;
 
-    int32_t Best = SelectionPass(S, Upper, MinPositive, Candidates);
+    int32_t Best = BestBelow(S, Upper, MinPositive);
     // Only a full board has no positive score; its candidates would be occupied.
     if (Best <= 0)
         return false;
     Passes = 1;
+    // Whether to go on depends only on the best and smallest scores, so the
+    // candidates are collected once, for the last pass.
     for (;;) {
         --L;
         Upper = Best;
         if (L < 0 || Upper == MinPositive || Random(5) >= L)
             break;
-        Best = SelectionPass(S, Upper, MinPositive, Candidates);
+        Best = BestBelow(S, Upper, MinPositive);
         ++Passes;
     }
-    Cell = Candidates.Cells[Random(Candidates.Count)];
+    // Candidate number r + 1 in visit order: the r-th lowest set bit.
+    uint64_t Mask = CellsScoring(S, Best);
+    for (int32_t R = Random(BitCount(Mask)); R > 0; --R)
+        Mask &= Mask - 1;
+    Cell = CellOf(__builtin_ctzll(Mask));
     return true;
 }
 

@@ -86,10 +86,12 @@ TEST(Scores, OpeningValuesFavourSixteenCells) {
 // UpdateScores says so.
 TEST(Scores, IncrementalScoresMatchRecomputationAfterEveryMove) {
     TCbgGame Game;
+    TCbgGame Fused; // the same moves through the one-walk correction of a real move
     const std::vector<TLineCells> Lines = AllLines(Game);
     SeedRandom(12345);
     for (int G = 0; G < 150; ++G) {
         Game.ResetGame();
+        Fused.ResetGame();
         std::vector<TCellPos> Order = AllCells();
         for (int I = 63; I > 0; --I)
             std::swap(Order[I], Order[Random(I + 1)]);
@@ -103,6 +105,9 @@ TEST(Scores, IncrementalScoresMatchRecomputationAfterEveryMove) {
                 Game.UpdateScores(Moved.X, Moved.Y, Moved.Q, TCbgGame::Opponent(Owner));
             ASSERT_EQ(Full1, M == 63) << "game " << G << " move " << M;
             ASSERT_EQ(Full2, M == 63) << "game " << G << " move " << M;
+            Fused.FBoard[Moved.X][Moved.Y][Moved.Q].Owner = Owner;
+            ASSERT_EQ(Fused.UpdateBothScores(Moved, Owner), M == 63);
+            ASSERT_TRUE(Fused.FScores1 == Game.FScores1 && Fused.FScores2 == Game.FScores2);
             for (const TCellPos& C : AllCells())
                 for (uint8_t P = 1; P <= 2; ++P) {
                     if (Game.FBoard[C.X][C.Y][C.Q].Owner != 0) {
