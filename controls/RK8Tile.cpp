@@ -127,10 +127,18 @@ void TTileBG::paintEvent(QPaintEvent* Event) {
     FBacking.Resize();
     if (!FBacking.HasCanvas())
         return;
+    // A picture that fails to load shows as missing.
+    bool loaded = false;
+    RunPaintHandler([&] { loaded = GetImageLibrary() && GetImageData(); });
     const QRect r = Event->rect();
     {
         TPaintScope paint(FBacking.DC(), TRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
-        RunPaintHandler([this] { Paint(); });
+        RunPaintHandler([&] {
+            if (loaded)
+                Paint();
+            else
+                PaintPlaceholder();
+        });
     }
     FBacking.Present(r);
 }

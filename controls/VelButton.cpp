@@ -221,18 +221,22 @@ void TVelButton::MouseUp(int32_t X, int32_t Y) {
 }
 
 void TVelButton::paintEvent(QPaintEvent* Event) {
-    // Loading may resize the button, so it happens before the paint starts.
-    RunPaintHandler([this] {
-        if (GetImageLibrary())
-            GetImageData();
-    });
+    // Loading may resize the button, so it happens before the paint starts;
+    // a picture that fails to load shows as missing.
+    bool loaded = false;
+    RunPaintHandler([&] { loaded = GetImageLibrary() && GetImageData(); });
     FBacking.Resize();
     if (!FBacking.HasCanvas())
         return;
     const QRect r = Event->rect();
     {
         TPaintScope paint(FBacking.DC(), TRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
-        RunPaintHandler([this] { PaintArea(TRect{0, 0, width(), height()}); });
+        RunPaintHandler([&] {
+            if (loaded)
+                PaintArea(TRect{0, 0, width(), height()});
+            else
+                PaintPlaceholder();
+        });
     }
     FBacking.Present(r);
 }

@@ -1,8 +1,13 @@
 #include "tests/controls/ControlsFixture.h"
 
+#include <cstddef>
+#include <stdexcept>
+
+#include <QFile>
 #include <QString>
 
 #include "controls/RK8FontMetrics.h"
+#include "imagelib/RK8FileFormat.h"
 #include "imagelib/RK8Lib.h"
 
 const TRK8Palette& TestPalette() {
@@ -75,4 +80,13 @@ std::unique_ptr<TRK8Library> TTestLibraryFile::Open() const {
     auto library = std::make_unique<TRK8Library>();
     library->Open(QString::fromStdString(FPath));
     return library;
+}
+
+void TTestLibraryFile::SpoilFirstRecord() const {
+    QFile file(QString::fromStdString(FPath));
+    if (!file.open(QIODevice::ReadWrite) ||
+        !file.seek(RK8FirstRecordOffset + offsetof(TRK8ImageHeader, Version)))
+        throw std::runtime_error("cannot spoil " + FPath);
+    const char wrongVersion[2] = {2, 0};
+    file.write(wrongVersion, 2);
 }

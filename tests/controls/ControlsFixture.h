@@ -42,6 +42,9 @@ public:
     const std::string& Path() const { return FPath; }
     // A new library opened on the file.
     std::unique_ptr<TRK8Library> Open() const;
+    // Spoils the header of the first record on disk, so that a library
+    // opened before fails to load that picture.
+    void SpoilFirstRecord() const;
 
 private:
     QTemporaryDir FDir;

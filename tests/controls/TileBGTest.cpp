@@ -7,6 +7,7 @@
 
 #include "controls/RK8Tile.h"
 #include "imagelib/RK8Lib.h"
+#include "surfaces/VelStd.h"
 #include "tests/controls/ControlsFixture.h"
 
 namespace {
@@ -133,6 +134,16 @@ TEST_F(TileBGTest, ItFillsItsParentAndLetsTheMouseThrough) {
     EXPECT_EQ(scene.BG->geometry(), QRect(0, 0, 300, 200));
     EXPECT_EQ(scene.Parent.childAt(10, 10), nullptr);
     EXPECT_FALSE(scene.BG->isEnabled());
+}
+
+TEST_F(TileBGTest, ALoadFailurePassesOnAndHoldsNothing) {
+    TTestLibraryFile file({PatternTile("broken", 8, 8)});
+    auto library = file.Open();
+    file.SpoilFirstRecord();
+    TScene scene(40, 40, library.get(), "");
+    EXPECT_THROW(scene.BG->SetImageName("broken"), RK8Exception);
+    EXPECT_EQ(library->Images().FFirst, nullptr);
+    ExpectHatch(*scene.BG);
 }
 
 TEST_F(TileBGTest, ItGivesItsPictureBack) {

@@ -12,6 +12,7 @@
 #include "imagelib/RK8Lib.h"
 #include "platform/MessageBox.h"
 #include "surfaces/RK8ImageData.h"
+#include "surfaces/VelStd.h"
 #include "tests/controls/ControlsFixture.h"
 #include "tests/controls/MouseEvents.h"
 
@@ -402,6 +403,38 @@ void ExpectPlaceholder(TVelButton& Button) {
             }
         }
     EXPECT_GT(white, 0) << "no name written";
+}
+
+TEST_F(VelButtonTest, ALoadFailurePassesOnAndHoldsNothing) {
+    TTestLibraryFile file({StackedFrames("broken", 20, 10, 3, FirstIndex(3))});
+    auto library = file.Open();
+    file.SpoilFirstRecord();
+    TVelButton b;
+    b.setObjectName("cmdBroken");
+    b.SetImageLibrary(library.get());
+    try {
+        b.SetImageName("broken");
+        ADD_FAILURE() << "no failure";
+    } catch (const RK8Exception& e) {
+        EXPECT_STREQ(e.what(), "Invalid RK8 image header");
+    }
+    EXPECT_EQ(library->Images().FFirst, nullptr);
+    EXPECT_EQ(b.size(), QSize(75, 25));
+    ExpectPlaceholder(b);
+}
+
+TEST_F(VelButtonTest, APictureShorterThanItsFramesGivesAnEmptyButton) {
+    TTestLibraryFile file({StackedFrames("flat", 20, 1, 2, FirstIndex(3))});
+    auto library = file.Open();
+    TVelButton b;
+    b.SetImageName("flat");
+    b.SetImageLibrary(library.get());
+    EXPECT_EQ(b.size(), QSize(20, 0));
+    b.SetEnabled(true);
+    SendMouse(b, TMouse::Press, QPoint(0, 0));
+    SendMouse(b, TMouse::Release, QPoint(0, 0));
+    b.PaintArea(TRect{0, 0, 20, 2});
+    b.grab();
 }
 
 TEST_F(VelButtonTest, WithoutPictureItShowsThePlaceholder) {
