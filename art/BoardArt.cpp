@@ -155,18 +155,18 @@ ArtPicture MakePanel() {
 }
 
 ArtPicture MakeWallpaper() {
-    constexpr int size = 64;
+    // Dark felt with fine fibres, repeating seamlessly: darker than the view, so the
+    // view stands out when the window is larger.
+    constexpr int size = 62;
+    constexpr double cell = size / 8.0;
     QImage image = NewImage(size, size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
-            // Darker felt than the view, with a faint woven diagonal; repeats seamlessly.
-            const double v =
-                0.7 * SmoothNoise(x / 8.0, y / 8.0, size / 8, 21) + 0.3 * Noise(x, y, 23);
-            const bool weave = ((x + y) / 2) % 4 == 0 || ((x - y + size) / 2) % 4 == 0;
-            QColor c = Mix(theme::FeltDark, theme::Felt, v * 0.6);
-            if (weave)
-                c = Shade(c, 0.9);
-            image.setPixelColor(x, y, c);
+            const double cloud = SmoothNoise(x / cell, y / cell, 8, 21);
+            const double fibre = Noise(x, y, 23);
+            const int level = std::clamp(static_cast<int>((0.45 * cloud + 0.55 * fibre) * 7), 0, 6);
+            image.setPixelColor(x, y,
+                                Mix(Shade(theme::FeltDark, 0.72), theme::FeltDark, level / 6.0));
         }
     return {"tile", image, {}, false, 1};
 }
