@@ -212,6 +212,8 @@ int32_t TCbgGame::SelectionPass(const TScores& S, int32_t Upper, int32_t& MinPos
     // ends as the cells of the final best score (scores are never negative).
     const int32_t Best = BestBelow(FlatScores(S), Upper, MinPositive);
     Candidates.Count = 0;
+    if (Best >= Upper)
+        return Best; // nothing lies below Upper, not even a score of 0
     for (uint64_t Mask = CellsScoring(FlatScores(S), Best); Mask != 0; Mask &= Mask - 1)
         Candidates.Cells[Candidates.Count++] = CellOf(__builtin_ctzll(Mask));
     return Best;

@@ -142,6 +142,17 @@ TEST(Computer, FirstPassOnEmptyBoardCollectsTheSixteenStrongCells) {
             Got.push_back(CellText(Candidates.Cells[I]));
         EXPECT_EQ(Got, Expected) << "player " << int(Player);
     }
+    // Later passes look strictly below the last best score.
+    struct {
+        int32_t Upper, Best, Count;
+    } const Later[] = {{21, 12, 48}, {12, 0, 0}, {0, 0, 0}};
+    for (const auto& L : Later) {
+        TCandidates Candidates;
+        int32_t MinPositive = INT32_MAX;
+        EXPECT_EQ(TCbgGame::SelectionPass(Game.FScores1, L.Upper, MinPositive, Candidates), L.Best);
+        EXPECT_EQ(Candidates.Count, L.Count) << "below " << L.Upper;
+        EXPECT_EQ(MinPositive, 12);
+    }
 }
 
 TEST(Computer, StrongLevelsPickEachBestOpeningCellWithEqualChance) {
