@@ -33,13 +33,16 @@ public:
         QFile File(FPath);
         if (!File.open(QIODevice::ReadOnly))
             throw std::runtime_error("cannot read recipe " + FPath.toStdString());
-        const QStringList Lines = QString::fromUtf8(File.readAll()).split('\n');
+        QString Text = QString::fromUtf8(File.readAll());
+        if (Text.startsWith(QChar(0xFEFF))) // byte order mark of some editors
+            Text.remove(0, 1);
+        const QStringList Lines = Text.split('\n');
         TRecipe Recipe;
         for (FLine = 1; FLine <= Lines.size(); ++FLine) {
-            const QString Text = Lines[FLine - 1].trimmed();
-            if (Text.isEmpty() || Text.startsWith('#'))
+            const QString Line = Lines[FLine - 1].trimmed();
+            if (Line.isEmpty() || Line.startsWith('#'))
                 continue;
-            const QStringList Words = Text.split(QRegularExpression("\\s+"));
+            const QStringList Words = Line.split(QRegularExpression("\\s+"));
             if (Words[0] == "palette")
                 ReadPalette(Words, Recipe);
             else if (Words[0] == "image")
