@@ -3,6 +3,8 @@
 #include "imagelib/RK8Image.h"
 #include "imagelib/RK8Segment.h"
 
+#include <algorithm>
+
 namespace {
 
 struct TBands {
@@ -20,12 +22,12 @@ TBands Bands(uint16_t Width, uint16_t Height) {
     const uint32_t total = lineWidth * Height;
     if (total == 0 || lineWidth > MaxMemBlockBytes)
         return {};
-    uint32_t n = (total + MaxMemBlockBytes - 1) / MaxMemBlockBytes;
-    uint32_t lines = (total / n + lineWidth - 1) / lineWidth;
-    while (lines * lineWidth > MaxMemBlockBytes) {
-        ++n;
-        lines = (total / n + lineWidth - 1) / lineWidth;
-    }
+    // The rule adds one band at a time until floor(total / n) <= M, the most
+    // bytes L lines of a block can hold; the first such n is found directly.
+    const uint32_t most = MaxMemBlockBytes / lineWidth * lineWidth;
+    const uint32_t n = std::max<uint32_t>((total + MaxMemBlockBytes - 1) / MaxMemBlockBytes,
+                                          total / (most + 1) + 1);
+    const uint32_t lines = (total / n + lineWidth - 1) / lineWidth;
     return {lines, (Height + lines - 1) / lines};
 }
 
