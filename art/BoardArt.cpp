@@ -66,9 +66,9 @@ void DrawTileFace(QPainter& p, const QRect& r, int owner) {
             p.drawPath(ray);
         }
         p.restore();
-        p.setPen(QPen(c.edgeDark, 2.2));
+        p.setPen(QPen(c.edgeDark, 3));
         p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(face.adjusted(0.6, 0.6, -0.6, -0.6), 4, 4);
+        p.drawRoundedRect(face.adjusted(1, 1, -1, -1), 3.5, 3.5);
     }
     p.restore();
 }

@@ -35,7 +35,7 @@ inline const QColor BlueDark{18, 52, 132};
 inline const QColor Ivory{234, 224, 198};
 inline const QColor IvoryDark{176, 160, 126};
 inline const QColor Flash{255, 240, 40};
-inline const QColor FlashEdge{226, 20, 90};
+inline const QColor FlashEdge{160, 0, 64};
 
 // Places in the view the pictures must leave room for.
 constexpr QPoint TitleAt{55, 7};
