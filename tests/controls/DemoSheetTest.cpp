@@ -76,9 +76,21 @@ TEST(DemoSheetTest, RendersButtonWallpaperAndText) {
     TRK8Font* font = new TRK8Font(&library, "07ma16bt");
     const QImage text = RenderText(library, *font, "It's a draw! Human \x8A\x9A \xC4\xD6\xDC");
 
+    // What a missing picture looks like.
+    TVelButton missing;
+    missing.setObjectName("cmdMissing");
+    missing.resize(frames[0].size());
+    missing.SetImageName("nosuch");
+    const QImage placeholder = missing.grab().toImage();
+    QWidget hatchParent;
+    hatchParent.resize(frames[0].width(), frames[0].height());
+    TTileBG* hatch = new TTileBG(&hatchParent);
+    hatch->SetImageName("nosuch");
+    const QImage hatched = hatch->grab().toImage();
+
     const int margin = 8;
     QImage sheet(margin * 2 + std::max(wall.width(), 3 * (frames[0].width() + margin)),
-                 margin * 4 + frames[0].height() + wall.height() + text.height(),
+                 margin * 5 + 2 * frames[0].height() + wall.height() + text.height(),
                  QImage::Format_RGB32);
     sheet.fill(QColor(128, 128, 128));
     {
@@ -90,6 +102,9 @@ TEST(DemoSheetTest, RendersButtonWallpaperAndText) {
         }
         painter.drawImage(margin, margin * 2 + frames[0].height(), wall);
         painter.drawImage(margin, margin * 3 + frames[0].height() + wall.height(), text);
+        const int y = margin * 4 + frames[0].height() + wall.height() + text.height();
+        painter.drawImage(margin, y, placeholder);
+        painter.drawImage(margin * 2 + placeholder.width(), y, hatched);
     }
     EXPECT_TRUE(sheet.save(CONTROLS_DEMO_PNG));
 
