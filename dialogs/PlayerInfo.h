@@ -3,6 +3,7 @@
 
 #include <QMetaType>
 #include <cstdint>
+#include <memory>
 
 struct TPlayerInfo {
     bool IsComputer = false;
@@ -11,4 +12,7 @@ struct TPlayerInfo {
     // 0 the strongest .. 4 the weakest; meaningful when IsComputer.
     uint8_t Level = 2;
 };
-Q_DECLARE_METATYPE(TPlayerInfo)
+// Held by its list item: changing a record through it leaves the item's
+// data, and so the typed text of the name field, untouched.
+using TPlayerInfoRef = std::shared_ptr<TPlayerInfo>;
+Q_DECLARE_METATYPE(TPlayerInfoRef)

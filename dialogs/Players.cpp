@@ -1,6 +1,7 @@
 #include "dialogs/Players.h"
 
 #include "dialogs/DialogFonts.h"
+#include "dialogs/LevelBarStyle.h"
 #include "dialogs/NameValidator.h"
 #include "dialogs/ScreenCentre.h"
 #include "game/CbgGame.h"
@@ -50,6 +51,9 @@ TDlgPlayers::TDlgPlayers(TCbgGame& MainWindow, TRoster& Roster, QWidget* Parent)
     setFont(DialogFont(TFontFamily::ffSans, 11));
     setFixedSize(302, 192);
     ui->cbxName->setValidator(new TNameValidator(this));
+    auto* levelBarStyle = new TLevelBarStyle;
+    levelBarStyle->setParent(this);
+    ui->scrLevel->setStyle(levelBarStyle);
 
     connect(ui->cbxName, &TNameComboBox::Change, this, &TDlgPlayers::cbxNameChange);
     connect(ui->cbxName, &QComboBox::activated, this, &TDlgPlayers::cbxNameClick);
@@ -96,17 +100,20 @@ int TDlgPlayers::AddName(const QString& Name, const TPlayerInfo& Info, int Roste
            TRoster::CompareText(ToWindows1252(ui->cbxName->itemText(at)), key) <= 0)
         ++at;
     ui->cbxName->insertItem(at, Name);
-    ui->cbxName->setItemData(at, QVariant::fromValue(Info), InfoRole);
+    ui->cbxName->setItemData(at, QVariant::fromValue(std::make_shared<TPlayerInfo>(Info)),
+                             InfoRole);
     ui->cbxName->setItemData(at, RosterIndex, RosterIndexRole);
     return at;
 }
 
 TPlayerInfo TDlgPlayers::Info(int Index) const {
-    return ui->cbxName->itemData(Index, InfoRole).value<TPlayerInfo>();
+    return *ui->cbxName->itemData(Index, InfoRole).value<TPlayerInfoRef>();
 }
 
 void TDlgPlayers::SetInfo(int Index, const TPlayerInfo& Info) {
-    ui->cbxName->setItemData(Index, QVariant::fromValue(Info), InfoRole);
+    // Not setItemData: QComboBox would put the item's text back into the
+    // name field over what the user is typing.
+    *ui->cbxName->itemData(Index, InfoRole).value<TPlayerInfoRef>() = Info;
 }
 
 TPlayerInfo TDlgPlayers::SelectedInfo() const {

@@ -1,0 +1,187 @@
+// The About box: its promotional line and timer, the start-up check box,
+// the link, and the library picture.
+
+#include "dialogs/About.h"
+#include "dialogs/AboutTexts.h"
+#include "imagelib/RK8Lib.h"
+#include "imagelib/RK8Writer.h"
+#include "window/Startup.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+QLabel* Label(const TDlgAbout& Dialog, const char* Name) {
+    return Dialog.findChild<QLabel*>(Name);
+}
+
+QColor TextColor(const QLabel* Label) {
+    return Label->palette().color(QPalette::WindowText);
+}
+
+TEST(AboutDialog, PromotionalLineMovesOnWithEachTimerTickShownOrNot) {
+    TDlgAbout dialog(nullptr);
+    QLabel* line = Label(dialog, "lblHomeOf");
+    EXPECT_EQ(line->text(), PromoLines[1]);
+    ASSERT_TRUE(dialog.tmrFlash->isActive());
+    EXPECT_EQ(dialog.tmrFlash->interval(), 4000);
+    EXPECT_FALSE(dialog.isVisible());
+    for (const int expected : {2, 0, 1, 2}) {
+        dialog.tmrFlashTimer();
+        EXPECT_EQ(line->text(), PromoLines[expected]);
+        EXPECT_EQ(dialog.tmrFlashTag, expected);
+        EXPECT_NE(std::find(PromoColors.begin(), PromoColors.end(), TextColor(line)),
+                  PromoColors.end());
+    }
+}
+
+TEST(AboutDialog, CheckBoxShowsAndChangesTheStartUpSettingAtOnce) {
+    const bool saved = ShowSplashScreen;
+    for (const bool setting : {true, false}) {
+        ShowSplashScreen = setting;
+        TDlgAbout dialog(nullptr);
+        dialog.show();
+        auto* box = dialog.findChild<QCheckBox*>("chkShowScreen");
+        EXPECT_EQ(box->text(), "Show this screen on start-up");
+        EXPECT_EQ(box->isChecked(), setting);
+        box->click();
+        EXPECT_EQ(ShowSplashScreen, !setting);
+        box->click();
+        EXPECT_EQ(ShowSplashScreen, setting);
+    }
+    ShowSplashScreen = saved;
+}
+
+TEST(AboutDialog, CaptionAndTexts) {
+    const QString saved = QGuiApplication::applicationDisplayName();
+    QGuiApplication::setApplicationDisplayName("Cubango");
+    TDlgAbout dialog(nullptr);
+    QGuiApplication::setApplicationDisplayName(saved);
+    EXPECT_EQ(dialog.windowTitle(), "Cubango: About");
+    EXPECT_EQ(Label(dialog, "lblVersion")->text(), "1.5.1");
+    EXPECT_EQ(Label(dialog, "lblURL")->text(), HomePage);
+    EXPECT_TRUE(
+        Label(dialog, "Label5")->text().contains("Copyright (c) 2026 the Cubango developers"));
+}
+
+// Where the pointer goes: over the link it lights up, anywhere else on the
+// form (captions and the frame let it through) it goes back to black.
+TEST(AboutDialog, LinkLightsUpUnderThePointer) {
+    TDlgAbout dialog(nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QLabel* link = Label(dialog, "lblURL");
+    const QPoint onLink = link->geometry().center();
+    const QPoint onCaption = Label(dialog, "Label2")->geometry().center();
+    const QPoint onForm(200, 245);
+
+    for (const QPoint away : {onCaption, onForm}) {
+        QTest::mouseMove(&dialog, onLink);
+        EXPECT_TRUE(dialog.LinkHot());
+        EXPECT_EQ(TextColor(link), QColor(Qt::blue));
+        EXPECT_TRUE(link->font().underline());
+        EXPECT_TRUE(link->font().bold());
+        QTest::mouseMove(&dialog, away);
+        EXPECT_FALSE(dialog.LinkHot());
+        EXPECT_EQ(TextColor(link), QColor(Qt::black));
+        EXPECT_FALSE(link->font().underline());
+        EXPECT_TRUE(link->font().bold());
+    }
+}
+
+TEST(AboutDialog, LinkClickOpensTheSiteUnderTheBusyCursor) {
+    TDlgAbout dialog(nullptr);
+    dialog.show();
+    std::vector<QUrl> opened;
+    bool busy = false;
+    dialog.OpenUrl = [&](const QUrl& Url) {
+        opened.push_back(Url);
+        busy = QApplication::overrideCursor() &&
+               QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        return false; // a failure changes nothing
+    };
+    QTest::mouseClick(Label(dialog, "lblURL"), Qt::LeftButton);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], QUrl(HomePage));
+    EXPECT_TRUE(busy);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A library file with the given pictures, each filled with one index.
+class TLibraryFile {
+public:
+    explicit TLibraryFile(const std::vector<std::pair<std::string, uint8_t>>& Pictures) {
+        TRK8Palette palette{};
+        for (int i = 0; i < 256; ++i)
+            palette[i] = TRK8Colour{static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i), 40};
+        std::vector<TRK8SourceImage> images;
+        for (const auto& [name, index] : Pictures)
+            images.push_back(TRK8SourceImage{name, 68, 68, std::vector<uint8_t>(68 * 68, index)});
+        FPath = FDir.filePath("test.rk8");
+        WriteLibraryFile(FPath.toStdString(), EncodeLibrary(palette, images));
+    }
+    std::unique_ptr<TRK8Library> Open() const {
+        auto library = std::make_unique<TRK8Library>();
+        library->Open(FPath);
+        return library;
+    }
+
+private:
+    QTemporaryDir FDir;
+    QString FPath;
+};
+
+TEST(AboutDialog, PictureComesFromTheLibrary) {
+    const TLibraryFile file({{"about", 100}});
+    auto library = file.Open();
+    TDlgAbout dialog(library.get());
+    dialog.show();
+    auto* box = dialog.findChild<QWidget*>("pbxAbout");
+    ASSERT_EQ(box->size(), QSize(68, 68));
+    const QImage shot = box->grab().toImage();
+    for (const QPoint p : {QPoint(0, 0), QPoint(67, 67), QPoint(30, 40)})
+        EXPECT_EQ(shot.pixelColor(p), QColor(100, 155, 40)) << p.x() << "," << p.y();
+    // The dialog gives its picture back when it goes; the library survives it.
+}
+
+TEST(AboutDialog, EveryPaintWithoutThePictureReportsTheLibraryError) {
+    const TLibraryFile file({{"other", 7}});
+    auto library = file.Open();
+    TDlgAbout dialog(library.get());
+    dialog.show();
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& Text) { warnings << Text; });
+    auto* box = dialog.findChild<QWidget*>("pbxAbout");
+    box->grab();
+    box->grab();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(warnings.count(QStringLiteral("Image \"about\" does not exist")), 2)
+        << warnings.join("\n").toStdString();
+}
+
+TEST(AboutDialog, OutlivesItsLibrary) {
+    const TLibraryFile file({{"about", 5}});
+    auto library = file.Open();
+    TDlgAbout dialog(library.get());
+    dialog.show();
+    dialog.findChild<QWidget*>("pbxAbout")->grab();
+    library.reset();
+    // No picture any more, and nothing given back to a library that is gone.
+    dialog.findChild<QWidget*>("pbxAbout")->grab();
+}
+
+} // namespace

@@ -1,0 +1,331 @@
+// The Players dialog driven as a player would: choosing names from the
+// list, typing, the buttons, the check box and the level bar, then OK or
+// Cancel, with the slots and the roster checked afterwards.
+
+#include "dialogs/Players.h"
+#include "game/CbgGame.h"
+#include "window/Roster.h"
+
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "dialogs/NameComboBox.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Names in failure messages as text rather than bytes.
+void PrintTo(const QString& Text, std::ostream* Out) {
+    *Out << '"' << Text.toStdString() << '"';
+}
+
+namespace {
+
+class PlayersDialogTest : public testing::Test {
+protected:
+    // The roster as start-up leaves it, plus Extra (Windows-1252 entries).
+    void SetUpRoster(const std::vector<std::string>& Extra = {}) {
+        Roster.Add("Computer*2", true);
+        Roster.Add("Human", true);
+        for (const std::string& e : Extra)
+            Roster.Add(e);
+        Game.SetPlayerEntry(1, "Human");
+        Game.SetPlayerEntry(2, "Computer*2");
+    }
+    void Open(uint8_t Slot) {
+        Dialog.SetTag(Slot);
+        Dialog.show();
+    }
+    void TearDown() override { Dialog.hide(); }
+
+    TNameComboBox* Name() const { return Dialog.findChild<TNameComboBox*>("cbxName"); }
+    QCheckBox* Auto() const { return Dialog.findChild<QCheckBox*>("chkAuto"); }
+    QScrollBar* Level() const { return Dialog.findChild<QScrollBar*>("scrLevel"); }
+    QPushButton* Button(const char* Name) const { return Dialog.findChild<QPushButton*>(Name); }
+    QLabel* Label(const char* Name) const { return Dialog.findChild<QLabel*>(Name); }
+
+    // Opens the list and picks Text from it.
+    void Choose(const QString& Text) {
+        Name()->showPopup();
+        Name()->hidePopup();
+        const int index = Name()->findText(Text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        ASSERT_GE(index, 0) << Text.toStdString();
+        Name()->setCurrentIndex(index);
+        emit Name()->activated(index);
+    }
+    // Types Text over the whole name field, one key press a character.
+    void Type(const QString& Text) {
+        Name()->lineEdit()->selectAll();
+        for (const QChar c : Text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(Name()->lineEdit(), &press);
+        }
+    }
+    void LeaveName() {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(Name(), &out);
+    }
+    QStringList Items() const {
+        QStringList items;
+        for (int i = 0; i < Name()->count(); ++i)
+            items << Name()->itemText(i);
+        return items;
+    }
+    // The roster in order, built-in entries marked with "!".
+    std::string RosterText() const {
+        std::string text;
+        for (int i = 0; i < Roster.Count(); ++i)
+            text += (i ? "|" : "") + Roster.Strings(i) + (Roster.IsBuiltIn(i) ? "!" : "");
+        return text;
+    }
+
+    TCbgGame Game;
+    TRoster Roster;
+    TDlgPlayers Dialog{Game, Roster};
+};
+
+TEST_F(PlayersDialogTest, OpensOnTheSlotsCurrentEntryWithTheSlotInTheCaption) {
+    SetUpRoster({"Amy", "Zed*1"});
+    Game.SetPlayerEntry(2, "Zed*1");
+    Open(2);
+    EXPECT_EQ(Dialog.windowTitle(), "Select Player #2");
+    EXPECT_EQ(Items(), QStringList({"Amy", "Computer", "Human", "Zed"}));
+    EXPECT_EQ(Name()->currentIndex(), 3);
+    EXPECT_EQ(Name()->currentText(), "Zed");
+    EXPECT_TRUE(Auto()->isChecked());
+    EXPECT_EQ(Level()->value(), 3);
+    Dialog.hide();
+
+    Open(1);
+    EXPECT_EQ(Dialog.windowTitle(), "Select Player #1");
+    EXPECT_EQ(Name()->currentText(), "Human");
+    EXPECT_FALSE(Auto()->isChecked());
+    EXPECT_FALSE(Level()->isVisibleTo(&Dialog));
+}
+
+TEST_F(PlayersDialogTest, SelectsTheSlotsItemWhereListAndRosterOrderDiffer) {
+    // "Ann B" sorts before "Ann*3" in the roster, but after "Ann" in the list.
+    SetUpRoster({"Ann B", "Ann*3"});
+    Game.SetPlayerEntry(1, "Ann*3");
+    Open(1);
+    EXPECT_EQ(Name()->currentText(), "Ann");
+    EXPECT_EQ(Name()->itemText(Name()->currentIndex()), "Ann");
+    EXPECT_TRUE(Auto()->isChecked());
+    EXPECT_EQ(Level()->value(), 1);
+}
+
+TEST_F(PlayersDialogTest, BuiltInNamesRefuseEditsAndDeletionButTheirLevelMoves) {
+    SetUpRoster({"Amy"});
+    Open(2);
+    for (const QString builtIn : {"Human", "Computer"}) {
+        Choose(builtIn);
+        EXPECT_TRUE(Label("lblBuiltIn")->isVisibleTo(&Dialog));
+        EXPECT_EQ(Label("lblBuiltIn")->text(), "This built-in name cannot be modified");
+        EXPECT_FALSE(Auto()->isEnabled());
+        EXPECT_FALSE(Button("cmdDelete")->isEnabled());
+        Type("Bob");
+        EXPECT_EQ(Name()->currentText(), builtIn);
+        Name()->showPopup();
+        Name()->hidePopup();
+        EXPECT_TRUE(Items().contains(builtIn));
+    }
+    Choose("Amy");
+    EXPECT_FALSE(Label("lblBuiltIn")->isVisibleTo(&Dialog));
+    EXPECT_TRUE(Auto()->isEnabled());
+    EXPECT_TRUE(Button("cmdDelete")->isEnabled());
+
+    Choose("Computer");
+    ASSERT_TRUE(Level()->isVisibleTo(&Dialog));
+    Level()->setValue(4); // "Hard": the strongest level
+    Button("cmdOK")->click();
+    EXPECT_EQ(Game.GetPlayerEntry(2), "Computer*0");
+    EXPECT_EQ(RosterText(), "Amy|Computer*0!|Human!");
+}
+
+struct TNewPlayerCase {
+    const char* Title;
+    bool Tick;
+    const char* Entry;
+};
+
+class NewPlayerTest : public PlayersDialogTest,
+                      public testing::WithParamInterface<TNewPlayerCase> {};
+
+TEST_P(NewPlayerTest, ReachesSlotAndRoster) {
+    SetUpRoster();
+    Open(1);
+    Button("cmdNew")->click();
+    EXPECT_EQ(Name()->currentText(), "(New Player)");
+    EXPECT_EQ(Items(), QStringList({"(New Player)", "Computer", "Human"}));
+    EXPECT_FALSE(Auto()->isChecked());
+    Type("Ann");
+    if (GetParam().Tick) {
+        Auto()->click();
+        ASSERT_TRUE(Level()->isVisibleTo(&Dialog));
+        EXPECT_EQ(Level()->value(), 2);
+        Level()->setValue(0); // "Easy"
+    }
+    Button("cmdOK")->click();
+    EXPECT_FALSE(Dialog.isVisible());
+    EXPECT_EQ(Game.GetPlayerEntry(1), GetParam().Entry);
+    EXPECT_EQ(RosterText(), std::string(GetParam().Entry) + "|Computer*2!|Human!");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NewPlayerTest,
+                         testing::Values(TNewPlayerCase{"Person", false, "Ann"},
+                                         TNewPlayerCase{"EasyComputer", true, "Ann*4"}),
+                         [](const auto& Info) { return std::string(Info.param.Title); });
+
+TEST_F(PlayersDialogTest, NameTypedWithNothingSelectedReachesTheSlotOnly) {
+    SetUpRoster();
+    Game.SetPlayerEntry(1, "Zoe");
+    Open(1);
+    EXPECT_EQ(Name()->currentIndex(), -1);
+    EXPECT_EQ(Name()->currentText(), "Zoe");
+    Type("Ann");
+    Button("cmdOK")->click();
+    EXPECT_EQ(Game.GetPlayerEntry(1), "Ann");
+    EXPECT_EQ(RosterText(), "Computer*2!|Human!");
+}
+
+TEST_F(PlayersDialogTest, UnlistedSlotEntryStaysAsItWasOnOK) {
+    SetUpRoster();
+    for (const char* entry : {"Zoe", "Zed*3"}) {
+        Game.SetPlayerEntry(2, entry);
+        Open(2);
+        EXPECT_EQ(Name()->currentIndex(), -1);
+        Button("cmdOK")->click();
+        EXPECT_EQ(Game.GetPlayerEntry(2), entry);
+    }
+    EXPECT_EQ(RosterText(), "Computer*2!|Human!");
+}
+
+struct TDeleteCase {
+    const char* Chosen;
+    const char* SelectedAfter;
+};
+
+class DeleteTest : public PlayersDialogTest, public testing::WithParamInterface<TDeleteCase> {};
+
+TEST_P(DeleteTest, SelectsTheNextItemOrTheOneBeforeTheLast) {
+    SetUpRoster({"Amy", "Zed"});
+    Open(1);
+    Choose(GetParam().Chosen);
+    Button("cmdDelete")->click();
+    EXPECT_FALSE(Items().contains(GetParam().Chosen));
+    EXPECT_EQ(Name()->currentText(), GetParam().SelectedAfter);
+    EXPECT_EQ(Name()->itemText(Name()->currentIndex()), GetParam().SelectedAfter);
+    EXPECT_EQ(Dialog.CurrentName(), GetParam().SelectedAfter);
+    Button("cmdOK")->click();
+    EXPECT_EQ(Roster.IndexOf(GetParam().Chosen), -1);
+    EXPECT_EQ(Roster.Count(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DeleteTest,
+                         testing::Values(TDeleteCase{"Zed", "Human"},
+                                         TDeleteCase{"Amy", "Computer"}));
+
+struct TLevelCase {
+    const char* Entry;
+    int Position; // of the bar: 4 - level
+};
+
+class LevelTest : public PlayersDialogTest, public testing::WithParamInterface<TLevelCase> {};
+
+TEST_P(LevelTest, ComputerEntryShowsItsLevelOnTheBar) {
+    SetUpRoster({GetParam().Entry});
+    Open(1);
+    Choose("Bob");
+    EXPECT_TRUE(Auto()->isChecked());
+    EXPECT_TRUE(Level()->isVisibleTo(&Dialog));
+    EXPECT_TRUE(Label("lblEasy")->isVisibleTo(&Dialog));
+    EXPECT_TRUE(Label("lblHard")->isVisibleTo(&Dialog));
+    EXPECT_EQ(Level()->value(), GetParam().Position);
+}
+
+// A level that is no digit 0..4 plays as level 2, and is shown so.
+INSTANTIATE_TEST_SUITE_P(Cases, LevelTest,
+                         testing::Values(TLevelCase{"Bob*x", 2}, TLevelCase{"Bob*", 2},
+                                         TLevelCase{"Bob*7", 2}, TLevelCase{"Bob*0", 4},
+                                         TLevelCase{"Bob*4", 0}, TLevelCase{"Bob*3", 1}));
+
+TEST_F(PlayersDialogTest, CancelChangesNothing) {
+    SetUpRoster({"Amy"});
+    Open(1);
+    Button("cmdNew")->click();
+    Type("Ann");
+    Auto()->click();
+    Choose("Amy");
+    Button("cmdDelete")->click();
+    Button("cmdCancel")->click();
+    EXPECT_FALSE(Dialog.isVisible());
+    EXPECT_EQ(Game.GetPlayerEntry(1), "Human");
+    EXPECT_EQ(RosterText(), "Amy|Computer*2!|Human!");
+    // The next showing starts from the roster again.
+    Open(1);
+    EXPECT_EQ(Items(), QStringList({"Amy", "Computer", "Human"}));
+}
+
+TEST_F(PlayersDialogTest, TypedNameIsCommittedWhenTheListOpensOrTheFocusLeaves) {
+    SetUpRoster({"Amy", "Zed"});
+    Open(1);
+    Choose("Amy");
+    Type("Ann");
+    Name()->showPopup();
+    Name()->hidePopup();
+    // Renamed in its place, not moved.
+    EXPECT_EQ(Items(), QStringList({"Ann", "Computer", "Human", "Zed"}));
+
+    // Typing the name of another item renames; it does not pick that item.
+    Type("Zed");
+    LeaveName();
+    EXPECT_EQ(Name()->currentIndex(), 0);
+    EXPECT_EQ(Items(), QStringList({"Zed", "Computer", "Human", "Zed"}));
+}
+
+TEST_F(PlayersDialogTest, NamesEqualButForCaseCollapseOnOK) {
+    SetUpRoster({"Amy", "Bea", "Zed"});
+    Open(1);
+    Choose("Amy");
+    Type("zed");
+    Choose("Bea");
+    Type("human");
+    Button("cmdOK")->click();
+    EXPECT_EQ(Game.GetPlayerEntry(1), "human");
+    // The first of equal names wins; a built-in one keeps its protection.
+    EXPECT_EQ(RosterText(), "Computer*2!|human!|zed");
+}
+
+TEST_F(PlayersDialogTest, NamesAreWindows1252InTheRoster) {
+    SetUpRoster({"Ren\xE9"});
+    Open(1);
+    Choose(QString::fromUtf8("René"));
+    Type(QString::fromUtf8("Zoë €5 Ω"));
+    Button("cmdOK")->click();
+    EXPECT_EQ(Game.GetPlayerEntry(1), "Zo\xEB \x80"
+                                      "5 ?");
+    EXPECT_EQ(Roster.IndexOf("Zo\xEB \x80"
+                             "5 ?"),
+              2);
+}
+
+TEST_F(PlayersDialogTest, NameFieldRefusesTheLevelMarkAndLineBreaks) {
+    SetUpRoster();
+    Open(1);
+    Button("cmdNew")->click();
+    Type("A*0");
+    Name()->lineEdit()->insert("B\nC");
+    EXPECT_EQ(Name()->currentText(), "A0");
+    Button("cmdOK")->click();
+    EXPECT_EQ(Game.GetPlayerEntry(1), "A0");
+}
+
+} // namespace
