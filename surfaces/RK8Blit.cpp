@@ -21,27 +21,36 @@ void KeyedLinePortable(uint8_t* Dest, const uint8_t* Source, int32_t Count, uint
 }
 
 #ifdef RK8_X86
-// Blending a block again gives the same bytes (a kept byte stays kept, a
-// copied one is copied again), so the last partial block is done as a full
-// block that overlaps the one before; source and destination never overlap.
+// The vector copies blend whole blocks: where the source byte is the key the
+// destination byte is kept. Blending a block twice gives the same bytes, so
+// the first and the last block are blended from the untouched destination
+// before the loop and stored after it, overlapping the aligned blocks in
+// between. Loading them after the loop's stores would stall on the partly
+// overlapping store; aligned destination blocks avoid split cache lines.
+// Source and destination must not overlap.
 void KeyedLineSse2(uint8_t* Dest, const uint8_t* Source, int32_t Count, uint8_t Key) {
     if (Count < 16) {
         KeyedLinePortable(Dest, Source, Count, Key);
         return;
     }
     const __m128i key = _mm_set1_epi8(static_cast<char>(Key));
-    auto block = [&](int32_t i) {
+    auto blend = [&](int32_t i, __m128i d) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Source + i));
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Dest + i));
         const __m128i keep = _mm_cmpeq_epi8(s, key);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(Dest + i),
-                         _mm_or_si128(_mm_and_si128(keep, d), _mm_andnot_si128(keep, s)));
+        return _mm_or_si128(_mm_and_si128(keep, d), _mm_andnot_si128(keep, s));
     };
-    int32_t i = 0;
-    for (; i + 16 <= Count; i += 16)
-        block(i);
-    if (i < Count)
-        block(Count - 16);
+    auto at = [&](int32_t i) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(Dest + i));
+    };
+    const __m128i head = blend(0, at(0));
+    const __m128i tail = blend(Count - 16, at(Count - 16));
+    int32_t i = 16 - static_cast<int32_t>(reinterpret_cast<uintptr_t>(Dest) & 15);
+    for (; i + 16 <= Count; i += 16) {
+        __m128i* d = reinterpret_cast<__m128i*>(Dest + i);
+        _mm_store_si128(d, blend(i, _mm_load_si128(d)));
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(Dest), head);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(Dest + Count - 16), tail);
 }
 
 __attribute__((target("avx2"))) void KeyedLineAvx2(uint8_t* Dest, const uint8_t* Source,
@@ -51,17 +60,22 @@ __attribute__((target("avx2"))) void KeyedLineAvx2(uint8_t* Dest, const uint8_t*
         return;
     }
     const __m256i key = _mm256_set1_epi8(static_cast<char>(Key));
-    auto block = [&](int32_t i) __attribute__((target("avx2"))) {
+    auto blend = [&](int32_t i, __m256i d) __attribute__((target("avx2"))) {
         const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(Source + i));
-        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(Dest + i));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(Dest + i),
-                            _mm256_blendv_epi8(s, d, _mm256_cmpeq_epi8(s, key)));
+        return _mm256_blendv_epi8(s, d, _mm256_cmpeq_epi8(s, key));
     };
-    int32_t i = 0;
-    for (; i + 32 <= Count; i += 32)
-        block(i);
-    if (i < Count)
-        block(Count - 32);
+    auto at = [&](int32_t i) __attribute__((target("avx2"))) {
+        return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(Dest + i));
+    };
+    const __m256i head = blend(0, at(0));
+    const __m256i tail = blend(Count - 32, at(Count - 32));
+    int32_t i = 32 - static_cast<int32_t>(reinterpret_cast<uintptr_t>(Dest) & 31);
+    for (; i + 32 <= Count; i += 32) {
+        __m256i* d = reinterpret_cast<__m256i*>(Dest + i);
+        _mm256_store_si256(d, blend(i, _mm256_load_si256(d)));
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(Dest), head);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(Dest + Count - 32), tail);
 }
 #endif
 

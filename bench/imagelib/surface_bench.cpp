@@ -46,6 +46,9 @@ struct TSurface {
             for (int x = 0; x < W; ++x)
                 line[x] = Picture(x, y);
         }
+        UnlockAll();
+    }
+    void UnlockAll() {
         for (int i = 0; i < Image.SegmentCount(); ++i)
             Image.FSegments[i]->Unlock();
     }
@@ -66,18 +69,23 @@ TPaletteEntries Colours() {
     return entries;
 }
 
-void BM_MemcpyLines(benchmark::State& State) {
-    const std::vector<uint8_t> from = PictureBytes();
-    // Both buffers start on a page; a target at the same offset in its page
-    // would slow every copy down (4K aliasing) and flatter the surfaces.
-    std::vector<uint8_t> buffer(from.size() + 256);
-    uint8_t* to = buffer.data() + 256;
+// The same lines of the same blocks as DrawImage copies, each with one call
+// from addresses taken beforehand: the copy alone. glibc's memmove is faster
+// than its memcpy on some machines, so both are measured.
+void BM_CopyLines(benchmark::State& State, void* (*Copy)(void*, const void*, size_t)) {
+    TSurface source(false), dest(false);
+    std::vector<uint8_t*> from(H), to(H);
+    for (int y = 0; y < H; ++y) {
+        from[y] = source.Data.StartLine(0, y);
+        to[y] = dest.Data.StartLine(0, y);
+    }
     for (auto _ : State) {
         for (int y = 0; y < H; ++y)
-            std::memcpy(to + size_t(y) * W, from.data() + size_t(y) * W, W);
-        benchmark::DoNotOptimize(to);
+            Copy(to[y], from[y], W);
         benchmark::ClobberMemory();
     }
+    source.UnlockAll();
+    dest.UnlockAll();
     State.SetBytesProcessed(int64_t(State.iterations()) * W * H);
 }
 
@@ -155,7 +163,8 @@ public:
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    benchmark::RegisterBenchmark("memcpy_lines", BM_MemcpyLines);
+    benchmark::RegisterBenchmark("memcpy_lines", BM_CopyLines, std::memcpy);
+    benchmark::RegisterBenchmark("memmove_lines", BM_CopyLines, std::memmove);
     benchmark::RegisterBenchmark("DrawImage/opaque", BM_DrawImage, false);
     benchmark::RegisterBenchmark("DrawImage/keyed", BM_DrawImage, true);
     benchmark::RegisterBenchmark("lookup_table", BM_LookupTable);
@@ -172,6 +181,8 @@ int main(int argc, char** argv) {
     std::printf("\n");
     ratio("DrawImage/opaque", "memcpy_lines");
     ratio("DrawImage/keyed", "memcpy_lines");
+    ratio("DrawImage/opaque", "memmove_lines");
+    ratio("DrawImage/keyed", "memmove_lines");
     ratio("Display", "lookup_table");
     ratio("Display", "qt_convert");
     benchmark::Shutdown();
