@@ -83,19 +83,46 @@ void TCbgGame::ResetGame() {
 
 namespace {
 
+// The state index (1..81) of a line for a player, looked up by the line's
+// four owners packed two bits each, first cell lowest: one table per kind of
+// player value (1, 2, 0, 3 and anything else), built before main runs.
+struct TStateIndexTables {
+    uint8_t Index[5][256];
+
+    TStateIndexTables() {
+        const uint8_t Players[5] = {1, 2, 0, 3, 4};
+        for (int K = 0; K < 5; ++K) {
+            const uint8_t P = Players[K];
+            const uint8_t Opp = TCbgGame::Opponent(P);
+            for (int Pattern = 0; Pattern < 256; ++Pattern) {
+                int State = 1;
+                for (int I = 0, Power = 1; I < 4; ++I, Power *= 3)
+                    State += Power * OwnerDigit(uint8_t(Pattern >> (2 * I) & 3), P, Opp);
+                Index[K][Pattern] = uint8_t(State);
+            }
+        }
+    }
+
+    const uint8_t* For(uint8_t Player) const {
+        return Index[Player == 1 ? 0 : Player == 2 ? 1 : Player == 0 ? 2 : Player == 3 ? 3 : 4];
+    }
+};
+const TStateIndexTables StateIndexTables;
+
 // One player's side of a score correction.
 struct TSide {
     const TWeights* W;
     int32_t* S;
-    uint8_t Digit[4]; // the state digit of each owner value for the player
+    const uint8_t* StateIndex;
+    // Before the move the moved cell was empty (digit 2): the state index
+    // before is the one after plus Shift times the cell's power of 3.
+    int Shift;
 };
 
-TSide SideOf(uint8_t Player, const TWeights& W, TScores& S) {
+TSide SideOf(uint8_t Player, const TWeights& W, TScores& S, uint8_t MovedOwner) {
     const uint8_t Opp = TCbgGame::Opponent(Player);
-    return TSide{&W,
-                 FlatScores(S),
-                 {OwnerDigit(0, Player, Opp), OwnerDigit(1, Player, Opp),
-                  OwnerDigit(2, Player, Opp), OwnerDigit(3, Player, Opp)}};
+    return TSide{&W, FlatScores(S), StateIndexTables.For(Player),
+                 2 - OwnerDigit(MovedOwner & 3, Player, Opp)};
 }
 
 // Corrects the scores of each side along the lines through the moved cell
@@ -106,20 +133,26 @@ template <int N> bool CorrectScores(const TBoardCell* Board, int Moved, TSide (&
     constexpr int Power[4] = {1, 3, 9, 27};
     const TCellLines& Lines = LinesThrough(Moved);
     for (int L = 0; L < Lines.Count; ++L) {
+        // Cells and owners go into locals first: the score stores below may
+        // alias any byte, and would force them to be read again.
         const TLineThrough& Line = Lines.Lines[L];
-        const uint8_t* C = Line.Cells;
-        const uint8_t O[4] = {uint8_t(Board[C[0]].Owner & 3), uint8_t(Board[C[1]].Owner & 3),
-                              uint8_t(Board[C[2]].Owner & 3), uint8_t(Board[C[3]].Owner & 3)};
+        const int MovedPower = Power[Line.MovedAt];
+        int C[4];
+        int O[4];
+        for (int I = 0; I < 4; ++I) {
+            C[I] = Line.Cells[I];
+            O[I] = Board[C[I]].Owner & 3;
+        }
+        const int Pattern = O[0] | O[1] << 2 | O[2] << 4 | O[3] << 6;
         for (TSide& Side : Sides) {
-            const uint8_t* D = Side.Digit;
-            const int After = 1 + D[O[0]] + 3 * D[O[1]] + 9 * D[O[2]] + 27 * D[O[3]];
-            // Before the move the moved cell was empty: digit 2.
-            const int Before = After + (2 - D[O[Line.MovedAt]]) * Power[Line.MovedAt];
+            const int After = Side.StateIndex[Pattern];
+            const int Before = After + Side.Shift * MovedPower;
             // Only empty cells change; without branches, as Delta is often 0
             // and hard to predict.
             const int32_t Delta = (*Side.W)[After] - (*Side.W)[Before];
+            int32_t* S = Side.S;
             for (int I = 0; I < 4; ++I)
-                Side.S[C[I]] += O[I] == 0 ? Delta : 0;
+                S[C[I]] += O[I] == 0 ? Delta : 0;
         }
     }
     int32_t Any = 0;
@@ -134,8 +167,9 @@ template <int N> bool CorrectScores(const TBoardCell* Board, int Moved, TSide (&
 } // namespace
 
 bool TCbgGame::UpdateScores(uint8_t X, uint8_t Y, uint8_t Q, uint8_t Player) {
-    TSide Sides[1] = {Player == 1 ? SideOf(1, FWeights1, FScores1)
-                                  : SideOf(Player, FWeights2, FScores2)};
+    const uint8_t Owner = FBoard[X][Y][Q].Owner;
+    TSide Sides[1] = {Player == 1 ? SideOf(1, FWeights1, FScores1, Owner)
+                                  : SideOf(Player, FWeights2, FScores2, Owner)};
     return CorrectScores(FlatBoard(FBoard), FlatCell(X, Y, Q), Sides);
 }
 
@@ -144,7 +178,10 @@ bool TCbgGame::UpdateBothScores(const TCellPos& Cell, uint8_t Mover) {
         const bool First = UpdateScores(Cell.X, Cell.Y, Cell.Q, Mover);
         return UpdateScores(Cell.X, Cell.Y, Cell.Q, Opponent(Mover)) && First;
     }
-    TSide Sides[2] = {SideOf(1, FWeights1, FScores1), SideOf(2, FWeights2, FScores2)};
+    // The mover's own cell is digit 0 for it and 1 for the opponent.
+    TSide Sides[2] = {
+        {&FWeights1, FlatScores(FScores1), StateIndexTables.For(1), Mover == 1 ? 2 : 1},
+        {&FWeights2, FlatScores(FScores2), StateIndexTables.For(2), Mover == 2 ? 2 : 1}};
     return CorrectScores(FlatBoard(FBoard), FlatCell(Cell.X, Cell.Y, Cell.Q), Sides);
 }
 
@@ -152,25 +189,33 @@ namespace {
 
 typedef int32_t TV4 __attribute__((vector_size(16)));
 
-// The best score below Upper (0 when there is none) and the smallest
-// positive score, four cells at a time: this scan is most of the
-// computer's work.
-int32_t BestBelow(const int32_t* V, int32_t Upper, int32_t& MinPositive) {
+// The best score below Upper (0 when there is none), four cells at a time:
+// this scan is most of the computer's work.
+int32_t BestBelow(const int32_t* V, int32_t Upper) {
     const TV4 UpperV = {Upper, Upper, Upper, Upper};
     const TV4 Zero = {0, 0, 0, 0};
-    const TV4 Max = {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX};
     TV4 BestV = Zero;
-    TV4 MinV = Max;
     for (int I = 0; I < 64; I += 4) {
         TV4 X;
         std::memcpy(&X, V + I, sizeof X);
         const TV4 Below = X < UpperV ? X : Zero;
         BestV = BestV > Below ? BestV : Below;
+    }
+    return std::max(std::max(BestV[0], BestV[1]), std::max(BestV[2], BestV[3]));
+}
+
+// The smallest positive score, INT32_MAX when there is none.
+int32_t SmallestPositive(const int32_t* V) {
+    const TV4 Zero = {0, 0, 0, 0};
+    const TV4 Max = {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX};
+    TV4 MinV = Max;
+    for (int I = 0; I < 64; I += 4) {
+        TV4 X;
+        std::memcpy(&X, V + I, sizeof X);
         const TV4 Positive = X > Zero ? X : Max;
         MinV = MinV < Positive ? MinV : Positive;
     }
-    MinPositive = std::min({MinPositive, MinV[0], MinV[1], MinV[2], MinV[3]});
-    return std::max(std::max(BestV[0], BestV[1]), std::max(BestV[2], BestV[3]));
+    return std::min(std::min(MinV[0], MinV[1]), std::min(MinV[2], MinV[3]));
 }
 
 // Bit I set for every flat cell I scoring Best.
@@ -210,7 +255,8 @@ int32_t TCbgGame::SelectionPass(const TScores& S, int32_t Upper, int32_t& MinPos
     // The same result as visiting the cells one by one, keeping the best
     // below Upper and restarting the list at each better score: the list
     // ends as the cells of the final best score (scores are never negative).
-    const int32_t Best = BestBelow(FlatScores(S), Upper, MinPositive);
+    const int32_t Best = BestBelow(FlatScores(S), Upper);
+    MinPositive = std::min(MinPositive, SmallestPositive(FlatScores(S)));
     Candidates.Count = 0;
     if (Best >= Upper)
         return Best; // nothing lies below Upper, not even a score of 0
@@ -225,12 +271,14 @@ bool TCbgGame::ChooseComputerCell(TCellPos& Cell, int32_t& Passes) {
     const int32_t* S = FlatScores(FCurrentPlayer == 1 ? FScores1 : FScores2);
     int32_t L = FLevel[FCurrentPlayer];
     int32_t Upper = INT32_MAX;
-    int32_t MinPositive = INT32_MAX;
 
-    int32_t Best = BestBelow(S, Upper, MinPositive);
+    int32_t Best = BestBelow(S, Upper);
     // Only a full board has no positive score; its candidates would be occupied.
     if (Best <= 0)
         return false;
+    // Every pass visits all cells, so the smallest positive score is the same
+    // after each; it is only looked at when the level allows a second pass.
+    const int32_t MinPositive = L >= 1 ? SmallestPositive(S) : INT32_MAX;
     Passes = 1;
     // Whether to go on depends only on the best and smallest scores, so the
     // candidates are collected once, for the last pass.
@@ -239,7 +287,7 @@ bool TCbgGame::ChooseComputerCell(TCellPos& Cell, int32_t& Passes) {
         Upper = Best;
         if (L < 0 || Upper == MinPositive || Random(5) >= L)
             break;
-        Best = BestBelow(S, Upper, MinPositive);
+        Best = BestBelow(S, Upper);
         ++Passes;
     }
     // Candidate number r + 1 in visit order: the r-th lowest set bit.
