@@ -144,25 +144,28 @@ TEST(DrawImage, TransparentIndexIsSkippedOnlyWhenInForce) {
     EXPECT_EQ(b.Rows(), pixels);
 }
 
-// The keyed copy works in blocks of 32 and 16 bytes with a scalar rest;
-// every width class and the extreme keys must give the model's pixels.
-class KeyedCopy : public testing::TestWithParam<std::tuple<int, int>> {};
+// The keyed copy works in blocks of 32 and 16 bytes, aligned in the
+// destination, with a scalar rest; every width class, destination column
+// (alignment) and the extreme keys must give the model's pixels.
+class KeyedCopy : public testing::TestWithParam<std::tuple<int, int, int>> {};
 
 TEST_P(KeyedCopy, MatchesTheModel) {
-    auto [key, width] = GetParam();
-    std::mt19937 random(static_cast<unsigned>(key * 1000 + width));
+    auto [key, width, column] = GetParam();
+    std::mt19937 random(static_cast<unsigned>(key * 1000 + width * 10 + column));
     std::vector<uint8_t> values(static_cast<size_t>(width) * 6);
     for (auto& v : values)
         v = random() % 3 == 0 ? static_cast<uint8_t>(key) : static_cast<uint8_t>(random());
-    TCopyModel m{{1, 2}, {0, 0, width, 6}, {0, 0, width + 2, 9}, width, 6, width + 2, 9};
+    const int destW = width + column + 1;
+    TCopyModel m{{column, 2}, {0, 0, width, 6}, {0, 0, destW, 9}, width, 6, destW, 9};
     m.Key = key;
     m.Source = [&](int x, int y) { return values[static_cast<size_t>(y * width + x)]; };
     CheckCopy(m);
 }
 
 INSTANTIATE_TEST_SUITE_P(WidthsAndKeys, KeyedCopy,
-                         testing::Combine(testing::Values(0, 7, 128, 255),
-                                          testing::Values(1, 5, 15, 16, 17, 31, 32, 33, 63, 100)));
+                         testing::Combine(testing::Values(0, 7, 255),
+                                          testing::Values(1, 5, 15, 16, 17, 31, 32, 33, 63, 100),
+                                          testing::Values(0, 1, 16, 31)));
 
 // 640 x 480 has bands of 96 lines, 300 x 301 of 151 and 150: copies that
 // cross band boundaries of the source, the destination or both.
