@@ -61,7 +61,7 @@ QImage Crop(const QImage& view, QPoint at, QSize size) {
 
 ArtPicture MakeCommandButton(const QString& name, const QString& label, QPoint at) {
     const QImage back = Crop(PanelImage(), at, {CommandButtonWidth, CommandButtonHeight});
-    const QFont font = LoadFont(Face::SansBold, 15);
+    const QRawFont font = LoadFont(Face::SansBold, 15);
     QImage image = StackFrames(back, 3, [&](QPainter& p, int k) {
         const Look look = static_cast<Look>(k);
         const QRect r(0, 0, CommandButtonWidth, CommandButtonHeight);

@@ -52,10 +52,10 @@ ArtPicture MakeTitle() {
         const int left = (TitleWidth - EmblemSize) / 2;
         p.fillRect(QRect(left - 1, 3, EmblemSize + 2, EmblemSize + 2), QColor(20, 12, 6));
         p.drawImage(left, 4, EmblemImage(EmblemSize));
-        const QFont name = LoadFont(Face::SansBold, 19);
+        const QRawFont name = LoadFont(Face::SansBold, 19);
         CentredText(p, QRectF(0, 75, TitleWidth, 24), "Cubango", name, theme::Cream,
                     QColor(16, 40, 28), {1, 2});
-        const QFont tag = LoadFont(Face::Sans, 11);
+        const QRawFont tag = LoadFont(Face::Sans, 11);
         CentredText(p, QRectF(0, 99, TitleWidth, 16), "four in a line", tag, QColor(200, 230, 200),
                     QColor(16, 40, 28));
     }

@@ -65,9 +65,9 @@ constexpr int FontPixels = 19;
 // Coverage of one glyph drawn in white on black, centred on the ink column range.
 QImage GlyphCoverage(char32_t ch, int inkWidth) {
     const QString text = QString::fromUcs4(&ch, 1);
-    QFont font = LoadFont(Face::SansBold, FontPixels);
-    const QFontMetricsF fm(font);
-    const QRectF ink = fm.tightBoundingRect(text);
+    static const QRawFont font = LoadFont(Face::SansBold, FontPixels);
+    const QList<quint32> glyphs = font.glyphIndexesForString(text);
+    const QRectF ink = glyphs.isEmpty() ? QRectF() : font.boundingRect(glyphs.front());
     // Each glyph's ink is fitted to its width, so that every pair of letters stands
     // the same two columns apart; narrow marks are not stretched far.
     double scale = 1.0;
@@ -76,16 +76,13 @@ QImage GlyphCoverage(char32_t ch, int inkWidth) {
     QImage cov(inkWidth + 2, GlyphCellHeight, QImage::Format_ARGB32_Premultiplied);
     cov.fill(Qt::black);
     QPainter p(&cov);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(font);
-    p.setPen(Qt::white);
     const double centre = 1 + inkWidth / 2.0;
     const double inkCentre = (ink.left() + ink.width() / 2) * scale;
     // Whole-pixel placement keeps the hinted stems sharp.
     const double x = std::round(centre - inkCentre);
     p.translate(x, Baseline);
     p.scale(scale, 1.0);
-    p.drawText(QPointF(0, 0), text);
+    DrawText(p, QPointF(0, 0), text, font, Qt::white);
     return cov;
 }
 

@@ -1,7 +1,6 @@
 #include "art/Paint.h"
 
-#include <QFontDatabase>
-#include <QHash>
+#include <QGlyphRun>
 #include <QPainterPath>
 #include <cmath>
 #include <stdexcept>
@@ -89,49 +88,69 @@ void Bevel(QPainter& p, const QRect& r, const QColor& light, const QColor& dark,
     }
 }
 
-QFont LoadFont(Face face, int pixelSize) {
+QRawFont LoadFont(Face face, double pixelSize) {
     static const char* const files[] = {
         "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf",
         "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
         "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf",
         "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf",
-        "/usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf",
     };
-    static QHash<int, QString> families;
-    const int key = static_cast<int>(face);
-    if (!families.contains(key)) {
-        const int id = QFontDatabase::addApplicationFont(files[key]);
-        const QStringList names = QFontDatabase::applicationFontFamilies(id);
-        if (id < 0 || names.isEmpty())
-            throw std::runtime_error(std::string("cannot load font ") + files[key]);
-        // DejaVu's condensed files name the plain family first.
-        QString family = names.first();
-        for (const QString& n : names)
-            if (n.contains("Condensed"))
-                family = n;
-        families[key] = family;
-    }
-    QFont font(families[key]);
-    font.setPixelSize(pixelSize);
-    const bool bold =
-        face == Face::SansBold || face == Face::SansCondensedBold || face == Face::SerifBold;
-    font.setBold(bold);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    font.setStyleStrategy(QFont::PreferAntialias);
+    const char* file = files[static_cast<int>(face)];
+    QRawFont font(QString::fromUtf8(file), pixelSize, QFont::PreferFullHinting);
+    if (!font.isValid())
+        throw std::runtime_error(std::string("cannot load font ") + file);
     return font;
 }
 
-void CentredText(QPainter& p, const QRectF& r, const QString& text, const QFont& font,
-                 const QColor& color, const QColor& shadow, QPointF shadowOffset) {
-    p.save();
-    p.setFont(font);
-    if (shadow.isValid()) {
-        p.setPen(shadow);
-        p.drawText(r.translated(shadowOffset), Qt::AlignCenter, text);
+namespace {
+
+QGlyphRun Run(const QRawFont& font, const QString& text) {
+    QList<quint32> glyphs = font.glyphIndexesForString(text);
+    const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs);
+    QList<QPointF> positions;
+    QPointF pen;
+    for (const QPointF& a : advances) {
+        positions.push_back(pen);
+        pen += a;
     }
+    QGlyphRun run;
+    run.setRawFont(font);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    return run;
+}
+
+} // namespace
+
+double TextAdvance(const QRawFont& font, const QString& text) {
+    double width = 0;
+    for (const QPointF& a : font.advancesForGlyphIndexes(font.glyphIndexesForString(text)))
+        width += a.x();
+    return width;
+}
+
+void DrawText(QPainter& p, QPointF origin, const QString& text, const QRawFont& font,
+              const QColor& color) {
+    p.save();
     p.setPen(color);
-    p.drawText(r, Qt::AlignCenter, text);
+    p.drawGlyphRun(origin, Run(font, text));
     p.restore();
+}
+
+void LineText(QPainter& p, double x, double top, const QString& text, const QRawFont& font,
+              const QColor& color) {
+    DrawText(p, QPointF(x, top + std::round(font.ascent())), text, font, color);
+}
+
+void CentredText(QPainter& p, const QRectF& r, const QString& text, const QRawFont& font,
+                 const QColor& color, const QColor& shadow, QPointF shadowOffset) {
+    // Whole pixels: hinted stems stay sharp.
+    const double x = std::round(r.left() + (r.width() - TextAdvance(font, text)) / 2);
+    const double height = font.ascent() + font.descent();
+    const double baseline = std::round(r.top() + (r.height() - height) / 2 + font.ascent());
+    if (shadow.isValid())
+        DrawText(p, QPointF(x, baseline) + shadowOffset, text, font, shadow);
+    DrawText(p, QPointF(x, baseline), text, font, color);
 }
 
 } // namespace art

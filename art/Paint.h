@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
 #include <QRectF>
 #include <cstdint>
 
@@ -32,12 +33,20 @@ void PaintWood(QImage& image, const QRect& area, uint32_t seed, const QColor& ba
 void Bevel(QPainter& p, const QRect& r, const QColor& light, const QColor& dark, int width,
            bool sunken = false);
 
-// Fonts loaded from their files, so that the result never depends on fontconfig.
-enum class Face { SansBold, Sans, SansCondensed, SansCondensedBold, SerifBold };
-QFont LoadFont(Face face, int pixelSize);
+// Fonts opened straight from their files and drawn as glyph runs, so that no font
+// database or fontconfig choice can change a pixel.
+enum class Face { SansBold, Sans, SansCondensed, SansCondensedBold };
+QRawFont LoadFont(Face face, double pixelSize);
 
-// Text centred in `r`, with a one-pixel shadow when `shadow` is valid.
-void CentredText(QPainter& p, const QRectF& r, const QString& text, const QFont& font,
+double TextAdvance(const QRawFont& font, const QString& text);
+// Draws `text` with its baseline starting at `origin`.
+void DrawText(QPainter& p, QPointF origin, const QString& text, const QRawFont& font,
+              const QColor& color);
+// Text with its top-left at (x, top) of a line as tall as the font.
+void LineText(QPainter& p, double x, double top, const QString& text, const QRawFont& font,
+              const QColor& color);
+// Text centred in `r`, with a shadow when `shadow` is valid.
+void CentredText(QPainter& p, const QRectF& r, const QString& text, const QRawFont& font,
                  const QColor& color, const QColor& shadow = QColor(),
                  QPointF shadowOffset = {1, 1});
 

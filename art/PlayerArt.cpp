@@ -69,7 +69,7 @@ void IndicatorFace(QPainter& p, int slot, bool on) {
     p.setBrush(on ? SlotColour(slot) : Mix(Inset, SlotColour(slot), 0.5));
     p.drawRoundedRect(tile, 3, 3);
     p.restore();
-    const QFont font = LoadFont(Face::SansBold, 13);
+    const QRawFont font = LoadFont(Face::SansBold, 13);
     const QString text = QString("PLAYER %1").arg(slot);
     const QRectF textBox(22, 1, IndicatorWidth - 26, IndicatorHeight - 2);
     if (on)

@@ -5,19 +5,13 @@
 #include "art/Theme.h"
 
 #include <QPainterPath>
+#include <cmath>
 
 namespace art {
 
 namespace {
 
 const QColor Paper(247, 238, 214);
-
-void Text(QPainter& p, const QRectF& r, const QString& text, const QFont& font,
-          const QColor& colour = theme::Ink, int flags = Qt::AlignLeft | Qt::AlignTop) {
-    p.setFont(font);
-    p.setPen(colour);
-    p.drawText(r, flags | Qt::TextWordWrap, text);
-}
 
 // A small board of 4 x 4 blocks with the blocks of one line lit.
 void MiniBoard(QPainter& p, QPoint at, const std::vector<QPoint>& lit) {
@@ -50,19 +44,19 @@ const QImage& RulesImage() {
         p.drawPath(card);
         p.setRenderHint(QPainter::Antialiasing, false);
 
-        const QFont head = LoadFont(Face::SansBold, 13);
-        const QFont bold = LoadFont(Face::SansCondensedBold, 11);
-        const QFont body = LoadFont(Face::SansCondensed, 11);
+        const QRawFont head = LoadFont(Face::SansBold, 13);
+        const QRawFont bold = LoadFont(Face::SansCondensedBold, 11);
+        const QRawFont body = LoadFont(Face::SansCondensed, 11);
         const int w = RulesWidth;
-        auto lines = [&](int x, int y, std::initializer_list<const char*> text, const QFont& font,
-                         const QColor& colour = theme::Ink) {
+        auto lines = [&](int x, int y, std::initializer_list<const char*> text,
+                         const QRawFont& font, const QColor& colour = theme::Ink) {
             for (const char* line : text) {
-                Text(p, QRectF(x, y, w - x - 3, 13), line, font, colour);
+                LineText(p, x, y, line, font, colour);
                 y += 12;
             }
         };
-        Text(p, QRectF(0, 2, w, 16), "How to play", head, theme::WoodDeep,
-             Qt::AlignHCenter | Qt::AlignTop);
+        LineText(p, std::round((w - TextAdvance(head, "How to play")) / 2), 2, "How to play", head,
+                 theme::WoodDeep);
         lines(7, 17, {"Take turns putting a tile on an", "empty cell. Four in a line win:"}, body);
         // Beside each lamp, the kind of line it shows.
         lines(25, 41, {"Block line:"}, bold);
