@@ -38,11 +38,14 @@ TDisplayInfo ReadScreenDisplay(const QScreen* Screen) {
 TDisplayInfo& CurrentDisplay() {
     if (Override)
         return *Override;
+    // Read once a GUI application exists; until then a true-colour display.
     // qGuiApp is a plain cast: under a QCoreApplication it is not a GUI one.
-    static TDisplayInfo screen =
-        ReadScreenDisplay(qobject_cast<QGuiApplication*>(QCoreApplication::instance())
-                              ? QGuiApplication::primaryScreen()
-                              : nullptr);
+    static TDisplayInfo screen = TrueColourDisplay();
+    static bool read = false;
+    if (!read && qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        screen = ReadScreenDisplay(QGuiApplication::primaryScreen());
+        read = true;
+    }
     return screen;
 }
 

@@ -34,8 +34,8 @@ TDisplayInfo StaticColourDisplay();
 TDisplayInfo ReadScreenDisplay(const QScreen* Screen);
 
 // The display the program draws on: the override of a TDisplayOverride in
-// force, else the primary screen, read at first use (a true-colour display
-// when no GUI application runs).
+// force, else the primary screen, read at the first call once a GUI
+// application exists (a true-colour display before).
 TDisplayInfo& CurrentDisplay();
 
 // Lets a test describe the display; restores the previous one when it ends.
