@@ -29,52 +29,90 @@ void BM_Scan64Baseline(benchmark::State& State) {
 BENCHMARK(BM_Scan64Baseline);
 
 // A game twelve moves in, so scores vary as they do in play.
-void MidGame(TCbgGame& Game) {
+bool MidGame(TCbgGame& Game) {
     Game.SetPlayerEntry(1, "Computer*3");
     Game.SetPlayerEntry(2, "Computer*3");
     Game.ResetGame();
-    SeedRandom(5);
     Game.StartButtonClick();
-    for (int M = 0; M < 12; ++M)
-        Game.ComputerMove();
+    for (const TCellPos& C : {TCellPos{1, 1, 1},
+                              {4, 4, 2},
+                              {2, 1, 3},
+                              {3, 2, 4},
+                              {1, 3, 1},
+                              {2, 4, 4},
+                              {4, 1, 2},
+                              {3, 2, 1},
+                              {1, 4, 3},
+                              {2, 3, 4},
+                              {3, 1, 4},
+                              {4, 2, 2}})
+        Game.CarryOutMove(C);
+    return Game.FGameState == gsPlaying;
 }
 
-// The computer's choice and the score corrections for both players, with
-// the position put back afterwards (three small array copies).
-void BM_ChooseAndUpdateScores(benchmark::State& State) {
+// The position of a game, to put back after each measured step.
+struct TSavedPosition {
+    TBoard Board;
+    TScores Scores1, Scores2;
+    uint8_t Player;
+
+    explicit TSavedPosition(const TCbgGame& Game)
+        : Board(Game.FBoard), Scores1(Game.FScores1), Scores2(Game.FScores2),
+          Player(Game.FCurrentPlayer) {}
+    void Restore(TCbgGame& Game) const {
+        Game.FBoard = Board;
+        Game.FScores1 = Scores1;
+        Game.FScores2 = Scores2;
+        Game.FCurrentPlayer = Player;
+        Game.FGameState = gsPlaying;
+    }
+};
+
+// One UpdateScores pair, as a move makes it: for the mover, then for its
+// opponent. The figures include putting the position back.
+void BM_UpdateScoresPair(benchmark::State& State) {
     TCbgGame Game;
-    MidGame(Game);
-    Game.FLevel[Game.FCurrentPlayer] = uint8_t(State.range(0));
-    const TBoard Board = Game.FBoard;
-    const TScores Scores1 = Game.FScores1;
-    const TScores Scores2 = Game.FScores2;
+    if (!MidGame(Game)) {
+        State.SkipWithError("the middle-game position ended the game");
+        return;
+    }
+    const TSavedPosition Saved(Game);
     const uint8_t Player = Game.FCurrentPlayer;
+    const TCellPos Cell{2, 2, 2};
     for (auto _ : State) {
-        TCellPos Cell;
-        int32_t Passes = 0;
-        Game.ChooseComputerCell(Cell, Passes);
         Game.FBoard[Cell.X][Cell.Y][Cell.Q].Owner = Player;
         benchmark::DoNotOptimize(Game.UpdateScores(Cell.X, Cell.Y, Cell.Q, Player));
         benchmark::DoNotOptimize(
             Game.UpdateScores(Cell.X, Cell.Y, Cell.Q, TCbgGame::Opponent(Player)));
-        Game.FBoard = Board;
-        Game.FScores1 = Scores1;
-        Game.FScores2 = Scores2;
+        Saved.Restore(Game);
     }
 }
-BENCHMARK(BM_ChooseAndUpdateScores)->Arg(0)->Arg(4);
+BENCHMARK(BM_UpdateScoresPair);
 
-// The same position put back alone, to read the figure above without it.
+// ComputerMove at level range(0): the choice and the whole move.
+void BM_ComputerMove(benchmark::State& State) {
+    TCbgGame Game;
+    if (!MidGame(Game)) {
+        State.SkipWithError("the middle-game position ended the game");
+        return;
+    }
+    Game.FLevel[Game.FCurrentPlayer] = uint8_t(State.range(0));
+    const TSavedPosition Saved(Game);
+    SeedRandom(11);
+    for (auto _ : State) {
+        Game.ComputerMove();
+        Saved.Restore(Game);
+    }
+}
+BENCHMARK(BM_ComputerMove)->Arg(0)->Arg(4);
+
+// Putting the position back alone, to read the two figures above without it.
 void BM_RestorePosition(benchmark::State& State) {
     TCbgGame Game;
     MidGame(Game);
-    const TBoard Board = Game.FBoard;
-    const TScores Scores1 = Game.FScores1;
-    const TScores Scores2 = Game.FScores2;
+    const TSavedPosition Saved(Game);
     for (auto _ : State) {
-        Game.FBoard = Board;
-        Game.FScores1 = Scores1;
-        Game.FScores2 = Scores2;
+        Saved.Restore(Game);
         benchmark::ClobberMemory();
     }
 }
