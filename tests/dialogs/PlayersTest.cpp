@@ -156,6 +156,10 @@ struct TNewPlayerCase {
     const char* Entry;
 };
 
+void PrintTo(const TNewPlayerCase& Case, std::ostream* Out) {
+    *Out << Case.Entry;
+}
+
 class NewPlayerTest : public PlayersDialogTest,
                       public testing::WithParamInterface<TNewPlayerCase> {};
 
@@ -213,6 +217,10 @@ struct TDeleteCase {
     const char* SelectedAfter;
 };
 
+void PrintTo(const TDeleteCase& Case, std::ostream* Out) {
+    *Out << Case.Chosen;
+}
+
 class DeleteTest : public PlayersDialogTest, public testing::WithParamInterface<TDeleteCase> {};
 
 TEST_P(DeleteTest, SelectsTheNextItemOrTheOneBeforeTheLast) {
@@ -231,12 +239,18 @@ TEST_P(DeleteTest, SelectsTheNextItemOrTheOneBeforeTheLast) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, DeleteTest,
                          testing::Values(TDeleteCase{"Zed", "Human"},
-                                         TDeleteCase{"Amy", "Computer"}));
+                                         TDeleteCase{"Amy", "Computer"}),
+                         [](const auto& Info) { return std::string(Info.param.Chosen); });
 
 struct TLevelCase {
+    const char* Title;
     const char* Entry;
     int Position; // of the bar: 4 - level
 };
+
+void PrintTo(const TLevelCase& Case, std::ostream* Out) {
+    *Out << Case.Entry;
+}
 
 class LevelTest : public PlayersDialogTest, public testing::WithParamInterface<TLevelCase> {};
 
@@ -252,10 +266,12 @@ TEST_P(LevelTest, ComputerEntryShowsItsLevelOnTheBar) {
 }
 
 // A level that is no digit 0..4 plays as level 2, and is shown so.
-INSTANTIATE_TEST_SUITE_P(Cases, LevelTest,
-                         testing::Values(TLevelCase{"Bob*x", 2}, TLevelCase{"Bob*", 2},
-                                         TLevelCase{"Bob*7", 2}, TLevelCase{"Bob*0", 4},
-                                         TLevelCase{"Bob*4", 0}, TLevelCase{"Bob*3", 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelTest,
+    testing::Values(TLevelCase{"Level_x", "Bob*x", 2}, TLevelCase{"Level_empty", "Bob*", 2},
+                    TLevelCase{"Level_7", "Bob*7", 2}, TLevelCase{"Level_0", "Bob*0", 4},
+                    TLevelCase{"Level_4", "Bob*4", 0}, TLevelCase{"Level_3", "Bob*3", 1}),
+    [](const auto& Info) { return std::string(Info.param.Title); });
 
 TEST_F(PlayersDialogTest, CancelChangesNothing) {
     SetUpRoster({"Amy"});
