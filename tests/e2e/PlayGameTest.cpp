@@ -1,0 +1,232 @@
+// The real program under a real X server, driven as a player would.
+
+#include "tests/e2e/XSession.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// A fresh home and a program folder holding copies of the game and its
+// pictures, so that the roster written at exit lands here and nowhere else.
+struct TInstall {
+    TInstall() {
+        QDir().mkpath(Path("home/.config"));
+        QDir().mkpath(Path("run"));
+        QFile::setPermissions(Path("run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ExeOwner);
+        QDir().mkpath(Path("prog"));
+        QFile::copy(CUBANGO_EXE, Path("prog/cubango"));
+        QFile::copy(CUBANGO_DATA, Path("prog/cbg.rk8"));
+    }
+    QString Path(const QString& Sub) const { return Dir.path() + "/" + Sub; }
+    QByteArray Read(const QString& Sub) const {
+        QFile f(Path(Sub));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    void Write(const QString& Sub, const QByteArray& Text) const {
+        QFile f(Path(Sub));
+        f.open(QIODevice::WriteOnly);
+        f.write(Text);
+    }
+    QTemporaryDir Dir;
+};
+
+struct TGame {
+    TGame(const TXSession& X, const TInstall& I) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", X.Display());
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("HOME", I.Path("home"));
+        env.insert("XDG_CONFIG_HOME", I.Path("home/.config"));
+        env.insert("XDG_RUNTIME_DIR", I.Path("run"));
+        Process.setProcessEnvironment(env);
+        Process.setProcessChannelMode(QProcess::ForwardedChannels);
+        Process.start(I.Path("prog/cubango"), {});
+        Process.waitForStarted(5000);
+    }
+    ~TGame() {
+        if (Process.state() != QProcess::NotRunning) {
+            Process.kill();
+            Process.waitForFinished(3000);
+        }
+    }
+    QProcess Process;
+};
+
+// Board geometry in view pixels: the middle of a cell's tile.
+QPoint CellCentre(int X, int Y, int Q) {
+    return QPoint(238 + 80 * (X - 1) + (Q == 2 || Q == 4 ? 34 : 0) + 17,
+                  54 + 80 * (Y - 1) + (Q == 3 || Q == 4 ? 34 : 0) + 17);
+}
+
+// The view as it is on the screen, cut out of a screenshot.
+struct TView {
+    QImage Image;
+    bool SameAt(const TView& Other, const QRect& R) const {
+        for (int y = R.top(); y <= R.bottom(); ++y)
+            for (int x = R.left(); x <= R.right(); ++x)
+                if (Image.pixel(x, y) != Other.Image.pixel(x, y))
+                    return false;
+        return true;
+    }
+    bool CellLooksAsIn(const TView& Other, int X, int Y, int Q) const {
+        const QPoint c = CellCentre(X, Y, Q);
+        return SameAt(Other, QRect(c.x() - 12, c.y() - 12, 24, 24));
+    }
+    int CellsChangedFrom(const TView& Other) const {
+        int n = 0;
+        for (int X = 1; X <= 4; ++X)
+            for (int Y = 1; Y <= 4; ++Y)
+                for (int Q = 1; Q <= 4; ++Q)
+                    n += !CellLooksAsIn(Other, X, Y, Q);
+        return n;
+    }
+    // The line under the board where the result is written.
+    bool ResultLineAsIn(const TView& Other) const {
+        return SameAt(Other, QRect(192, 380, 400, 25));
+    }
+};
+
+struct TWindow {
+    const TXSession& X;
+    QString Id;
+    QRect Area;
+    TView View() const { return TView{X.Screenshot().copy(Area)}; }
+    void Click(QPoint P) const { X.Click(Area.x() + P.x(), Area.y() + P.y()); }
+};
+
+// Waits until Done holds for a fresh view, up to TimeoutMs.
+std::optional<TView> WaitForView(const TWindow& W, int TimeoutMs,
+                                 const std::function<bool(const TView&)>& Done) {
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        TView v = W.View();
+        if (Done(v))
+            return v;
+        QThread::msleep(150);
+    } while (timer.elapsed() < TimeoutMs);
+    return std::nullopt;
+}
+
+// Starts the game and waits for its main window, closing the start-up
+// About box if it comes.
+std::optional<TWindow> OpenGame(const TXSession& X) {
+    const QString id = X.WaitForWindow("Cubango", 15000);
+    if (id.isEmpty())
+        return std::nullopt;
+    const QString about = X.WaitForWindow("Cubango: About", 1500);
+    if (!about.isEmpty()) {
+        X.Activate(about);
+        X.Key("Return");
+        QThread::msleep(300);
+    }
+    X.Activate(id);
+    TWindow w{X, id, X.Geometry(id)};
+    if (w.Area.size() != QSize(592, 413))
+        return std::nullopt;
+    // The first frame is on the screen once the board shows its cells.
+    WaitForView(w, 5000, [](const TView& v) { return !v.Image.isNull(); });
+    return w;
+}
+
+#define SKIP_WITHOUT_X()                                                                           \
+    if (!HaveXTools())                                                                             \
+        GTEST_SKIP() << "Xvfb, openbox, xdotool, x11-utils or imagemagick missing";                \
+    TXSession x;                                                                                   \
+    if (!x.Running())                                                                              \
+        GTEST_SKIP() << "Xvfb did not start";
+
+TEST(EndToEnd, PlayAGameToItsResultAndExit) {
+    SKIP_WITHOUT_X();
+    TInstall install;
+    install.Write("prog/players.dat", "Zoe\r\nRobo*3\r\n");
+    TGame game(x, install);
+    const std::optional<TWindow> w = OpenGame(x);
+    ASSERT_TRUE(w) << "no main window";
+    const TView start = w->View();
+
+    w->Click(QPoint(95, 329)); // Start
+    QThread::msleep(300);
+
+    // Our moves go down the cells in order; the computer answers each.
+    std::vector<std::array<int, 3>> cells;
+    for (int Y = 1; Y <= 4; ++Y)
+        for (int X = 1; X <= 4; ++X)
+            for (int Q = 1; Q <= 4; ++Q)
+                cells.push_back({X, Y, Q});
+
+    TView now = w->View();
+    int moves = 0;
+    bool over = false;
+    QElapsedTimer timer;
+    timer.start();
+    while (!over && timer.elapsed() < 90000) {
+        // The next cell that still shows as at the start is empty.
+        const auto cell = std::find_if(cells.begin(), cells.end(), [&](const auto& c) {
+            return now.CellLooksAsIn(start, c[0], c[1], c[2]);
+        });
+        ASSERT_NE(cell, cells.end());
+        const auto [cx, cy, cq] = *cell;
+        w->Click(CellCentre(cx, cy, cq));
+        ++moves;
+        // Our tile shows at once.
+        const auto ours = WaitForView(
+            *w, 2000, [&](const TView& v) { return !v.CellLooksAsIn(start, cx, cy, cq); });
+        ASSERT_TRUE(ours) << "the clicked cell did not change, move " << moves;
+        // Then the computer answers after its pause, or the game is over.
+        const auto answer = WaitForView(*w, 12000, [&](const TView& v) {
+            return v.CellsChangedFrom(start) >= 2 * moves || !v.ResultLineAsIn(start);
+        });
+        ASSERT_TRUE(answer) << "no answer to move " << moves;
+        now = *answer;
+        over = !now.ResultLineAsIn(start);
+        if (!over && moves == 1) {
+            EXPECT_EQ(now.CellsChangedFrom(start), 2);
+        }
+    }
+    ASSERT_TRUE(over) << "no result after " << moves << " moves";
+    EXPECT_GE(now.CellsChangedFrom(start), 7); // four in a line and the moves before
+
+    // Close the window as a player does; the roster and the setting follow.
+    x.Activate(w->Id);
+    x.Key("alt+F4");
+    ASSERT_TRUE(game.Process.waitForFinished(10000));
+    EXPECT_EQ(game.Process.exitCode(), 0);
+    EXPECT_EQ(install.Read("prog/players.dat"), "Robo*3\r\nZoe\r\n");
+    EXPECT_TRUE(install.Read("home/.config/Velworks/CBG.conf").contains("SplashScreen=1"))
+        << install.Read("home/.config/Velworks/CBG.conf").constData();
+}
+
+TEST(EndToEnd, SecondCopyEndsWithoutAWindow) {
+    SKIP_WITHOUT_X();
+    TInstall install;
+    TGame first(x, install);
+    const std::optional<TWindow> w = OpenGame(x);
+    ASSERT_TRUE(w) << "no main window";
+
+    TGame second(x, install);
+    ASSERT_TRUE(second.Process.waitForFinished(10000));
+    EXPECT_EQ(second.Process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.Process.exitCode(), 0);
+    EXPECT_EQ(x.Windows("Cubango").size(), 1);
+    // The first copy is still there and has the focus.
+    EXPECT_EQ(first.Process.state(), QProcess::Running);
+    EXPECT_EQ(QString::fromLatin1(x.Run("xdotool", {"getactivewindow"})).trimmed(), w->Id);
+
+    x.Activate(w->Id);
+    x.Key("alt+F4");
+    EXPECT_TRUE(first.Process.waitForFinished(10000));
+}
+
+} // namespace

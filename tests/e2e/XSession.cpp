@@ -1,0 +1,112 @@
+#include "tests/e2e/XSession.h"
+
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QThread>
+
+bool HaveXTools() {
+    for (const char* tool : {"Xvfb", "openbox", "xdotool", "xwininfo", "import"})
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            return false;
+    return true;
+}
+
+TXSession::TXSession() {
+    // Xvfb writes the display number it chose to descriptor 1.
+    FServer.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    if (!FServer.waitForStarted(5000))
+        return;
+    QByteArray number;
+    QElapsedTimer timer;
+    timer.start();
+    while (!number.contains('\n') && timer.elapsed() < 10000) {
+        FServer.waitForReadyRead(200);
+        number += FServer.readAllStandardOutput();
+    }
+    if (!number.contains('\n'))
+        return;
+    FDisplay = ":" + QString::fromLatin1(number.trimmed());
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", FDisplay);
+    FWindowManager.setProcessEnvironment(env);
+    FWindowManager.start("openbox", {});
+    FWindowManager.waitForStarted(5000);
+    // openbox owns the screen once it answers for its root window.
+    timer.restart();
+    while (timer.elapsed() < 5000 &&
+           !Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"))
+        QThread::msleep(50);
+}
+
+TXSession::~TXSession() {
+    for (QProcess* p : {&FWindowManager, &FServer}) {
+        if (p->state() != QProcess::NotRunning) {
+            p->terminate();
+            if (!p->waitForFinished(3000)) {
+                p->kill();
+                p->waitForFinished(3000);
+            }
+        }
+    }
+}
+
+QByteArray TXSession::Run(const QString& Program, const QStringList& Arguments,
+                          int TimeoutMs) const {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", FDisplay);
+    p.setProcessEnvironment(env);
+    p.start(Program, Arguments);
+    if (!p.waitForFinished(TimeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+    }
+    return p.readAllStandardOutput();
+}
+
+QImage TXSession::Screenshot() const {
+    return QImage::fromData(Run("import", {"-window", "root", "png:-"}), "PNG")
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QStringList TXSession::Windows(const QString& Title) const {
+    const QString pattern = "^" + QRegularExpression::escape(Title) + "$";
+    return QString::fromLatin1(Run("xdotool", {"search", "--onlyvisible", "--name", pattern}))
+        .split('\n', Qt::SkipEmptyParts);
+}
+
+QString TXSession::WaitForWindow(const QString& Title, int TimeoutMs) const {
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        const QStringList found = Windows(Title);
+        if (!found.isEmpty())
+            return found.first();
+        QThread::msleep(100);
+    } while (timer.elapsed() < TimeoutMs);
+    return {};
+}
+
+QRect TXSession::Geometry(const QString& Window) const {
+    const QString info = QString::fromLatin1(Run("xwininfo", {"-id", Window}));
+    auto field = [&](const char* Name) {
+        const QRegularExpression re(QString(Name) + ":\\s+(-?\\d+)");
+        return re.match(info).captured(1).toInt();
+    };
+    return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"),
+                 field("Height"));
+}
+
+void TXSession::Click(int X, int Y) const {
+    Run("xdotool", {"mousemove", QString::number(X), QString::number(Y), "click", "1"});
+}
+
+void TXSession::Activate(const QString& Window) const {
+    Run("xdotool", {"windowactivate", "--sync", Window});
+}
+
+void TXSession::Key(const QString& Keys) const {
+    Run("xdotool", {"key", Keys});
+}

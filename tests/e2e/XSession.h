@@ -1,0 +1,48 @@
+#pragma once
+// A real X server for one test: Xvfb on a display number of its own
+// (-displayfd, so parallel runs never collide) with openbox managing the
+// windows, so that they are activated and closed as on a desktop. Input
+// goes through xdotool, screenshots through ImageMagick's import.
+
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class TXSession {
+public:
+    TXSession();
+    ~TXSession();
+    TXSession(const TXSession&) = delete;
+    TXSession& operator=(const TXSession&) = delete;
+
+    // False when the server could not be started (tools missing).
+    bool Running() const { return !FDisplay.isEmpty(); }
+    QString Display() const { return FDisplay; }
+
+    // Runs a tool on this display and returns its standard output.
+    QByteArray Run(const QString& Program, const QStringList& Arguments,
+                   int TimeoutMs = 10000) const;
+    QImage Screenshot() const;
+
+    // The visible top-level windows titled exactly Title.
+    QStringList Windows(const QString& Title) const;
+    // Waits up to TimeoutMs for such a window; empty when none came.
+    QString WaitForWindow(const QString& Title, int TimeoutMs) const;
+    // The window's client area on the screen.
+    QRect Geometry(const QString& Window) const;
+
+    void Click(int X, int Y) const;
+    void Activate(const QString& Window) const;
+    void Key(const QString& Keys) const;
+
+private:
+    QProcess FServer;
+    QProcess FWindowManager;
+    QString FDisplay;
+};
+
+// Whether every program the sessions need is installed.
+bool HaveXTools();
