@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 
 #include "platform/DeviceContext.h"
 #include "platform/DisplayInfo.h"
@@ -55,6 +57,16 @@ TEST(DisplayInfo, OverridesNestAndRestore) {
         EXPECT_EQ(CurrentDisplay().ColourDepth(), 8);
     }
     EXPECT_EQ(CurrentDisplay().ColourDepth(), depth);
+}
+
+TEST(DisplayInfo, ReadsTheScreenOnceAGuiApplicationExists) {
+    ASSERT_EQ(QCoreApplication::instance(), nullptr) << "run this test in a process of its own";
+    EXPECT_EQ(CurrentDisplay().ColourDepth(), 24) << "no application: true colour";
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+    EXPECT_EQ(CurrentDisplay().ColourDepth(), QGuiApplication::primaryScreen()->depth());
 }
 
 TEST(CreatePalette, RefusesEmptyAndOversizedTables) {
