@@ -10,8 +10,8 @@ QImage HandCursor(QPoint tip, bool pressing) {
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    // Coordinates from the fingertip: the tip's top pixel is (0, 0).
-    p.translate(tip.x() + 0.5, tip.y());
+    // Coordinates from the fingertip.
+    p.translate(tip.x() + 0.5, tip.y() + 1); // the outline's top pixel is the tip
     QPainterPath hand;
     hand.moveTo(-2.5, 12);
     hand.lineTo(-2.5, 2);
