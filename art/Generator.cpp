@@ -30,7 +30,8 @@ ArtSet DrawAll() {
     set.push_back(MakeCommandButton("exit_btn", "Exit", theme::ExitAt));
     set.push_back(MakeCommandButton("rule_btn", "Rules", theme::RulesButtonAt));
     set.push_back(MakePlayerPanel(1));
-    set.push_back(MakePlayerPanel(2));
+    const ArtPicture second = MakePlayerPanel(2);
+    set.push_back(second);
     for (int slot = 1; slot <= 2; ++slot) {
         set.push_back(MakeTurnIndicator(slot, true));
         set.push_back(MakeTurnIndicator(slot, false));
@@ -39,8 +40,7 @@ ArtSet DrawAll() {
     QImage view = PanelImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     {
         QPainter p(&view);
-        const ArtPicture& second = set[8];
-        p.drawImage(theme::Player2At, second.image, QRect(0, 0, 150, 60));
+        p.drawImage(theme::Player2At, second.image, QRect(0, 0, PlayerWidth, PlayerHeight));
     }
     set.push_back(MakeExchangeButton(view));
     for (int i = 0; i < 4; ++i)
