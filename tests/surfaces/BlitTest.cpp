@@ -150,7 +150,9 @@ TEST(DrawImage, TransparentIndexIsSkippedOnlyWhenInForce) {
 class KeyedCopy : public testing::TestWithParam<std::tuple<int, int, int>> {};
 
 TEST_P(KeyedCopy, MatchesTheModel) {
-    auto [key, width, column] = GetParam();
+    const int key = std::get<0>(GetParam());
+    const int width = std::get<1>(GetParam());
+    const int column = std::get<2>(GetParam());
     std::mt19937 random(static_cast<unsigned>(key * 1000 + width * 10 + column));
     std::vector<uint8_t> values(static_cast<size_t>(width) * 6);
     for (auto& v : values)

@@ -66,7 +66,8 @@ TEST(LineAccess, SteppingPastAnEdgeFailsAndStillMovesY) {
 class SegmentStepping : public testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(SegmentStepping, GivesTheAddressesOfStartLineAndReleasesPassedBands) {
-    auto [w, h] = GetParam();
+    const int w = GetParam().first;
+    const int h = GetParam().second;
     TTestSurface s(static_cast<uint16_t>(w), static_cast<uint16_t>(h));
     ASSERT_GT(s->FSegmentCount, 1);
     const TRect band0 = s->SegmentRect(0);
