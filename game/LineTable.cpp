@@ -33,6 +33,9 @@ struct TLineTable {
                             T.Cells[I - 1] = uint8_t(FlatCell(CX, CY, CQ));
                         }
                         T.MovedAt = uint8_t(MovedAt);
+                        for (int I = 0, K = 0; I < 4; ++I)
+                            if (I != MovedAt)
+                                T.Others[K++] = T.Cells[I];
                         ++L.Count;
                     };
                     struct TAt {

@@ -11,8 +11,9 @@ constexpr int FlatCell(int X, int Y, int Q) {
 }
 
 struct TLineThrough {
-    uint8_t Cells[4]; // flat indexes in line order
-    uint8_t MovedAt;  // position 0..3 of the cell the table entry belongs to
+    uint8_t Cells[4];  // flat indexes in line order
+    uint8_t MovedAt;   // position 0..3 of the cell the table entry belongs to
+    uint8_t Others[3]; // the other three cells, whose scores a move there corrects
 };
 
 struct TCellLines {

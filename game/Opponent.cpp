@@ -144,15 +144,18 @@ template <int N> bool CorrectScores(const TBoardCell* Board, int Moved, TSide (&
             O[I] = Board[C[I]].Owner & 3;
         }
         const int Pattern = O[0] | O[1] << 2 | O[2] << 4 | O[3] << 6;
+        const int Others[3] = {Line.Others[0], Line.Others[1], Line.Others[2]};
         for (TSide& Side : Sides) {
             const int After = Side.StateIndex[Pattern];
             const int Before = After + Side.Shift * MovedPower;
             // Only empty cells change; without branches, as Delta is often 0
-            // and hard to predict.
+            // and hard to predict. The moved cell is left out: it is no longer
+            // empty, and every line passes through it, so touching it would
+            // chain all the corrections one after another.
             const int32_t Delta = (*Side.W)[After] - (*Side.W)[Before];
             int32_t* S = Side.S;
-            for (int I = 0; I < 4; ++I)
-                S[C[I]] += O[I] == 0 ? Delta : 0;
+            for (int I = 0; I < 3; ++I)
+                S[Others[I]] += Board[Others[I]].Owner == 0 ? Delta : 0;
         }
     }
     int32_t Any = 0;
