@@ -95,8 +95,8 @@ const TKeyedLine KeyedLine = ChooseKeyedLine();
 } // namespace
 
 void TRK8ImageData::DrawImage(const TPoint& P, TRK8ImageData& Source, const TRect& R) {
-    // 1-5: clip R to the source and the destination to this surface and its
-    // clip rectangle, keeping both the same size.
+    // Clip R to the source and the target rectangle to this surface and its
+    // clip rectangle, keeping both the same size; all before any pixel.
     TPoint p = P;
     TRect r = R;
     if (r.Left < 0) {
@@ -118,7 +118,7 @@ void TRK8ImageData::DrawImage(const TPoint& P, TRK8ImageData& Source, const TRec
     if (IsRectEmpty(r))
         return;
 
-    // 6-7: line by line. Within a segment the next line is one subtraction
+    // Line by line. Within a segment the next line is one subtraction
     // away; the line access is asked again only where a band ends, which is
     // where it would relock.
     const size_t width = static_cast<size_t>(d.Right - d.Left);
@@ -152,7 +152,8 @@ void TRK8ImageData::DrawImage(const TPoint& P, TRK8ImageData& Source, const TRec
         }
     }
 
-    // 8-9: the stepping released every segment passed on the way.
+    // The stepping released every segment passed on the way; release the
+    // last ones, then report the change.
     Source.UnlockSegment(r.Left, r.Bottom - 1);
     UnlockSegment(d.Left, d.Bottom - 1);
     Changed(d);
