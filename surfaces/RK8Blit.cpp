@@ -90,8 +90,6 @@ TKeyedLine ChooseKeyedLine() {
 #endif
 }
 
-const TKeyedLine KeyedLine = ChooseKeyedLine();
-
 } // namespace
 
 void TRK8ImageData::DrawImage(const TPoint& P, TRK8ImageData& Source, const TRect& R) {
@@ -123,6 +121,7 @@ void TRK8ImageData::DrawImage(const TPoint& P, TRK8ImageData& Source, const TRec
     // where it would relock.
     const size_t width = static_cast<size_t>(d.Right - d.Left);
     const int32_t key = Source.TransparentKey();
+    static const TKeyedLine KeyedLine = ChooseKeyedLine();
     uint8_t* from = Source.StartLine(r.Left, r.Top);
     uint8_t* to = StartLine(d.Left, d.Top);
     int32_t sy = r.Top;
