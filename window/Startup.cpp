@@ -4,6 +4,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Registry.h"
 #include "window/Header.h"
+#include "window/UserDataFolder.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -106,7 +107,8 @@ void LocateFolders() {
         ProgramFolder = InstallFolder;
     }
     if (InstallFolder.empty())
-        InstallFolder = ProgramFolder;
+        InstallFolder =
+            InstallFolderWithoutSetting(ProgramFolder, FolderIsWritable(ProgramFolder), reg);
     if (!IsFolder(InstallFolder))
         throw std::runtime_error("Unable to locate installation folder \"" + InstallFolder +
                                  "\". Please re-install and try again.");
