@@ -15,6 +15,8 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFile>
+#include <QIcon>
 #include <QImage>
 #include <QMouseEvent>
 #include <QTimer>
@@ -22,6 +24,8 @@
 namespace {
 
 constexpr int FlashInterval = 4000; // ms between promotional lines
+// The game's icon among the program's resources.
+const char* const GameIcon = ":/icons/cubango-64.png";
 
 void SetTextColor(QWidget& Widget, const QColor& Color) {
     QPalette palette = Widget.palette();
@@ -46,6 +50,8 @@ TDlgAbout::TDlgAbout(TRK8Library* Library, QWidget* Parent)
       ui(std::make_unique<Ui::DlgAbout>()), FLibrary(Library) {
     ui->setupUi(this);
     setFixedSize(427, 278);
+    if (QFile::exists(GameIcon))
+        setWindowIcon(QIcon(GameIcon));
     if (FLibrary)
         FLibrary->AddReference(&FLibrary);
 

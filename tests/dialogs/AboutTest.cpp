@@ -5,6 +5,7 @@
 #include "dialogs/AboutTexts.h"
 #include "imagelib/RK8Lib.h"
 #include "imagelib/RK8Writer.h"
+#include "platform/DisplayInfo.h"
 #include "window/Startup.h"
 
 #include <QApplication>
@@ -154,6 +155,24 @@ TEST(AboutDialog, PictureComesFromTheLibrary) {
     for (const QPoint p : {QPoint(0, 0), QPoint(67, 67), QPoint(30, 40)})
         EXPECT_EQ(shot.pixelColor(p), QColor(100, 155, 40)) << p.x() << "," << p.y();
     // The dialog gives its picture back when it goes; the library survives it.
+}
+
+TEST(AboutDialog, OnAPaletteDisplayShowingTheBoxRealisesTheLibraryPalette) {
+    const TDisplayOverride display(StaticColourDisplay());
+    const TLibraryFile file({{"about", 100}});
+    auto library = file.Open();
+    TDlgAbout dialog(library.get());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    // The file's colours between the 10 static ones at each end.
+    for (const int i : {10, 100, 245}) {
+        const TPaletteEntry& entry = CurrentDisplay().SystemPalette[i];
+        EXPECT_EQ(QColor(entry.Red, entry.Green, entry.Blue), QColor(i, 255 - i, 40)) << i;
+    }
+    EXPECT_EQ(dialog.findChild<QWidget*>("pbxAbout")->grab().toImage().pixelColor(5, 5),
+              QColor(100, 155, 40));
+    // A change the box made itself needs no answer.
+    EXPECT_EQ(dialog.WMPaletteChanged(&dialog), 0);
 }
 
 TEST(AboutDialog, EveryPaintWithoutThePictureReportsTheLibraryError) {
