@@ -11,7 +11,7 @@ enum class TMessageAnswer { maOK, maYes, maNo };
 using TMessageBoxHook = std::function<TMessageAnswer(TMessageKind, const std::string& Caption,
                                                      const std::string& Text)>;
 
-// Caption empty: the application's display name. Plain and error boxes have
+// Caption empty: the application's title (its display name). Plain and error boxes have
 // one OK button; the warning has Yes and No, closing it counts as No.
 TMessageAnswer ShowMessageBox(TMessageKind Kind, const std::string& Text,
                               const std::string& Caption = {});

@@ -321,6 +321,11 @@ void TFormCBG::keyPressEvent(QKeyEvent*) {
     UpdateVersionLabel();
 }
 
+// X lifts Caps Lock on the release of its second press, so look again then.
+void TFormCBG::keyReleaseEvent(QKeyEvent*) {
+    UpdateVersionLabel();
+}
+
 void TFormCBG::GameTimerTick() {
     if (IsMainWindowActive())
         tmrGameTimer();

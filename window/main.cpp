@@ -45,7 +45,9 @@ int Run() {
     }
     channel.Listen();
     QCoreApplication::processEvents();
-    QGuiApplication::setApplicationDisplayName("Cubango");
+    // The application's title. Not set as the display name, which Qt would
+    // append to every window's caption.
+    QCoreApplication::setApplicationName("Cubango");
 
     auto form = std::make_unique<TFormCBG>();
     channel.OnMessage = [&form] { form->InstanceMessageReceived(); };

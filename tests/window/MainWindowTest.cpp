@@ -150,7 +150,7 @@ TEST(MainWindow, ABadLibraryStopsTheStartUpWithItsMessage) {
          {'n', 'o', 'p', 'e', '!', '!', '!'},
          "Cubango encountered a problem on start-up: ValidateRK8FileHeader: header invalid"},
     };
-    QGuiApplication::setApplicationDisplayName("Cubango");
+    QCoreApplication::setApplicationName("Cubango");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         WriteLibraryFile(files.Path("cbg.rk8").toStdString(), c.Bytes);
