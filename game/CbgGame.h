@@ -201,4 +201,10 @@ public:
     // Timer steps are skipped unless the main window is the active window.
     virtual bool IsMainWindowActive() const;
     virtual void OpenPlayersDialog(uint8_t Slot);
+
+private:
+    // FWeights1 and FWeights2 by a line's four owners packed two bits each,
+    // first cell lowest; derived by BuildWeightTables for the moves' score
+    // corrections.
+    int32_t FPatternWeights[2][256] = {};
 };

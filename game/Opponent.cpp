@@ -46,41 +46,6 @@ const TBoardCell* FlatBoard(const TBoard& B) {
 
 } // namespace
 
-void TCbgGame::BuildWeightTables() {
-    for (int Index = 1; Index <= 81; ++Index) {
-        int Counts[3] = {0, 0, 0}; // own, opposing, empty
-        for (int Rest = Index - 1, I = 0; I < 4; ++I, Rest /= 3)
-            ++Counts[Rest % 3];
-        const int A = Counts[0];
-        const int B = Counts[1];
-        const int E = Counts[2];
-        int32_t W1 = 0;
-        int32_t W2 = 0;
-        if (E > 0 && (A == 0 || B == 0)) {
-            const TWeightRow& Row = WeightRows[E - 1];
-            W1 = B == 0 ? Row.Own1 : Row.Opposing1;
-            W2 = B == 0 ? Row.Own2 : Row.Opposing2;
-        }
-        FWeights1[Index] = W1;
-        FWeights2[Index] = W2;
-    }
-}
-
-void TCbgGame::ResetGame() {
-    for (int X = 1; X <= 4; ++X)
-        for (int Y = 1; Y <= 4; ++Y)
-            for (int Q = 1; Q <= 4; ++Q) {
-                const bool XY = X == Y || X + Y == 5;
-                const bool XQ = X == Q || X + Q == 5;
-                const bool YQ = Y == Q || Y + Q == 5;
-                const int32_t N = 3 + XY + XQ + YQ + (XY && XQ);
-                FScores1[X][Y][Q] = N * FWeights1[80];
-                FScores2[X][Y][Q] = N * FWeights2[80];
-            }
-    InitBoard();
-    SetCurrentPlayer(0);
-}
-
 namespace {
 
 // The state index (1..81) of a line for a player, looked up by the line's
@@ -108,6 +73,49 @@ struct TStateIndexTables {
     }
 };
 const TStateIndexTables StateIndexTables;
+
+} // namespace
+
+void TCbgGame::BuildWeightTables() {
+    for (int Index = 1; Index <= 81; ++Index) {
+        int Counts[3] = {0, 0, 0}; // own, opposing, empty
+        for (int Rest = Index - 1, I = 0; I < 4; ++I, Rest /= 3)
+            ++Counts[Rest % 3];
+        const int A = Counts[0];
+        const int B = Counts[1];
+        const int E = Counts[2];
+        int32_t W1 = 0;
+        int32_t W2 = 0;
+        if (E > 0 && (A == 0 || B == 0)) {
+            const TWeightRow& Row = WeightRows[E - 1];
+            W1 = B == 0 ? Row.Own1 : Row.Opposing1;
+            W2 = B == 0 ? Row.Own2 : Row.Opposing2;
+        }
+        FWeights1[Index] = W1;
+        FWeights2[Index] = W2;
+    }
+    for (int Pattern = 0; Pattern < 256; ++Pattern) {
+        FPatternWeights[0][Pattern] = FWeights1[StateIndexTables.For(1)[Pattern]];
+        FPatternWeights[1][Pattern] = FWeights2[StateIndexTables.For(2)[Pattern]];
+    }
+}
+
+void TCbgGame::ResetGame() {
+    for (int X = 1; X <= 4; ++X)
+        for (int Y = 1; Y <= 4; ++Y)
+            for (int Q = 1; Q <= 4; ++Q) {
+                const bool XY = X == Y || X + Y == 5;
+                const bool XQ = X == Q || X + Q == 5;
+                const bool YQ = Y == Q || Y + Q == 5;
+                const int32_t N = 3 + XY + XQ + YQ + (XY && XQ);
+                FScores1[X][Y][Q] = N * FWeights1[80];
+                FScores2[X][Y][Q] = N * FWeights2[80];
+            }
+    InitBoard();
+    SetCurrentPlayer(0);
+}
+
+namespace {
 
 // One player's side of a score correction.
 struct TSide {
@@ -181,11 +189,37 @@ bool TCbgGame::UpdateBothScores(const TCellPos& Cell, uint8_t Mover) {
         const bool First = UpdateScores(Cell.X, Cell.Y, Cell.Q, Mover);
         return UpdateScores(Cell.X, Cell.Y, Cell.Q, Opponent(Mover)) && First;
     }
-    // The mover's own cell is digit 0 for it and 1 for the opponent.
-    TSide Sides[2] = {
-        {&FWeights1, FlatScores(FScores1), StateIndexTables.For(1), Mover == 1 ? 2 : 1},
-        {&FWeights2, FlatScores(FScores2), StateIndexTables.For(2), Mover == 2 ? 2 : 1}};
-    return CorrectScores(FlatBoard(FBoard), FlatCell(Cell.X, Cell.Y, Cell.Q), Sides);
+    // Both players' weights come straight from the packed owners; before the
+    // move the moved cell was empty, owner 0 in the packed form.
+    const TBoardCell* Board = FlatBoard(FBoard);
+    const int Moved = FlatCell(Cell.X, Cell.Y, Cell.Q);
+    int32_t* S1 = FlatScores(FScores1);
+    int32_t* S2 = FlatScores(FScores2);
+    const int32_t* W1 = FPatternWeights[0];
+    const int32_t* W2 = FPatternWeights[1];
+    const TCellLines& Lines = LinesThrough(Moved);
+    for (int L = 0; L < Lines.Count; ++L) {
+        const TLineThrough& Line = Lines.Lines[L];
+        int Pattern = 0;
+        for (int I = 0; I < 4; ++I)
+            Pattern |= (Board[Line.Cells[I]].Owner & 3) << (2 * I);
+        const int Before = Pattern & ~(3 << (2 * Line.MovedAt));
+        const int32_t Delta1 = W1[Pattern] - W1[Before];
+        const int32_t Delta2 = W2[Pattern] - W2[Before];
+        // As in CorrectScores: branch-free, and the moved cell left out.
+        const int Others[3] = {Line.Others[0], Line.Others[1], Line.Others[2]};
+        for (int I = 0; I < 3; ++I) {
+            const bool Empty = Board[Others[I]].Owner == 0;
+            S1[Others[I]] += Empty ? Delta1 : 0;
+            S2[Others[I]] += Empty ? Delta2 : 0;
+        }
+    }
+    S1[Moved] = 0;
+    S2[Moved] = 0;
+    int32_t Any = 0;
+    for (int I = 0; I < 64; ++I)
+        Any |= S1[I] | S2[I];
+    return Any == 0;
 }
 
 namespace {
