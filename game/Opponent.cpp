@@ -44,13 +44,9 @@ const TBoardCell* FlatBoard(const TBoard& B) {
     return &B[1][1][1];
 }
 
-} // namespace
-
-namespace {
-
 // The state index (1..81) of a line for a player, looked up by the line's
 // four owners packed two bits each, first cell lowest: one table per kind of
-// player value (1, 2, 0, 3 and anything else), built before main runs.
+// player value (1, 2, 0, 3 and anything else), built at first use.
 struct TStateIndexTables {
     uint8_t Index[5][256];
 
@@ -72,7 +68,10 @@ struct TStateIndexTables {
         return Index[Player == 1 ? 0 : Player == 2 ? 1 : Player == 0 ? 2 : Player == 3 ? 3 : 4];
     }
 };
-const TStateIndexTables StateIndexTables;
+const TStateIndexTables& StateIndexTables() {
+    static const TStateIndexTables Tables;
+    return Tables;
+}
 
 } // namespace
 
@@ -95,8 +94,8 @@ void TCbgGame::BuildWeightTables() {
         FWeights2[Index] = W2;
     }
     for (int Pattern = 0; Pattern < 256; ++Pattern) {
-        FPatternWeights[0][Pattern] = FWeights1[StateIndexTables.For(1)[Pattern]];
-        FPatternWeights[1][Pattern] = FWeights2[StateIndexTables.For(2)[Pattern]];
+        FPatternWeights[0][Pattern] = FWeights1[StateIndexTables().For(1)[Pattern]];
+        FPatternWeights[1][Pattern] = FWeights2[StateIndexTables().For(2)[Pattern]];
     }
 }
 
@@ -129,7 +128,7 @@ struct TSide {
 
 TSide SideOf(uint8_t Player, const TWeights& W, TScores& S, uint8_t MovedOwner) {
     const uint8_t Opp = TCbgGame::Opponent(Player);
-    return TSide{&W, FlatScores(S), StateIndexTables.For(Player),
+    return TSide{&W, FlatScores(S), StateIndexTables().For(Player),
                  2 - OwnerDigit(MovedOwner & 3, Player, Opp)};
 }
 
