@@ -82,7 +82,7 @@ std::vector<uint8_t> ReadBack(TRK8Library& Library, const std::string& Name, uin
     return Pixels;
 }
 
-void SaveForInspection(const std::vector<uint8_t>& Pixels, uint16_t W, uint16_t H,
+void SaveForReview(const std::vector<uint8_t>& Pixels, uint16_t W, uint16_t H,
                        const std::string& File) {
     QImage Image(W, H, QImage::Format_Grayscale8);
     for (int Y = 0; Y < H; ++Y)
@@ -119,8 +119,8 @@ protected:
             ASSERT_EQ(H, Image.Height);
             if (Got != Image.Pixels) {
                 const std::string Stem = "roundtrip_" + Label + "_" + Form.Name;
-                SaveForInspection(Image.Pixels, W, H, Stem + "_expected.png");
-                SaveForInspection(Got, W, H, Stem + "_actual.png");
+                SaveForReview(Image.Pixels, W, H, Stem + "_expected.png");
+                SaveForReview(Got, W, H, Stem + "_actual.png");
                 FAIL() << Label << " form " << Form.Name << " differs; see " << Stem
                        << "_expected.png and " << Stem << "_actual.png";
             }
