@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstring>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -171,3 +173,20 @@ private:
     } catch (const RK8Exception& e) {                                                              \
         EXPECT_STREQ(e.what(), message);                                                           \
     }
+
+// Decodes Source as segment 0 of a Width x Height picture and returns the
+// band's bytes, padding included.
+inline TBytes DecodeBandBytes(uint16_t Width, uint16_t Height, uint8_t Flags, const TBytes& Source,
+                              uint8_t RunEscape, uint8_t TripleEscape) {
+    TRK8ImageSegment segment(nullptr, 0);
+    segment.Allocate(static_cast<uint16_t>(Source.size()), mbMovable);
+    if (!Source.empty())
+        std::memcpy(segment.Lock(), Source.data(), Source.size());
+    segment.Unlock();
+    segment.FEscapes = static_cast<uint16_t>(RunEscape | (TripleEscape << 8));
+    segment.FFlags = Flags | sfEncoded;
+    segment.Decode(Width, Height);
+    const uint16_t bytes = TRK8ImageSegment::SegmentBytes(Width, Height, 0);
+    const uint8_t* bits = segment.Lock();
+    return TBytes(bits, bits + bytes);
+}
