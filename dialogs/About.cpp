@@ -3,6 +3,7 @@
 #include "controls/EventErrors.h"
 #include "dialogs/AboutTexts.h"
 #include "dialogs/DialogFonts.h"
+#include "dialogs/Guarded.h"
 #include "dialogs/ScreenCentre.h"
 #include "game/Random.h"
 #include "imagelib/RK8Lib.h"
@@ -86,12 +87,13 @@ TDlgAbout::TDlgAbout(TRK8Library* Library, QWidget* Parent)
 
     ui->pbxAbout->OnPaint = [this] { pbxAboutPaint(); };
     connect(ui->Button1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ui->chkShowScreen, &QCheckBox::clicked, this, &TDlgAbout::chkShowScreenClick);
+    connect(ui->chkShowScreen, &QCheckBox::clicked, this,
+            Guarded(this, &TDlgAbout::chkShowScreenClick));
 
     tmrFlash = new QTimer(this);
     tmrFlash->setObjectName("tmrFlash");
     tmrFlash->setInterval(FlashInterval);
-    connect(tmrFlash, &QTimer::timeout, this, &TDlgAbout::tmrFlashTimer);
+    connect(tmrFlash, &QTimer::timeout, this, Guarded(this, &TDlgAbout::tmrFlashTimer));
 
     FormCreate();
     tmrFlash->start();
@@ -213,7 +215,7 @@ void TDlgAbout::lblURLMouseMove() {
 
 void TDlgAbout::changeEvent(QEvent* Event) {
     if (Event->type() == QEvent::ActivationChange && isActiveWindow())
-        RunEventHandler([this] { FormActivate(); });
+        Guarded(this, &TDlgAbout::FormActivate)();
     QDialog::changeEvent(Event);
 }
 
@@ -223,21 +225,21 @@ void TDlgAbout::paintEvent(QPaintEvent* Event) {
 }
 
 void TDlgAbout::mouseMoveEvent(QMouseEvent* Event) {
-    RunEventHandler([this] { FormMouseMove(); });
+    Guarded(this, &TDlgAbout::FormMouseMove)();
     QDialog::mouseMoveEvent(Event);
 }
 
 bool TDlgAbout::eventFilter(QObject* Watched, QEvent* Event) {
     if (Watched == ui->lblURL) {
         if (Event->type() == QEvent::MouseMove) {
-            RunEventHandler([this] { lblURLMouseMove(); });
+            Guarded(this, &TDlgAbout::lblURLMouseMove)();
             return true;
         }
         if (Event->type() == QEvent::MouseButtonRelease) {
             const auto* mouse = static_cast<QMouseEvent*>(Event);
             if (mouse->button() == Qt::LeftButton &&
                 ui->lblURL->rect().contains(mouse->position().toPoint()))
-                RunEventHandler([this] { lblURLClick(); });
+                Guarded(this, &TDlgAbout::lblURLClick)();
             return true;
         }
     }

@@ -1,6 +1,7 @@
 #include "dialogs/Players.h"
 
 #include "dialogs/DialogFonts.h"
+#include "dialogs/Guarded.h"
 #include "dialogs/LevelBarStyle.h"
 #include "dialogs/NameValidator.h"
 #include "dialogs/ScreenCentre.h"
@@ -55,16 +56,20 @@ TDlgPlayers::TDlgPlayers(TCbgGame& MainWindow, TRoster& Roster, QWidget* Parent)
     levelBarStyle->setParent(this);
     ui->scrLevel->setStyle(levelBarStyle);
 
-    connect(ui->cbxName, &TNameComboBox::Change, this, &TDlgPlayers::cbxNameChange);
-    connect(ui->cbxName, &QComboBox::activated, this, &TDlgPlayers::cbxNameClick);
-    connect(ui->cbxName, &TNameComboBox::DropDown, this, &TDlgPlayers::cbxNameDropDown);
-    connect(ui->cbxName, &TNameComboBox::Exit, this, &TDlgPlayers::cbxNameExit);
-    connect(ui->cmdNew, &QPushButton::clicked, this, &TDlgPlayers::cmdNewClick);
-    connect(ui->cmdDelete, &QPushButton::clicked, this, &TDlgPlayers::cmdDeleteClick);
-    connect(ui->chkAuto, &QCheckBox::clicked, this, &TDlgPlayers::chkAutoClick);
-    connect(ui->scrLevel, &QScrollBar::valueChanged, this, &TDlgPlayers::scrLevelChange);
+    connect(ui->cbxName, &TNameComboBox::Change, this, Guarded(this, &TDlgPlayers::cbxNameChange));
+    connect(ui->cbxName, &QComboBox::activated, this, Guarded(this, &TDlgPlayers::cbxNameClick));
+    connect(ui->cbxName, &TNameComboBox::DropDown, this,
+            Guarded(this, &TDlgPlayers::cbxNameDropDown));
+    connect(ui->cbxName, &TNameComboBox::Exit, this, Guarded(this, &TDlgPlayers::cbxNameExit));
+    connect(ui->cmdNew, &QPushButton::clicked, this, Guarded(this, &TDlgPlayers::cmdNewClick));
+    connect(ui->cmdDelete, &QPushButton::clicked, this,
+            Guarded(this, &TDlgPlayers::cmdDeleteClick));
+    connect(ui->chkAuto, &QCheckBox::clicked, this, Guarded(this, &TDlgPlayers::chkAutoClick));
+    connect(ui->scrLevel, &QScrollBar::valueChanged, this,
+            Guarded(this, &TDlgPlayers::scrLevelChange));
+    // The dialog closes with OK even when passing the choice on fails.
     connect(ui->cmdOK, &QPushButton::clicked, this, [this] {
-        cmdOKClick();
+        Guarded(this, &TDlgPlayers::cmdOKClick)();
         accept();
     });
     connect(ui->cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -80,14 +85,14 @@ void TDlgPlayers::setVisible(bool Visible) {
 
 void TDlgPlayers::showEvent(QShowEvent* Event) {
     if (!Event->spontaneous())
-        FormShow();
+        Guarded(this, &TDlgPlayers::FormShow)();
     QDialog::showEvent(Event);
 }
 
 void TDlgPlayers::hideEvent(QHideEvent* Event) {
     QDialog::hideEvent(Event);
     if (!Event->spontaneous())
-        FormHide();
+        Guarded(this, &TDlgPlayers::FormHide)();
 }
 
 int TDlgPlayers::AddName(const QString& Name, const TPlayerInfo& Info, int RosterIndex) {

@@ -4,6 +4,7 @@
 
 #include "dialogs/Players.h"
 #include "game/CbgGame.h"
+#include "platform/MessageBox.h"
 #include "window/Roster.h"
 
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include "dialogs/NameComboBox.h"
 
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -342,6 +344,33 @@ TEST_F(PlayersDialogTest, NameFieldRefusesTheLevelMarkAndLineBreaks) {
     EXPECT_EQ(Name()->currentText(), "A0");
     Button("cmdOK")->click();
     EXPECT_EQ(Game.GetPlayerEntry(1), "A0");
+}
+
+// A main window whose player button cannot be drawn.
+class TFailingWindow : public TCbgGame {
+public:
+    void DrawPlayerName(uint8_t, const std::string&, const std::string&) override {
+        throw std::runtime_error("DrawText: font not loaded");
+    }
+};
+
+TEST(PlayersDialogFailure, OKReportsAFailingSlotAndStillCloses) {
+    TFailingWindow window;
+    TRoster roster;
+    roster.Add("Human", true);
+    TDlgPlayers dialog(window, roster);
+    std::vector<std::string> boxes;
+    SetMessageBoxHook([&](TMessageKind, const std::string&, const std::string& Text) {
+        boxes.push_back(Text);
+        return TMessageAnswer::maOK;
+    });
+    dialog.SetTag(1);
+    dialog.show();
+    dialog.findChild<QPushButton*>("cmdOK")->click();
+    QCoreApplication::processEvents();
+    SetMessageBoxHook({});
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(boxes, std::vector<std::string>{"DrawText: font not loaded"});
 }
 
 } // namespace
