@@ -13,7 +13,7 @@ build: deps
 	@cmake --build --preset $(PRESET)
 
 run: build
-	$(BUILD)/bin/cbgplay arena --p1 0 --p2 2 --games 1
+	$(BUILD)/bin/cubango
 
 test: build
 	ctest --preset $(PRESET)
