@@ -115,7 +115,9 @@ TEST(AboutDialog, LinkClickOpensTheSiteUnderTheBusyCursor) {
     };
     QTest::mouseClick(Label(dialog, "lblURL"), Qt::LeftButton);
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], QUrl(HomePage));
+    // A packager may give the address without its scheme.
+    EXPECT_EQ(opened[0], QUrl::fromUserInput(HomePage));
+    EXPECT_FALSE(opened[0].scheme().isEmpty());
     EXPECT_TRUE(busy);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }

@@ -1,0 +1,167 @@
+// The About box and the Players dialog in the real game under a real X
+// server, used as a player would: the start-up About box and its check box,
+// and a slot handed to the computer.
+
+#include "tests/e2e/XSession.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A fresh home and a program folder with copies of the game and its
+// pictures.
+struct TInstall {
+    TInstall() {
+        QDir().mkpath(Path("home/.config"));
+        QDir().mkpath(Path("run"));
+        QFile::setPermissions(Path("run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ExeOwner);
+        QDir().mkpath(Path("prog"));
+        QFile::copy(CUBANGO_EXE, Path("prog/cubango"));
+        QFile::copy(CUBANGO_DATA, Path("prog/cbg.rk8"));
+    }
+    QString Path(const QString& Sub) const { return Dir.path() + "/" + Sub; }
+    QByteArray Settings() const {
+        QFile f(Path("home/.config/Velworks/CBG.conf"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    QTemporaryDir Dir;
+};
+
+// One run of the game, and its main window once it is there.
+struct TGame {
+    TGame(const TXSession& X, const TInstall& I) : X(X) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", X.Display());
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("HOME", I.Path("home"));
+        env.insert("XDG_CONFIG_HOME", I.Path("home/.config"));
+        env.insert("XDG_RUNTIME_DIR", I.Path("run"));
+        Process.setProcessEnvironment(env);
+        Process.setProcessChannelMode(QProcess::ForwardedChannels);
+        Process.start(I.Path("prog/cubango"), {});
+        Process.waitForStarted(5000);
+        Main = X.WaitForWindow("Cubango", 15000);
+    }
+    ~TGame() {
+        if (Process.state() != QProcess::NotRunning) {
+            Process.kill();
+            Process.waitForFinished(3000);
+        }
+    }
+    // Closes the main window as a player does; true when the game ended well.
+    bool Quit() {
+        X.Activate(Main);
+        X.Key("alt+F4");
+        return Process.waitForFinished(10000) && Process.exitCode() == 0;
+    }
+    const TXSession& X;
+    QProcess Process;
+    QString Main;
+};
+
+// Clicks at P in the client area of Window.
+void ClickIn(const TXSession& X, const QString& Window, QPoint P) {
+    const QRect area = X.Geometry(Window);
+    X.Click(area.x() + P.x(), area.y() + P.y());
+    QThread::msleep(300);
+}
+
+bool WaitFor(int TimeoutMs, const std::function<bool()>& Done) {
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        if (Done())
+            return true;
+        QThread::msleep(150);
+    } while (timer.elapsed() < TimeoutMs);
+    return false;
+}
+
+bool Gone(const TXSession& X, const QString& Title) {
+    return WaitFor(3000, [&] { return X.Windows(Title).isEmpty(); });
+}
+
+// How many of the 64 cells of the board look different in After.
+int CellsChanged(const QImage& Before, const QImage& After) {
+    int n = 0;
+    for (int X = 0; X < 4; ++X)
+        for (int Y = 0; Y < 4; ++Y)
+            for (int Q = 0; Q < 4; ++Q) {
+                const QPoint c(238 + 80 * X + (Q % 2) * 34 + 17, 54 + 80 * Y + (Q / 2) * 34 + 17);
+                bool same = true;
+                for (int dy = -12; dy < 12 && same; ++dy)
+                    for (int dx = -12; dx < 12 && same; ++dx)
+                        same = Before.pixel(c.x() + dx, c.y() + dy) ==
+                               After.pixel(c.x() + dx, c.y() + dy);
+                n += !same;
+            }
+    return n;
+}
+
+#define SKIP_WITHOUT_X()                                                                           \
+    if (!HaveXTools())                                                                             \
+        GTEST_SKIP() << "Xvfb, openbox, xdotool, x11-utils or imagemagick missing";                \
+    TXSession x;                                                                                   \
+    if (!x.Running())                                                                              \
+        GTEST_SKIP() << "Xvfb did not start";
+
+TEST(EndToEndDialogs, UntickedAboutBoxStaysAwayFromTheNextStart) {
+    SKIP_WITHOUT_X();
+    TInstall install;
+    {
+        TGame game(x, install);
+        ASSERT_FALSE(game.Main.isEmpty()) << "no main window";
+        const QString about = x.WaitForWindow("Cubango: About", 10000);
+        ASSERT_FALSE(about.isEmpty()) << "the first start showed no About box";
+        x.Activate(about);
+        ClickIn(x, about, {12, 269});  // chkShowScreen
+        ClickIn(x, about, {377, 260}); // OK
+        EXPECT_TRUE(Gone(x, "Cubango: About"));
+        ASSERT_TRUE(game.Quit());
+    }
+    EXPECT_TRUE(install.Settings().contains("SplashScreen=0")) << install.Settings().constData();
+    {
+        TGame game(x, install);
+        ASSERT_FALSE(game.Main.isEmpty()) << "no main window";
+        EXPECT_TRUE(x.WaitForWindow("Cubango: About", 2500).isEmpty());
+        ASSERT_TRUE(game.Quit());
+    }
+    EXPECT_TRUE(install.Settings().contains("SplashScreen=0")) << install.Settings().constData();
+}
+
+TEST(EndToEndDialogs, ComputerInSlot1PlaysTheGameByItself) {
+    SKIP_WITHOUT_X();
+    TInstall install;
+    TGame game(x, install);
+    ASSERT_FALSE(game.Main.isEmpty()) << "no main window";
+    const QString about = x.WaitForWindow("Cubango: About", 10000);
+    ASSERT_FALSE(about.isEmpty());
+    x.Activate(about);
+    x.Key("Return");
+    ASSERT_TRUE(Gone(x, "Cubango: About"));
+
+    ClickIn(x, game.Main, {94, 187}); // cmdPlayer1
+    const QString players = x.WaitForWindow("Select Player #1", 5000);
+    ASSERT_FALSE(players.isEmpty()) << "the Players dialog did not open";
+    ClickIn(x, players, {120, 30}); // the name box, showing "Human"
+    x.Key("Up");                    // the item before it, "Computer"
+    ClickIn(x, players, {46, 169}); // cmdOK
+    ASSERT_TRUE(Gone(x, "Select Player #1"));
+
+    const QRect view = x.Geometry(game.Main);
+    const QImage start = x.Screenshot().copy(view);
+    ClickIn(x, game.Main, {52, 328}); // cmdStart
+    // Nobody clicks on the board: both computers take their turns.
+    EXPECT_TRUE(WaitFor(30000, [&] { return CellsChanged(start, x.Screenshot().copy(view)) >= 3; }))
+        << "the computer in slot 1 did not play";
+    EXPECT_TRUE(game.Quit());
+}
+
+} // namespace
