@@ -26,9 +26,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = games ] || fail "section $(field Section)"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "architecture $(field Architecture)"
 # Depends: the Qt libraries the program links, found by the library scan,
-# and the platform plugin Qt loads at run time, which the scan cannot see.
+# the platform plugin Qt loads at run time, which the scan cannot see, and
+# the icon theme whose index lets menus find the icons.
 depends=$(field Depends)
-for dep in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins; do
+for dep in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins hicolor-icon-theme; do
   grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep: $depends"
 done
 

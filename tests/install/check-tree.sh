@@ -73,6 +73,18 @@ icons)
     file -b "$png" | grep -q "^PNG image data, $size x $size," ||
       fail "$png is not a $size x $size PNG: $(file -b "$png")"
   done
+  # And the theme lookup itself finds them, with the system's hicolor index
+  # (hicolor-icon-theme) as a desktop has it, and only through the tree.
+  index=/usr/share/icons/hicolor/index.theme
+  if [ -n "${ICON_LOOKUP:-}" ] && [ -f "$index" ]; then
+    ! "$ICON_LOOKUP" "$icon" /usr/share/icons >/dev/null 2>&1 ||
+      fail "the system already has an icon named $icon"
+    found=$("$ICON_LOOKUP" "$icon" "$prefix/share/icons" /usr/share/icons 2>&1) ||
+      fail "the icon theme does not find $icon: $found"
+    for size in 48 64 128 256; do
+      grep -qx "${size}x$size" <<<"$found" || fail "the theme has no $size pixel $icon: $found"
+    done
+  fi
   ;;
 manual)
   command -v groff >/dev/null || {
