@@ -24,6 +24,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QTimer>
+#include <cstdio>
 #include <stdexcept>
 
 TFormCBG* FormCBG = nullptr;
@@ -158,7 +159,6 @@ void TFormCBG::WireEvents() {
 
 void TFormCBG::FormCreate() {
     ui->lblVersion->setText(QString("V%1 (%2)").arg(Version, VersionDate));
-    ui->lblVersion->adjustSize();
     LoadCursors();
     // The frame's edges lie just outside the client area; FormResize
     // centres the view on it.
@@ -270,8 +270,13 @@ void TFormCBG::LoadCursors() {
 
 void TFormCBG::UpdateVersionLabel() {
     const bool on = IsCapsLockOn();
-    if (ui->lblVersion->isVisible() != on)
-        ui->lblVersion->setVisible(on);
+    if (ui->lblVersion->isVisible() == on)
+        return;
+    // The label grows to its text when first shown: measuring text loads
+    // the fonts, which would slow every start-up for a label rarely seen.
+    if (on && ui->lblVersion->width() < ui->lblVersion->sizeHint().width())
+        ui->lblVersion->resize(ui->lblVersion->sizeHint().width(), ui->lblVersion->height());
+    ui->lblVersion->setVisible(on);
 }
 
 int TFormCBG::WMPaletteChanged(QWidget* Changer) {
@@ -522,7 +527,9 @@ void TFormCBG::DrawTurnIndicator(uint8_t Slot, bool On, TRect& R) {
     TRK8ImageData* surface = button->GetImageData();
     if (!surface)
         return;
-    const std::string name = "p" + std::to_string(Slot) + "turn" + (On ? "" : "x");
+    char format[16];
+    std::snprintf(format, sizeof format, "p%dturn%s", Slot, On ? "" : "x");
+    const std::string name = format;
     TImageNode*& node = FTurnNodes[name];
     if (!node)
         node = GameLibrary->LoadImage(name);

@@ -58,7 +58,7 @@ std::optional<QCursor> LoadHandCursor(int Id) {
     const QString file = QString(":/cursors/hand%1.png").arg(Id);
     QImage image;
     if (QFile::exists(file))
-        image.load(file);
+        image.load(file, "PNG");
     if (image.isNull())
         image = DrawHand(hotX - 7, hotY);
     return QCursor(QPixmap::fromImage(image), hotX, hotY);

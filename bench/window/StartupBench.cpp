@@ -1,0 +1,213 @@
+// Start-up of the game against a bare Qt program showing one 592 x 413
+// picture, both on the same Xvfb display: the time from starting the
+// process to its window showing the complete first view, and the peak
+// memory of the process by then. Read the ratios of the two.
+//
+// A frame counts as the first view once the window's pixels are those it
+// still shows when nothing has changed for a while; the window is sampled
+// with XGetImage about every millisecond. No window manager runs, so no
+// frame or placement delays either program.
+
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+// After Qt: Xlib defines names (Bool, Status) that Qt's headers use.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace {
+
+using TClock = std::chrono::steady_clock;
+
+int IgnoreXErrors(Display*, XErrorEvent*) {
+    return 0;
+}
+
+// One Xvfb server for the whole run.
+class TServer {
+public:
+    TServer() {
+        if (QStandardPaths::findExecutable("Xvfb").isEmpty())
+            return;
+        FProcess.start("Xvfb",
+                       {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+        QByteArray number;
+        QElapsedTimer t;
+        t.start();
+        while (!number.contains('\n') && t.elapsed() < 10000 && FProcess.waitForReadyRead(200))
+            number += FProcess.readAllStandardOutput();
+        if (!number.contains('\n'))
+            return;
+        Name = ":" + number.trimmed().toStdString();
+        XSetErrorHandler(IgnoreXErrors);
+        FDisplay = XOpenDisplay(Name.c_str());
+    }
+    ~TServer() {
+        if (FDisplay)
+            XCloseDisplay(FDisplay);
+        FProcess.terminate();
+        FProcess.waitForFinished(3000);
+    }
+    Display* X() const { return FDisplay; }
+    std::string Name;
+
+private:
+    QProcess FProcess;
+    Display* FDisplay = nullptr;
+};
+
+TServer& Server() {
+    static TServer server;
+    return server;
+}
+
+// The viewable 592 x 413 top-level window, if one is mapped.
+std::optional<Window> FindView(Display* X) {
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(X, DefaultRootWindow(X), &root, &parent, &children, &count))
+        return std::nullopt;
+    std::optional<Window> found;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        XWindowAttributes a;
+        if (XGetWindowAttributes(X, children[i], &a) && a.map_state == IsViewable &&
+            a.width == 592 && a.height == 413)
+            found = children[i];
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+uint64_t Digest(Display* X, Window W) {
+    XImage* image = XGetImage(X, W, 0, 0, 592, 413, AllPlanes, ZPixmap);
+    if (!image)
+        return 0;
+    uint64_t h = 1469598103934665603ull;
+    const size_t bytes = static_cast<size_t>(image->bytes_per_line) * image->height;
+    for (size_t i = 0; i < bytes; ++i)
+        h = (h ^ static_cast<unsigned char>(image->data[i])) * 1099511628211ull;
+    XDestroyImage(image);
+    return h == 0 ? 1 : h;
+}
+
+long PeakKilobytes(qint64 Pid) {
+    std::ifstream status("/proc/" + std::to_string(Pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    return 0;
+}
+
+struct TStart {
+    double Seconds = 0;
+    long PeakKb = 0;
+};
+
+// Starts Program and follows its window until the view has been still for
+// 800 ms.
+std::optional<TStart> MeasureStart(const QString& Program, const QStringList& Arguments,
+                                   const QProcessEnvironment& Env) {
+    Display* X = Server().X();
+    QProcess process;
+    process.setProcessEnvironment(Env);
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    const auto t0 = TClock::now();
+    process.start(Program, Arguments);
+    if (!process.waitForStarted(5000))
+        return std::nullopt;
+
+    std::vector<std::pair<TClock::time_point, uint64_t>> samples;
+    std::optional<TStart> result;
+    while (TClock::now() - t0 < std::chrono::seconds(20)) {
+        if (const auto w = FindView(X)) {
+            const uint64_t d = Digest(X, *w);
+            const auto now = TClock::now();
+            if (d != 0)
+                samples.emplace_back(now, d);
+            // Still long enough: the first sample showing this view is the frame.
+            size_t first = samples.size();
+            while (first > 0 && samples[first - 1].second == d)
+                --first;
+            if (first < samples.size() &&
+                now - samples[first].first > std::chrono::milliseconds(800)) {
+                result = TStart{std::chrono::duration<double>(samples[first].first - t0).count(),
+                                PeakKilobytes(process.processId())};
+                break;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    process.kill();
+    process.waitForFinished(3000);
+    return result;
+}
+
+void RunStartups(benchmark::State& State, const QString& Program, const QStringList& Arguments,
+                 bool Game) {
+    if (!Server().X()) {
+        State.SkipWithError("Xvfb is not available");
+        return;
+    }
+    double peak = 0;
+    for (auto _ : State) {
+        QTemporaryDir home;
+        QDir().mkpath(home.path() + "/config/Velworks");
+        QDir().mkpath(home.path() + "/run");
+        QFile::setPermissions(home.path() + "/run", QFileDevice::ReadOwner |
+                                                        QFileDevice::WriteOwner |
+                                                        QFileDevice::ExeOwner);
+        // The game starts straight into its view, without the About box.
+        QFile conf(home.path() + "/config/Velworks/CBG.conf");
+        conf.open(QIODevice::WriteOnly);
+        conf.write("[General]\nSplashScreen=0\n");
+        conf.close();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", QString::fromStdString(Server().Name));
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("HOME", home.path());
+        env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+        env.insert("XDG_RUNTIME_DIR", home.path() + "/run");
+        const std::optional<TStart> start = MeasureStart(Program, Arguments, env);
+        if (!start) {
+            State.SkipWithError(Game ? "the game showed no view"
+                                     : "the bare window showed nothing");
+            return;
+        }
+        State.SetIterationTime(start->Seconds);
+        peak = std::max(peak, static_cast<double>(start->PeakKb));
+    }
+    State.counters["peak_kB"] = peak;
+}
+
+void BM_BareQtPicture(benchmark::State& State) {
+    RunStartups(State, BARE_PROGRAM, {PICTURE_FILE}, false);
+}
+BENCHMARK(BM_BareQtPicture)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+void BM_CubangoFirstView(benchmark::State& State) {
+    RunStartups(State, CUBANGO_PROGRAM, {}, true);
+}
+BENCHMARK(BM_CubangoFirstView)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
