@@ -1,10 +1,18 @@
 #include "platform/SingleInstance.h"
 
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 std::string InstanceFolder() {
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -31,44 +39,131 @@ bool TInstanceLock::Acquire() {
     return FLock->tryLock(0);
 }
 
-TInstanceChannel::TInstanceChannel(const std::string& Name, const std::string& Message)
-    : FSocketName(InstanceFolder() + "/" + Name + ".socket"), FMessage(Message) {}
+namespace {
 
-TInstanceChannel::~TInstanceChannel() = default;
-
-bool TInstanceChannel::Listen() {
-    const QString name = QString::fromStdString(FSocketName);
-    QLocalServer::removeServer(name);
-    FServer = std::make_unique<QLocalServer>();
-    FServer->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!FServer->listen(name)) {
-        FServer.reset();
+// The socket's address; false when the path does not fit one.
+bool SocketAddress(const std::string& Path, sockaddr_un& Address) {
+    std::memset(&Address, 0, sizeof Address);
+    Address.sun_family = AF_UNIX;
+    if (Path.empty() || Path.size() >= sizeof Address.sun_path)
         return false;
-    }
-    QLocalServer* server = FServer.get();
-    QObject::connect(server, &QLocalServer::newConnection, server, [this, server] {
-        while (QLocalSocket* socket = server->nextPendingConnection()) {
-            QObject::connect(socket, &QLocalSocket::disconnected, socket,
-                             &QLocalSocket::deleteLater);
-            QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-                while (socket->canReadLine()) {
-                    const QByteArray line = socket->readLine().trimmed();
-                    if (line == QByteArray::fromStdString(FMessage) && OnMessage)
-                        OnMessage();
-                }
-            });
-        }
-    });
+    std::memcpy(Address.sun_path, Path.data(), Path.size());
     return true;
 }
 
-bool TInstanceChannel::Post() const {
-    QLocalSocket socket;
-    socket.connectToServer(QString::fromStdString(FSocketName));
-    if (!socket.waitForConnected(1000))
+} // namespace
+
+struct TInstanceChannel::TClient {
+    int Socket = -1;
+    std::unique_ptr<QSocketNotifier> Notifier;
+    std::string Pending;
+    ~TClient() {
+        Notifier.reset();
+        if (Socket >= 0)
+            ::close(Socket);
+    }
+};
+
+TInstanceChannel::TInstanceChannel(const std::string& Name, const std::string& Message)
+    : FSocketName(InstanceFolder() + "/" + Name + ".socket"), FMessage(Message) {}
+
+TInstanceChannel::~TInstanceChannel() {
+    FClients.clear();
+    FListenNotifier.reset();
+    if (FListener >= 0) {
+        ::close(FListener);
+        ::unlink(FSocketName.c_str());
+    }
+}
+
+bool TInstanceChannel::Listen() {
+    sockaddr_un address;
+    if (FListener >= 0 || !SocketAddress(FSocketName, address))
+        return FListener >= 0;
+    const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (s < 0)
         return false;
-    socket.write(QByteArray::fromStdString(FMessage + "\n"));
-    const bool sent = socket.waitForBytesWritten(1000);
-    socket.disconnectFromServer();
+    // A socket left by a crashed copy: ours now, since we hold the lock.
+    ::unlink(FSocketName.c_str());
+    // Only this user may connect.
+    const mode_t oldMask = ::umask(0077);
+    const bool bound = ::bind(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::umask(oldMask);
+    if (!bound || ::listen(s, 8) != 0) {
+        ::close(s);
+        return false;
+    }
+    FListener = s;
+    FListenNotifier = std::make_unique<QSocketNotifier>(s, QSocketNotifier::Read);
+    QObject::connect(FListenNotifier.get(), &QSocketNotifier::activated, FListenNotifier.get(),
+                     [this] { Accept(); });
+    return true;
+}
+
+void TInstanceChannel::Accept() {
+    for (;;) {
+        const int c = ::accept4(FListener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (c < 0)
+            return;
+        auto client = std::make_unique<TClient>();
+        client->Socket = c;
+        client->Notifier = std::make_unique<QSocketNotifier>(c, QSocketNotifier::Read);
+        TClient* raw = client.get();
+        QObject::connect(raw->Notifier.get(), &QSocketNotifier::activated, raw->Notifier.get(),
+                         [this, raw] { Read(*raw); });
+        FClients.push_back(std::move(client));
+    }
+}
+
+void TInstanceChannel::Read(TClient& Client) {
+    char buffer[256];
+    bool closed = false;
+    for (;;) {
+        const ssize_t n = ::read(Client.Socket, buffer, sizeof buffer);
+        if (n > 0) {
+            Client.Pending.append(buffer, static_cast<size_t>(n));
+            continue;
+        }
+        closed = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+        break;
+    }
+    // Whole lines only; a copy that sends nonsense is ignored.
+    size_t end;
+    while ((end = Client.Pending.find('\n')) != std::string::npos) {
+        const std::string line = Client.Pending.substr(0, end);
+        Client.Pending.erase(0, end + 1);
+        if (line == FMessage && OnMessage)
+            OnMessage();
+    }
+    if (closed || Client.Pending.size() > 4096) {
+        // Not from inside the notifier's own signal: drop it once it returns.
+        Client.Notifier->setEnabled(false);
+        TClient* done = &Client;
+        QMetaObject::invokeMethod(
+            FListenNotifier.get(),
+            [this, done] {
+                std::erase_if(FClients, [done](const auto& c) { return c.get() == done; });
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+bool TInstanceChannel::Post() const {
+    sockaddr_un address;
+    if (!SocketAddress(FSocketName, address))
+        return false;
+    const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (s < 0)
+        return false;
+    // A first copy that hangs must not hang this one.
+    timeval timeout{1, 0};
+    ::setsockopt(s, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    bool sent = ::connect(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (sent) {
+        const std::string line = FMessage + "\n";
+        sent =
+            ::send(s, line.data(), line.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(line.size());
+    }
+    ::close(s);
     return sent;
 }

@@ -2,15 +2,18 @@
 // One running copy per user session. TInstanceLock stands for a named mutex:
 // a lock file in the user's runtime folder that a crashed holder does not
 // keep (a lock whose process is gone counts as stale). TInstanceChannel
-// stands for a registered broadcast message: a local socket next to the
-// lock, on which the first copy hears later copies announce themselves.
+// stands for a registered broadcast message: a local (Unix domain) socket
+// next to the lock, open to this user only, on which the first copy hears
+// later copies announce themselves. Plain sockets keep the network library
+// out of the program's start-up.
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QLockFile;
-class QLocalServer;
+class QSocketNotifier;
 
 // The folder holding the lock and the socket: $XDG_RUNTIME_DIR, or Qt's
 // per-user fallback under the temporary folder.
@@ -52,7 +55,13 @@ public:
     std::string SocketName() const { return FSocketName; }
 
 private:
+    struct TClient;
+    void Accept();
+    void Read(TClient& Client);
+
     std::string FSocketName;
     std::string FMessage;
-    std::unique_ptr<QLocalServer> FServer;
+    int FListener = -1;
+    std::unique_ptr<QSocketNotifier> FListenNotifier;
+    std::vector<std::unique_ptr<TClient>> FClients;
 };

@@ -22,7 +22,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFont>
 #include <QKeyEvent>
+#include <QPalette>
 #include <QTimer>
 #include <cstdio>
 #include <stdexcept>
@@ -158,6 +160,13 @@ void TFormCBG::WireEvents() {
 // --- Set-up ------------------------------------------------------------------
 
 void TFormCBG::FormCreate() {
+    // Arial 11 pixels, black, over whatever lies below it.
+    QFont versionFont("Arial");
+    versionFont.setPixelSize(11);
+    ui->lblVersion->setFont(versionFont);
+    QPalette versionColours = ui->lblVersion->palette();
+    versionColours.setColor(QPalette::WindowText, Qt::black);
+    ui->lblVersion->setPalette(versionColours);
     ui->lblVersion->setText(QString("V%1 (%2)").arg(Version, VersionDate));
     LoadCursors();
     // The frame's edges lie just outside the client area; FormResize
@@ -306,10 +315,13 @@ void TFormCBG::showEvent(QShowEvent*) {
         return;
     FShown = true;
     // After the window is on the screen, as a separate step of the loop.
-    QTimer::singleShot(0, this, [this] {
-        if (ShowSplashScreen && AboutDialog)
-            AboutDialog->ShowModal();
-    });
+    if (!OnFirstFrame)
+        QTimer::singleShot(0, this, [this] { FormShow(); });
+}
+
+void TFormCBG::FormShow() {
+    if (ShowSplashScreen && AboutDialog)
+        AboutDialog->ShowModal();
 }
 
 void TFormCBG::paintEvent(QPaintEvent*) {
@@ -430,6 +442,10 @@ void TFormCBG::pbxMainPaint() {
         return;
     FWork->AddDamage(dc->GetClipBox());
     FlushDisplay();
+    if (!FFirstFrameShown && OnFirstFrame) {
+        FFirstFrameShown = true;
+        QTimer::singleShot(0, this, OnFirstFrame);
+    }
 }
 
 void TFormCBG::pbxMainMouseDown(int32_t PX, int32_t PY) {

@@ -16,6 +16,7 @@
 #include "window/Roster.h"
 
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -65,6 +66,13 @@ public:
     int WMPaletteChanged(QWidget* Changer);
     // A later copy of the program was started: bring this window forward.
     void InstanceMessageReceived();
+    // The window's first showing: the About box when the setting asks for it.
+    void FormShow();
+    // Called once, from the event loop, right after the board view's first
+    // frame is on the screen; the entry makes the dialogs there, so that
+    // their fonts do not hold up the first frame. While it is set, showing
+    // the window leaves FormShow to it.
+    std::function<void()> OnFirstFrame;
 
     TImageNode* FTilesNode = nullptr;
     TImageNode* FPanelNode = nullptr;
@@ -146,6 +154,7 @@ private:
 
     bool FRosterLoaded = false;
     bool FShown = false;
+    bool FFirstFrameShown = false;
     std::optional<bool> FActiveForTests;
     // The turn-indicator pictures, loaded at first use and kept.
     std::map<std::string, TImageNode*> FTurnNodes;

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
+#include <QTimer>
 #include <memory>
 
 #if __has_include("dialogs/GameDialogs.h")
@@ -51,11 +52,23 @@ int Run() {
 
     auto form = std::make_unique<TFormCBG>();
     channel.OnMessage = [&form] { form->InstanceMessageReceived(); };
-#ifdef CBG_HAVE_DIALOGS
-    CreateGameDialogs(*form);
-#endif
     if (StartupFailed)
         return 0;
+    // The dialogs come right after the first frame (or after a second, if
+    // the window is never painted): making them loads the system fonts,
+    // which the board view does not need.
+    bool dialogsMade = false;
+    auto makeDialogs = [&form, &dialogsMade] {
+        if (dialogsMade)
+            return;
+        dialogsMade = true;
+#ifdef CBG_HAVE_DIALOGS
+        CreateGameDialogs(*form);
+#endif
+        form->FormShow();
+    };
+    form->OnFirstFrame = makeDialogs;
+    QTimer::singleShot(1000, form.get(), makeDialogs);
     CentreOnScreen(*form);
     form->show();
     const int result = QApplication::exec();

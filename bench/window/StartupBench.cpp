@@ -161,52 +161,67 @@ std::optional<TStart> MeasureStart(const QString& Program, const QStringList& Ar
     return result;
 }
 
-void RunStartups(benchmark::State& State, const QString& Program, const QStringList& Arguments,
-                 bool Game) {
+// A fresh home for one start: no About box, locks and sockets of its own.
+struct TFreshHome {
+    TFreshHome() {
+        QDir().mkpath(Dir.path() + "/config/Velworks");
+        QDir().mkpath(Dir.path() + "/run");
+        QFile::setPermissions(Dir.path() + "/run", QFileDevice::ReadOwner |
+                                                       QFileDevice::WriteOwner |
+                                                       QFileDevice::ExeOwner);
+        QFile conf(Dir.path() + "/config/Velworks/CBG.conf");
+        conf.open(QIODevice::WriteOnly);
+        conf.write("[General]\nSplashScreen=0\n");
+    }
+    QProcessEnvironment Environment() const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", QString::fromStdString(Server().Name));
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("HOME", Dir.path());
+        env.insert("XDG_CONFIG_HOME", Dir.path() + "/config");
+        env.insert("XDG_RUNTIME_DIR", Dir.path() + "/run");
+        return env;
+    }
+    QTemporaryDir Dir;
+};
+
+double Median(std::vector<double> V) {
+    std::sort(V.begin(), V.end());
+    return V.empty() ? 0 : V[V.size() / 2];
+}
+
+// Both programs start in turn in every iteration, so that a change in the
+// machine's load falls on both alike; the figures are medians.
+void BM_StartupSideBySide(benchmark::State& State) {
     if (!Server().X()) {
         State.SkipWithError("Xvfb is not available");
         return;
     }
-    double peak = 0;
+    std::vector<double> bareMs, gameMs, bareKb, gameKb;
     for (auto _ : State) {
-        QTemporaryDir home;
-        QDir().mkpath(home.path() + "/config/Velworks");
-        QDir().mkpath(home.path() + "/run");
-        QFile::setPermissions(home.path() + "/run", QFileDevice::ReadOwner |
-                                                        QFileDevice::WriteOwner |
-                                                        QFileDevice::ExeOwner);
-        // The game starts straight into its view, without the About box.
-        QFile conf(home.path() + "/config/Velworks/CBG.conf");
-        conf.open(QIODevice::WriteOnly);
-        conf.write("[General]\nSplashScreen=0\n");
-        conf.close();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", QString::fromStdString(Server().Name));
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.insert("HOME", home.path());
-        env.insert("XDG_CONFIG_HOME", home.path() + "/config");
-        env.insert("XDG_RUNTIME_DIR", home.path() + "/run");
-        const std::optional<TStart> start = MeasureStart(Program, Arguments, env);
-        if (!start) {
-            State.SkipWithError(Game ? "the game showed no view"
+        const std::optional<TStart> bare =
+            MeasureStart(BARE_PROGRAM, {PICTURE_FILE}, TFreshHome().Environment());
+        TFreshHome home;
+        const std::optional<TStart> game = MeasureStart(CUBANGO_PROGRAM, {}, home.Environment());
+        if (!bare || !game) {
+            State.SkipWithError(bare ? "the game showed no view"
                                      : "the bare window showed nothing");
             return;
         }
-        State.SetIterationTime(start->Seconds);
-        peak = std::max(peak, static_cast<double>(start->PeakKb));
+        State.SetIterationTime(game->Seconds);
+        bareMs.push_back(bare->Seconds * 1000);
+        gameMs.push_back(game->Seconds * 1000);
+        bareKb.push_back(static_cast<double>(bare->PeakKb));
+        gameKb.push_back(static_cast<double>(game->PeakKb));
     }
-    State.counters["peak_kB"] = peak;
+    State.counters["bare_ms"] = Median(bareMs);
+    State.counters["game_ms"] = Median(gameMs);
+    State.counters["time_ratio"] = Median(gameMs) / Median(bareMs);
+    State.counters["bare_kB"] = Median(bareKb);
+    State.counters["game_kB"] = Median(gameKb);
+    State.counters["memory_ratio"] = Median(gameKb) / Median(bareKb);
 }
-
-void BM_BareQtPicture(benchmark::State& State) {
-    RunStartups(State, BARE_PROGRAM, {PICTURE_FILE}, false);
-}
-BENCHMARK(BM_BareQtPicture)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-
-void BM_CubangoFirstView(benchmark::State& State) {
-    RunStartups(State, CUBANGO_PROGRAM, {}, true);
-}
-BENCHMARK(BM_CubangoFirstView)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupSideBySide)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
