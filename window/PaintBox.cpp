@@ -24,13 +24,16 @@ void TPaintBox::paintEvent(QPaintEvent* Event) {
     TDeviceContext* dc = DC();
     if (!dc)
         return;
-    const QRect r = Event->rect();
-    {
-        TPaintScope paint(*dc, TRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
-        if (OnPaint)
-            RunPaintHandler(OnPaint);
+    // Part by part: the cells of a flashing line lie far apart, and their
+    // bounding rectangle would repaint most of the board.
+    for (const QRect& r : Event->region()) {
+        {
+            TPaintScope paint(*dc, TRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+            if (OnPaint)
+                RunPaintHandler(OnPaint);
+        }
+        FBacking.Present(r);
     }
-    FBacking.Present(r);
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* Event) {
