@@ -2,11 +2,14 @@
 #include "controls/VelButton.h"
 #include "imagelib/RK8Lib.h"
 #include "imagelib/RK8Writer.h"
+#include "platform/DisplayInfo.h"
 #include "platform/Palette.h"
 #include "surfaces/RK8ImageData.h"
+#include "surfaces/VelStd.h"
 #include "tests/window/GameWindow.h"
 #include "ui_FormCBG.h"
 #include "window/PaintBox.h"
+#include "window/VelLib.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -437,12 +440,12 @@ TEST(Panels, TurnIndicatorBlinksOnThePlayerToMove) {
     const auto off = look();
     EXPECT_NE(on, off);
     w->StartButtonClick();
-    std::set<std::vector<uint8_t>> seen;
+    std::vector<std::vector<uint8_t>> seen;
     for (int tick = 0; tick < 2; ++tick) {
         w->tmrGameTimer();
-        seen.insert(look());
+        seen.push_back(look());
     }
-    EXPECT_EQ(seen, (std::set<std::vector<uint8_t>>{on, off}));
+    EXPECT_TRUE((seen[0] == on && seen[1] == off) || (seen[0] == off && seen[1] == on));
     // Not drawn on the rules page.
     w->RulesButtonClick(true);
     w->DrawTurnIndicator(1, true, r);
@@ -491,6 +494,31 @@ TEST(RosterOnDisk, AFailedSaveIsToldAndKeepsTheOldFile) {
     EXPECT_EQ(w.Boxes.Kinds[0], TMessageKind::mkError);
     EXPECT_NE(w.Boxes.Texts[0].find("players.dat"), std::string::npos);
     EXPECT_EQ(w.Home.Read("players.dat"), "Zoe\r\n");
+}
+
+} // namespace
+
+namespace {
+
+TEST(LibraryPalette, IsRealisedOnlyWhereTheDisplayHasAPalette) {
+    TGameWindow w;
+    EXPECT_EQ(RealizeLibraryPalette(w.Form.get(), nullptr), 0);
+    EXPECT_EQ(RealizeLibraryPalette(w.Form.get(), GameLibrary), 0); // true colour
+    {
+        TDisplayOverride display(StaticColourDisplay());
+        TRK8Library library;
+        library.Open(QString::fromStdString(ProgramFolder + "cbg.rk8"));
+        EXPECT_GT(RealizeLibraryPalette(w.Form.get(), &library), 0);
+        EXPECT_EQ(RealizeLibraryPalette(w.Form.get(), &library), 0); // already in place
+    }
+    TRK8Library closed;
+    try {
+        RealizeLibraryPalette(w.Form.get(), &closed);
+        ADD_FAILURE() << "no error";
+    } catch (const RK8Exception& e) {
+        EXPECT_STREQ(e.what(), "GetHPal: global palette unavailable");
+    }
+    EXPECT_EQ(w->WMPaletteChanged(w.Form.get()), 0);
 }
 
 } // namespace
