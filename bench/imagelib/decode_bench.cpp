@@ -226,9 +226,11 @@ void RegisterAll() {
 class TRatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& Runs) override {
+        // With --benchmark_repetitions the median, reported last, wins.
         for (const Run& R : Runs)
-            if (R.run_type == Run::RT_Iteration && R.iterations > 0)
-                Times[R.benchmark_name()] = R.GetAdjustedRealTime();
+            if ((R.run_type == Run::RT_Iteration && R.iterations > 0) ||
+                (R.run_type == Run::RT_Aggregate && R.aggregate_name == "median"))
+                Times[R.run_name.str()] = R.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(Runs);
     }
     std::map<std::string, double> Times;
