@@ -42,13 +42,15 @@ struct TInstall {
 };
 
 struct TGame {
-    TGame(const TXSession& X, const TInstall& I) {
+    TGame(const TXSession& X, const TInstall& I, const QString& ScaleFactor = {}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("DISPLAY", X.Display());
         env.insert("QT_QPA_PLATFORM", "xcb");
         env.insert("HOME", I.Path("home"));
         env.insert("XDG_CONFIG_HOME", I.Path("home/.config"));
         env.insert("XDG_RUNTIME_DIR", I.Path("run"));
+        if (!ScaleFactor.isEmpty())
+            env.insert("QT_SCREEN_SCALE_FACTORS", ScaleFactor);
         Process.setProcessEnvironment(env);
         Process.setProcessChannelMode(QProcess::ForwardedChannels);
         Process.start(I.Path("prog/cubango"), {});
@@ -121,7 +123,7 @@ std::optional<TView> WaitForView(const TWindow& W, int TimeoutMs,
 
 // Starts the game and waits for its main window, closing the start-up
 // About box if it comes.
-std::optional<TWindow> OpenGame(const TXSession& X) {
+std::optional<TWindow> OpenGame(const TXSession& X, int Scale = 1) {
     const QString id = X.WaitForWindow("Cubango", 15000);
     if (id.isEmpty())
         return std::nullopt;
@@ -133,22 +135,22 @@ std::optional<TWindow> OpenGame(const TXSession& X) {
     }
     X.Activate(id);
     TWindow w{X, id, X.Geometry(id)};
-    if (w.Area.size() != QSize(592, 413))
+    if (w.Area.size() != QSize(592, 413) * Scale)
         return std::nullopt;
     // The first frame is on the screen once the board shows its cells.
     WaitForView(w, 5000, [](const TView& v) { return !v.Image.isNull(); });
     return w;
 }
 
-#define SKIP_WITHOUT_X()                                                                           \
+#define SKIP_WITHOUT_X(Screen)                                                                     \
     if (!HaveXTools())                                                                             \
         GTEST_SKIP() << "Xvfb, openbox, xdotool, x11-utils or imagemagick missing";                \
-    TXSession x;                                                                                   \
+    TXSession x{Screen};                                                                           \
     if (!x.Running())                                                                              \
         GTEST_SKIP() << "Xvfb did not start";
 
 TEST(EndToEnd, PlayAGameToItsResultAndExit) {
-    SKIP_WITHOUT_X();
+    SKIP_WITHOUT_X("1024x768x24");
     TInstall install;
     install.Write("prog/players.dat", "Zoe\r\nRobo*3\r\n");
     TGame game(x, install);
@@ -209,7 +211,7 @@ TEST(EndToEnd, PlayAGameToItsResultAndExit) {
 }
 
 TEST(EndToEnd, SecondCopyEndsWithoutAWindow) {
-    SKIP_WITHOUT_X();
+    SKIP_WITHOUT_X("1024x768x24");
     TInstall install;
     TGame first(x, install);
     const std::optional<TWindow> w = OpenGame(x);
@@ -227,6 +229,50 @@ TEST(EndToEnd, SecondCopyEndsWithoutAWindow) {
     x.Activate(w->Id);
     x.Key("alt+F4");
     EXPECT_TRUE(first.Process.waitForFinished(10000));
+}
+
+TEST(EndToEnd, CapsLockShowsTheVersionUnderTheBoard) {
+    SKIP_WITHOUT_X("1024x768x24");
+    TInstall install;
+    TGame game(x, install);
+    const std::optional<TWindow> w = OpenGame(x);
+    ASSERT_TRUE(w) << "no main window";
+    const QRect label(194, 399, 110, 14);
+    const TView start = w->View();
+    x.Key("Caps_Lock");
+    EXPECT_TRUE(WaitForView(*w, 3000, [&](const TView& v) { return !v.SameAt(start, label); }))
+        << "no version label with Caps Lock on";
+    x.Key("Caps_Lock");
+    EXPECT_TRUE(WaitForView(*w, 3000, [&](const TView& v) { return v.SameAt(start, label); }))
+        << "the version label stayed with Caps Lock off";
+}
+
+TEST(EndToEnd, ScaledScreenShowsWholePixelBlocksAndTakesClicksInViewPixels) {
+    SKIP_WITHOUT_X("2048x1536x24");
+    TInstall install;
+    TGame game(x, install, "2");
+    const std::optional<TWindow> w = OpenGame(x, 2);
+    ASSERT_TRUE(w) << "no main window twice the size";
+    const QImage start = w->View().Image;
+    auto at2x = [](QPoint P) { return P * 2; };
+    w->Click(at2x(QPoint(95, 329))); // Start
+    QThread::msleep(300);
+    const QPoint cell = CellCentre(2, 1, 2);
+    w->Click(at2x(cell));
+    const auto moved = WaitForView(*w, 2000, [&](const TView& v) {
+        return v.Image.pixel(at2x(cell)) != start.pixel(at2x(cell));
+    });
+    ASSERT_TRUE(moved) << "the cell under the click did not change";
+    // Every view pixel is a 2 x 2 block of one colour.
+    int uneven = 0;
+    for (int y = 0; y < 413; y += 3)
+        for (int x = 0; x < 592; x += 3) {
+            const QRgb c = moved->Image.pixel(2 * x, 2 * y);
+            uneven += moved->Image.pixel(2 * x + 1, 2 * y) != c ||
+                      moved->Image.pixel(2 * x, 2 * y + 1) != c ||
+                      moved->Image.pixel(2 * x + 1, 2 * y + 1) != c;
+        }
+    EXPECT_EQ(uneven, 0);
 }
 
 } // namespace

@@ -12,9 +12,9 @@ bool HaveXTools() {
     return true;
 }
 
-TXSession::TXSession() {
+TXSession::TXSession(const QString& Screen) {
     // Xvfb writes the display number it chose to descriptor 1.
-    FServer.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    FServer.start("Xvfb", {"-displayfd", "1", "-screen", "0", Screen, "-nolisten", "tcp"});
     if (!FServer.waitForStarted(5000))
         return;
     QByteArray number;

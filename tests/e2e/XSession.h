@@ -13,7 +13,7 @@
 
 class TXSession {
 public:
-    TXSession();
+    explicit TXSession(const QString& Screen = "1024x768x24");
     ~TXSession();
     TXSession(const TXSession&) = delete;
     TXSession& operator=(const TXSession&) = delete;
