@@ -175,6 +175,8 @@ void TFormCBG::FormCreate() {
     ui->Frame->setEnabled(false);
     try {
         GameLibrary = new TRK8Library(this);
+        // Cleared by the library itself when it goes with the window.
+        GameLibrary->AddReference(&GameLibrary);
         GameLibrary->Open(QString::fromStdString(ProgramFolder + "cbg.rk8"));
 
         TTileBG::SetGlobalImageLibrary(GameLibrary);

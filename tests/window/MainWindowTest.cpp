@@ -522,3 +522,17 @@ TEST(LibraryPalette, IsRealisedOnlyWhereTheDisplayHasAPalette) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(MainWindow, TheGlobalsGoWithTheWindow) {
+    {
+        TGameWindow w;
+        EXPECT_EQ(FormCBG, w.Form.get());
+        EXPECT_NE(GameLibrary, nullptr);
+    }
+    EXPECT_EQ(FormCBG, nullptr);
+    EXPECT_EQ(GameLibrary, nullptr);
+}
+
+} // namespace
