@@ -172,7 +172,7 @@ constexpr uint8_t lcRaw = 0;
 constexpr uint8_t lcXorStream = 2;
 constexpr uint8_t lcFill = 6;
 constexpr uint8_t lcRepeat = 7;
-constexpr uint8_t lcCopy = 8; // and every code above
+[[maybe_unused]] constexpr uint8_t lcCopy = 8; // and every code above
 
 // One line of the line-coded or plain form. Prev is the line below, or
 // nullptr for line 0.
