@@ -281,7 +281,8 @@ void TFormCBG::LoadCursors() {
 
 void TFormCBG::UpdateVersionLabel() {
     const bool on = IsCapsLockOn();
-    if (ui->lblVersion->isVisible() == on)
+    // Its own shown state, whether or not the window is on the screen yet.
+    if (ui->lblVersion->isHidden() != on)
         return;
     // The label grows to its text when first shown: measuring text loads
     // the fonts, which would slow every start-up for a label rarely seen.
