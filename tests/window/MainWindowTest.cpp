@@ -536,3 +536,19 @@ TEST(MainWindow, TheGlobalsGoWithTheWindow) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(MainWindow, ALargerClientAreaKeepsTheViewCentredOverTheBackground) {
+    TGameWindow w;
+    w->setFixedSize(700, 500);
+    w->FormResize(); // as the resize event does
+    // (700 - 596) / 2 + 2 and (500 - 417) / 2 + 2
+    EXPECT_EQ(w->ui->pbxMain->pos(), QPoint(54, 43));
+    EXPECT_EQ(w->ui->Frame->pos(), QPoint(52, 41));
+    EXPECT_EQ(w->ui->cmdStart->pos(), QPoint(54 + 15, 43 + 316));
+    EXPECT_EQ(w->ui->cmdEx2->pos(), QPoint(54 + 13, 43 + 299));
+    EXPECT_EQ(w->ui->cmdT3->pos(), QPoint(146 + 54, 91 + 43));
+}
+
+} // namespace
