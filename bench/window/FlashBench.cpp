@@ -45,9 +45,17 @@ struct TWonGame {
     std::unique_ptr<TFormCBG> Form;
 };
 
-TWonGame& Game() {
-    static TWonGame game;
+// Made at first use and dropped by main while the application still exists:
+// a window must not outlive QApplication.
+std::unique_ptr<TWonGame>& GameHolder() {
+    static std::unique_ptr<TWonGame> game;
     return game;
+}
+
+TWonGame& Game() {
+    if (!GameHolder())
+        GameHolder() = std::make_unique<TWonGame>();
+    return *GameHolder();
 }
 
 void ReportShare(benchmark::State& State, double Seconds) {
@@ -92,6 +100,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    GameHolder().reset();
     benchmark::Shutdown();
     return 0;
 }
