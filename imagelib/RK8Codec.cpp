@@ -119,10 +119,11 @@ struct TSource {
 
 #ifdef __SSE2__
 // Fast paths for items away from the end of the target block: they store
-// whole 16-byte vectors and may write up to 31 bytes past the item, into
-// pixels of the segment that are decoded (and so overwritten) later. They
-// run only while WideSlack bytes of the block are left after the item's start.
-constexpr std::size_t WideSlack = 16 + 256 + 32;
+// whole 16-byte vectors and may write past the item, into pixels of the
+// segment that are decoded (and so overwritten) later: up to 32 bytes of
+// literals, then an item of up to 256 bytes. They run only while WideSlack
+// bytes of the block are left where they start.
+constexpr std::size_t WideSlack = 32 + 256 + 16;
 
 inline void Store16(uint8_t* Target, __m128i Value) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(Target), Value);
@@ -223,15 +224,11 @@ public:
 private:
     // Escape-coded stream items from column X to the end of the line.
     uint32_t Stream(uint8_t* Line, const uint8_t* Prev, uint32_t X) {
+#ifdef __SSE2__
+        X = WideStream(Line, Prev, X);
+#endif
         while (X < FWidth) {
             const uint32_t rest = FWidth - X;
-#ifdef __SSE2__
-            if (FSource.Left() >= 16 &&
-                static_cast<std::size_t>(FBlockEnd - (Line + X)) >= WideSlack) {
-                X = WideItem(Line, Prev, X, rest);
-                continue;
-            }
-#endif
             const uint32_t left = FSource.Left();
             const uint32_t literals = LiteralSpan(FSource.P, rest < left ? rest : left, FA, FT);
             if (literals > 0) {
@@ -282,54 +279,88 @@ private:
     }
 
 #ifdef __SSE2__
-    // One stream item, or a span of up to 16 literals, with at least 16
-    // source bytes left (every item is at most 3 bytes).
-    uint32_t WideItem(uint8_t* Line, const uint8_t* Prev, uint32_t X, uint32_t Rest) {
+    // Stream items while at least 16 source bytes are left (every item is at
+    // most 3) and the item starts WideSlack bytes before the block's end.
+    // Works on locals: stores through Out may alias any byte, so members
+    // would be reloaded after every store.
+    uint32_t WideStream(uint8_t* Line, const uint8_t* Prev, uint32_t X) {
+        const __m128i escapeA = _mm_set1_epi8(static_cast<char>(FA));
+        const __m128i escapeT = _mm_set1_epi8(static_cast<char>(FT));
+        const uint8_t a = FA;
+        const uint8_t t = FT;
         const uint8_t* p = FSource.P;
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const unsigned hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
-                                  _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(FA))),
-                                  _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(FT)))))) |
-                              0x10000u;
-        uint32_t literals = static_cast<uint32_t>(__builtin_ctz(hits));
-        if (literals > 0) {
-            Store16(Line + X, v);
-            if (literals > Rest)
-                literals = Rest;
-            FSource.P += literals;
-            return X + literals;
-        }
-        uint32_t count;
-        uint8_t value;
-        if (p[0] == FT) {
-            value = p[1] == FT || p[1] == FA ? FT : p[1];
-            count = p[1] == FT ? 2 : p[1] == FA ? 1 : 3;
-            FSource.P += 2;
-        } else if (p[1] == 2) {
-            if (!Prev)
-                CopyInFirstLine();
-            const uint32_t copy = p[2] ? p[2] : Rest;
-            if (copy > Rest)
+        const uint8_t* const end = FSource.End;
+        const uint8_t* const blockEnd = FBlockEnd;
+        uint8_t* out = Line + X;
+        uint8_t* const lineEnd = Line + FWidth;
+        if (end - p < 32 || static_cast<std::size_t>(blockEnd - out) < WideSlack)
+            return X;
+        // Items start while 32 source bytes and WideSlack bytes of the block
+        // are left: one bound for each pointer.
+        const uint8_t* const sourceLimit = end - 32;
+        const uint8_t* const outLimit = static_cast<std::size_t>(blockEnd - lineEnd) >= WideSlack
+                                            ? lineEnd
+                                            : blockEnd - WideSlack + 1;
+        while (out < outLimit && p <= sourceLimit) {
+            const uint32_t rest = static_cast<uint32_t>(lineEnd - out);
+            // Literals up to the first escape, then that escape's item; see
+            // the run stream for why the first byte is tested alone.
+            uint32_t taken = 0;
+            if (*p != a && *p != t) {
+                // 32 bytes at a time: most spans end within them.
+                const __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+                const __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+                const auto h0 = static_cast<uint32_t>(_mm_movemask_epi8(
+                    _mm_or_si128(_mm_cmpeq_epi8(v0, escapeA), _mm_cmpeq_epi8(v0, escapeT))));
+                const auto h1 = static_cast<uint32_t>(_mm_movemask_epi8(
+                    _mm_or_si128(_mm_cmpeq_epi8(v1, escapeA), _mm_cmpeq_epi8(v1, escapeT))));
+                const uint64_t hits = h0 | (uint64_t{h1} << 16) | (uint64_t{1} << 32);
+                const auto literals = static_cast<uint32_t>(__builtin_ctzll(hits));
+                Store16(out, v0);
+                Store16(out + 16, v1);
+                taken = literals < rest ? literals : rest;
+                p += taken;
+                out += taken;
+                if (literals >= 32 || taken == rest || end - p < 3)
+                    continue;
+            }
+            const uint32_t left = rest - taken;
+            uint32_t count;
+            uint8_t value;
+            if (p[0] == t) {
+                value = p[1] == t || p[1] == a ? t : p[1];
+                count = p[1] == t ? 2 : p[1] == a ? 1 : 3;
+                p += 2;
+            } else if (p[1] == 2) {
+                if (!Prev)
+                    CopyInFirstLine();
+                const uint32_t copy = p[2] ? p[2] : left;
+                if (copy > left)
+                    LineOverflow();
+                const uint8_t* below = Prev + (out - Line);
+                if (copy <= 255)
+                    CopyWide(out, below, copy);
+                else
+                    std::memcpy(out, below, copy);
+                p += 3;
+                out += copy;
+                continue;
+            } else if (p[1] < 2) {
+                value = a;
+                count = p[1] + 1u;
+                p += 2;
+            } else {
+                value = p[2];
+                count = p[1];
+                p += 3;
+            }
+            if (count > left)
                 LineOverflow();
-            if (copy <= 255)
-                CopyWide(Line + X, Prev + X, copy);
-            else
-                std::memcpy(Line + X, Prev + X, copy);
-            FSource.P += 3;
-            return X + copy;
-        } else if (p[1] < 2) {
-            value = FA;
-            count = p[1] + 1u;
-            FSource.P += 2;
-        } else {
-            value = p[2];
-            count = p[1];
-            FSource.P += 3;
+            FillWide(out, value, count);
+            out += count;
         }
-        if (count > Rest)
-            LineOverflow();
-        FillWide(Line + X, value, count);
-        return X + count;
+        FSource.P = p;
+        return static_cast<uint32_t>(out - Line);
     }
 #endif
 
@@ -342,79 +373,134 @@ private:
 
 } // namespace
 
-void TRK8ImageSegment::DecodeSegmentRuns(const uint8_t* Source, uint32_t Size, uint8_t* Target,
-                                         uint16_t Width, uint16_t Lines) const {
-    const uint8_t a = RunEscape();
-    const uint32_t lineWidth = TRK8Image::LineWidth(Width);
-    TSource source{Source, Source + Size};
-    uint32_t pending = 0; // pixels of the current run still to write; crosses lines
-    uint8_t value = 0;
+namespace {
+
+// The segment run stream, span by span: a span is one line's pixels, or all
+// lines at once when they have no padding. A run may go on into the next span.
+class TRunDecoder {
+public:
+    TRunDecoder(TSource& Source, uint8_t RunEscape, const uint8_t* BlockEnd)
+        : FSource(Source), FA(RunEscape), FBlockEnd(BlockEnd) {}
+
+    void Span(uint8_t* Out, uint8_t* const End) {
+        if (FPending > 0) {
+            const uint32_t count = Room(Out, End, FPending);
+            FillBytes(Out, FValue, count);
+            Out += count;
+            FPending -= count;
+        }
 #ifdef __SSE2__
-    const uint8_t* const blockEnd = Target + static_cast<std::size_t>(Lines) * lineWidth;
-    const __m128i escapes = _mm_set1_epi8(static_cast<char>(a));
-#endif
-    for (uint32_t k = 0; k < Lines; ++k) {
-        uint8_t* line = Target + k * lineWidth;
-        uint32_t x = 0;
-        while (x < Width) {
-            const uint32_t rest = Width - x;
-            if (pending > 0) {
-                const uint32_t count = pending < rest ? pending : rest;
-                FillBytes(line + x, value, count);
-                x += count;
-                pending -= count;
-                continue;
-            }
-#ifdef __SSE2__
-            if (source.Left() >= 16 &&
-                static_cast<std::size_t>(blockEnd - (line + x)) >= WideSlack) {
-                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source.P));
+        // Locals, not members: stores through Out may alias any byte, so the
+        // compiler would reload members after every store.
+        const __m128i escapes = _mm_set1_epi8(static_cast<char>(FA));
+        const uint8_t* p = FSource.P;
+        const uint8_t* const sourceEnd = FSource.End;
+        const uint8_t* const blockEnd = FBlockEnd;
+        const uint8_t a = FA;
+        uint32_t pending = FPending;
+        uint8_t last = FValue;
+        const bool wide =
+            sourceEnd - p >= 16 && static_cast<std::size_t>(blockEnd - Out) >= WideSlack;
+        // One bound for each pointer, as in the line-coded stream.
+        const uint8_t* const sourceLimit = wide ? sourceEnd - 16 : p;
+        const uint8_t* const outLimit = !wide ? Out
+                                        : static_cast<std::size_t>(blockEnd - End) >= WideSlack
+                                            ? End
+                                            : blockEnd - WideSlack + 1;
+        while (Out < outLimit && p <= sourceLimit) {
+            // Literals up to the first escape, then that escape's run. A
+            // plain test of the first byte keeps run after run off the
+            // vector scan, whose result the next item would have to wait for.
+            if (*p != a) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
                 const unsigned hits =
                     static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, escapes))) | 0x10000u;
-                uint32_t literals = static_cast<uint32_t>(__builtin_ctz(hits));
-                if (literals > 0) {
-                    Store16(line + x, v);
-                    if (literals > rest)
-                        literals = rest;
-                    source.P += literals;
-                    x += literals;
+                const uint32_t literals = static_cast<uint32_t>(__builtin_ctz(hits));
+                Store16(Out, v);
+                const uint32_t taken = Room(Out, End, literals);
+                p += taken;
+                Out += taken;
+                if (literals >= 16 || Out == End || sourceEnd - p < 3)
                     continue;
-                }
-                const uint8_t n = source.P[1];
-                if (n >= 2) {
-                    value = source.P[2];
-                    pending = n;
-                    source.P += 3;
-                } else {
-                    value = a;
-                    pending = n + 1u;
-                    source.P += 2;
-                }
-                const uint32_t count = pending < rest ? pending : rest;
-                FillWide(line + x, value, count);
-                x += count;
-                pending -= count;
-                continue;
             }
-#endif
-            const uint32_t left = source.Left();
-            const uint32_t literals = LiteralSpan(source.P, rest < left ? rest : left, a, a);
-            if (literals > 0) {
-                CopyBytes(line + x, source.P, literals);
-                source.P += literals;
-                x += literals;
-                continue;
-            }
-            source.Next(); // the escape, or the end of the source
-            const uint8_t n = source.Next();
-            if (n >= 2) {
-                value = source.Next();
-                pending = n;
+            const uint8_t n = p[1];
+            // A branch rather than a select: predicted, it lets the next item
+            // start before this one's count byte has been read.
+            uint32_t length;
+            if (__builtin_expect(n >= 2, 1)) {
+                last = p[2];
+                length = n;
+                p += 3;
             } else {
-                value = a;
-                pending = n + 1u;
+                last = a;
+                length = n + 1u;
+                p += 2;
+            }
+            const uint32_t count = Room(Out, End, length);
+            FillWide(Out, last, count);
+            Out += count;
+            pending = length - count;
+        }
+        FSource.P = p;
+        FPending = pending;
+        FValue = last;
+#endif
+        while (Out < End) {
+            if (FPending > 0) {
+                const uint32_t count = Room(Out, End, FPending);
+                FillBytes(Out, FValue, count);
+                Out += count;
+                FPending -= count;
+                continue;
+            }
+            const uint32_t literals =
+                LiteralSpan(FSource.P, Room(Out, End, FSource.Left()), FA, FA);
+            if (literals > 0) {
+                CopyBytes(Out, FSource.P, literals);
+                FSource.P += literals;
+                Out += literals;
+                continue;
+            }
+            FSource.Next(); // the escape, or the end of the source
+            const uint8_t n = FSource.Next();
+            if (n >= 2) {
+                FValue = FSource.Next();
+                FPending = n;
+            } else {
+                FValue = FA;
+                FPending = n + 1u;
             }
         }
+    }
+
+private:
+    static uint32_t Room(const uint8_t* Out, const uint8_t* End, uint32_t Count) {
+        const auto room = static_cast<uint32_t>(End - Out);
+        return Count < room ? Count : room;
+    }
+
+    TSource& FSource;
+    const uint8_t FA;
+    const uint8_t* const FBlockEnd;
+    uint32_t FPending = 0; // pixels of the current run still to write
+    uint8_t FValue = 0;
+};
+
+} // namespace
+
+void TRK8ImageSegment::DecodeSegmentRuns(const uint8_t* Source, uint32_t Size, uint8_t* Target,
+                                         uint16_t Width, uint16_t Lines) const {
+    const uint32_t lineWidth = TRK8Image::LineWidth(Width);
+    uint8_t* const blockEnd = Target + static_cast<std::size_t>(Lines) * lineWidth;
+    TSource source{Source, Source + Size};
+    TRunDecoder decoder(source, RunEscape(), blockEnd);
+    if (lineWidth == Width) {
+        decoder.Span(Target, blockEnd);
+        return;
+    }
+    for (uint32_t k = 0; k < Lines; ++k) {
+        uint8_t* line = Target + k * lineWidth;
+        decoder.Span(line, line + Width);
         std::memset(line + Width, 0, lineWidth - Width);
     }
 }

@@ -136,8 +136,10 @@ struct TReference {
 };
 
 // A random well-formed encoding of a Width x Lines band.
+// LiteralShare is the percentage of stream items that are single literals;
+// high shares give the long literal spans that are copied in vectors.
 TBytes RandomEncoding(std::mt19937& Random, uint16_t Width, uint16_t Lines, uint8_t A, uint8_t T,
-                      uint8_t Flags) {
+                      uint8_t Flags, uint32_t LiteralShare) {
     auto pick = [&](uint32_t lo, uint32_t hi) {
         return std::uniform_int_distribution<uint32_t>(lo, hi)(Random);
     };
@@ -156,7 +158,7 @@ TBytes RandomEncoding(std::mt19937& Random, uint16_t Width, uint16_t Lines, uint
     }
     if (Flags & sfSegmentRuns) {
         for (uint32_t left = uint32_t(Width) * Lines; left > 0;) {
-            const uint32_t kind = pick(0, 9);
+            const uint32_t kind = pick(0, 99) < LiteralShare ? 0 : pick(5, 9);
             if (kind < 5) {
                 out.push_back(literal());
                 --left;
@@ -196,7 +198,7 @@ TBytes RandomEncoding(std::mt19937& Random, uint16_t Width, uint16_t Lines, uint
                 out.push_back(codes[pick(0, k > 0 ? 4 : 3)]);
                 while (x < Width) {
                     const uint32_t left = Width - x;
-                    const uint32_t item = pick(0, 11);
+                    const uint32_t item = pick(0, 99) < LiteralShare ? 0 : pick(5, 11);
                     if (item < 5) {
                         out.push_back(literal());
                         x += 1;
@@ -244,7 +246,7 @@ TEST(CodecReference, RandomBandsDecodeAsTheFormatReads) {
     std::mt19937 random(20261218);
     const uint8_t forms[] = {0, sfPlainLines, sfSegmentRuns};
     int compared = 0, failures = 0;
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < 900; ++round) {
         const uint8_t flags = forms[round % 3];
         const uint16_t width = static_cast<uint16_t>(
             std::uniform_int_distribution<int>(1, round % 4 == 0 ? 700 : 90)(random));
@@ -252,7 +254,8 @@ TEST(CodecReference, RandomBandsDecodeAsTheFormatReads) {
             static_cast<uint16_t>(std::uniform_int_distribution<int>(1, 12)(random));
         const uint8_t a = static_cast<uint8_t>(random()),
                       t = static_cast<uint8_t>(a + 1 + random() % 255);
-        TBytes source = RandomEncoding(random, width, lines, a, t, flags);
+        const uint32_t shares[] = {40, 90, 99};
+        TBytes source = RandomEncoding(random, width, lines, a, t, flags, shares[round / 3 % 3]);
         for (int damage = 0; damage < 4; ++damage) {
             if (damage > 0 && !source.empty()) {
                 // Damage: change a byte, or cut the stream short.
