@@ -1,6 +1,7 @@
 // The program entry: settings and folders, the display check, one running
 // copy, the data-file check, then the windows and the message loop.
 
+#include "dialogs/GameDialogs.h"
 #include "platform/SingleInstance.h"
 #include "window/Cbg_main.h"
 #include "window/DisplayCheck.h"
@@ -9,14 +10,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QScreen>
 #include <QTimer>
 #include <memory>
-
-#if __has_include("dialogs/GameDialogs.h")
-#include "dialogs/GameDialogs.h"
-#define CBG_HAVE_DIALOGS 1
-#endif
 
 namespace {
 
@@ -49,6 +46,9 @@ int Run() {
     // The application's title. Not set as the display name, which Qt would
     // append to every window's caption.
     QCoreApplication::setApplicationName("Cubango");
+    // The menu entry and the taskbar find the game's icon through these.
+    QGuiApplication::setDesktopFileName("org.example.Cubango");
+    QApplication::setWindowIcon(QIcon(":/icons/cubango-64.png"));
 
     auto form = std::make_unique<TFormCBG>();
     channel.OnMessage = [&form] { form->InstanceMessageReceived(); };
@@ -62,9 +62,7 @@ int Run() {
         if (dialogsMade)
             return;
         dialogsMade = true;
-#ifdef CBG_HAVE_DIALOGS
         CreateGameDialogs(*form);
-#endif
         form->FormShow();
     };
     form->OnFirstFrame = makeDialogs;
