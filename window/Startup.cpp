@@ -101,6 +101,7 @@ void LocateFolders() {
             InstallFolder.clear();
         reg.CloseKey();
     }
+    RemakeUserDataFolder(InstallFolder);
 
     if (!IsFolder(InstallFolder) && !devHome.empty()) {
         InstallFolder = devHome + "/CBG";

@@ -40,3 +40,10 @@ std::string InstallFolderWithoutSetting(const std::string& ProgramFolder, bool P
     }
     return folder;
 }
+
+void RemakeUserDataFolder(const std::string& Folder) {
+    std::string own = UserDataFolder();
+    if (Folder.empty() || (Folder != own && Folder + "/" != own))
+        return;
+    QDir().mkpath(QString::fromStdString(own));
+}

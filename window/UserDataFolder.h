@@ -24,3 +24,9 @@ bool FolderIsWritable(const std::string& Folder);
 // returned, so the caller's missing-folder check names it.
 std::string InstallFolderWithoutSetting(const std::string& ProgramFolder, bool ProgramIsWritable,
                                         TRegistry& Reg);
+
+// A player who deleted the folder the game made for them gets it back, empty,
+// instead of a game that refuses every start: Folder is made again when it is
+// UserDataFolder() (with or without its final "/"). Any other folder is left
+// to the caller's missing-folder check.
+void RemakeUserDataFolder(const std::string& Folder);

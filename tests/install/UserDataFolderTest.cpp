@@ -175,6 +175,33 @@ TEST(LocateFolders, ReadOnlyProgramFolderUsesTheUserFolderFromThenOn) {
     EXPECT_EQ(InstallFolder, home.Folder("data/Velworks/CBG"));
 }
 
+// The folder the game registered is made again when a player deleted it;
+// any other missing "Directory" still stops the start.
+TEST(LocateFolders, DeletedUserFolderComesBackButNoOtherMissingFolder) {
+    struct TCase {
+        const char* Directory;
+        bool Starts;
+    };
+    for (const TCase& c : {TCase{"data/Velworks/CBG/", true}, TCase{"data/Velworks/CBG", true},
+                           TCase{"data/Velworks/Other/", false}}) {
+        SCOPED_TRACE(c.Directory);
+        TUserHome home;
+        QDir().mkpath(home.Path("config/Velworks"));
+        QFile f(home.Path("config/Velworks/CBG.conf"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(("[General]\nDirectory=" + home.Path(c.Directory) + "\n").toUtf8());
+        f.close();
+        if (c.Starts) {
+            ASSERT_NO_THROW(LocateFolders());
+            EXPECT_EQ(InstallFolder, home.Folder("data/Velworks/CBG"));
+            EXPECT_TRUE(QDir(home.Path("data/Velworks/CBG")).exists());
+        } else {
+            EXPECT_THROW(LocateFolders(), std::runtime_error);
+            EXPECT_FALSE(QDir(home.Path("data/Velworks/Other")).exists());
+        }
+    }
+}
+
 TEST(LocateFolders, DevHomeStillWinsOverTheUserFolder) {
     TUserHome home;
     QDir().mkpath(home.Path("dev/CBG"));
