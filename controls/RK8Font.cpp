@@ -47,8 +47,7 @@ TRK8Font::TRK8Font(const TRK8FontMetrics& Metrics, QObject* Owner, const std::st
             FImageData = library->GetImageData(FNode);
             // The library clears the field when it goes, so the font never
             // hands a node back to a library that is gone.
-            FLibrary = library;
-            library->AddReference(&FLibrary);
+            FLibrary.Set(library);
         } catch (...) {
             library->FreeImage(FNode);
             throw;
@@ -57,10 +56,8 @@ TRK8Font::TRK8Font(const TRK8FontMetrics& Metrics, QObject* Owner, const std::st
 }
 
 TRK8Font::~TRK8Font() {
-    if (FLibrary) {
+    if (FLibrary)
         FLibrary->FreeImage(FNode);
-        FLibrary->RemoveReference(&FLibrary);
-    }
 }
 
 void TRK8Font::DrawText(TPoint& Pen, TRK8ImageData& Target, const std::string& Text) {

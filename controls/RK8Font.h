@@ -17,6 +17,7 @@
 #include <QObject>
 
 #include "controls/FontErrors.h"
+#include "controls/LibraryReference.h"
 #include "controls/RK8FontMetrics.h"
 #include "platform/Rect.h"
 
@@ -62,7 +63,7 @@ public:
 private:
     TRK8Font(const TRK8FontMetrics& Metrics, QObject* Owner, const std::string& Name);
 
-    TRK8Library* FLibrary = nullptr; // cleared by the library when it goes
+    TLibraryReference FLibrary;
     TImageNode* FNode = nullptr;
     TRK8ImageData* FImageData = nullptr;
     const std::array<TRK8GlyphEntry, GlyphCount>* FGlyphs = nullptr;

@@ -9,7 +9,7 @@
 #include "platform/DeviceContext.h"
 #include "surfaces/RK8ImageData.h"
 
-TRK8Library* TTileBG::FGlobalLibrary = nullptr;
+TLibraryReference TTileBG::FGlobalLibrary;
 
 TTileBG::TTileBG(QWidget* Parent) : QWidget(Parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -24,30 +24,18 @@ TTileBG::TTileBG(QWidget* Parent) : QWidget(Parent) {
 
 TTileBG::~TTileBG() {
     ReleaseImages();
-    if (FLibrary)
-        FLibrary->RemoveReference(&FLibrary);
 }
 
 void TTileBG::SetGlobalImageLibrary(TRK8Library* Library) {
-    if (Library == FGlobalLibrary)
-        return;
-    if (FGlobalLibrary)
-        FGlobalLibrary->RemoveReference(&FGlobalLibrary);
-    FGlobalLibrary = Library;
-    if (Library)
-        Library->AddReference(&FGlobalLibrary);
+    FGlobalLibrary.Set(Library);
 }
 
 void TTileBG::SetImageLibrary(TRK8Library* Library) {
-    if (FLibrary) {
-        FLibrary->RemoveReference(&FLibrary);
+    if (FLibrary)
         ReleaseImages();
-    }
-    FLibrary = Library;
-    if (Library) {
-        Library->AddReference(&FLibrary);
+    FLibrary.Set(Library);
+    if (Library)
         SetImageName(FImageName);
-    }
 }
 
 TRK8Library* TTileBG::GetImageLibrary() {

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "controls/BackingStore.h"
+#include "controls/LibraryReference.h"
 
 class TImageNode;
 class TRK8ImageData;
@@ -49,9 +50,9 @@ private:
     void Paint();
     void PaintPlaceholder();
 
-    static TRK8Library* FGlobalLibrary;
+    static TLibraryReference FGlobalLibrary;
 
-    TRK8Library* FLibrary = nullptr;
+    TLibraryReference FLibrary;
     TImageNode* FNode = nullptr;
     TRK8ImageData* FTile = nullptr;
     TBackingStore FBacking{*this};

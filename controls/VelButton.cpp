@@ -11,7 +11,7 @@
 #include "platform/DeviceContext.h"
 #include "surfaces/RK8ImageData.h"
 
-TRK8Library* TVelButton::FGlobalLibrary = nullptr;
+TLibraryReference TVelButton::FGlobalLibrary;
 
 TVelButton::TVelButton(QWidget* Parent) : QWidget(Parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -21,30 +21,18 @@ TVelButton::TVelButton(QWidget* Parent) : QWidget(Parent) {
 
 TVelButton::~TVelButton() {
     ReleaseImages();
-    if (FLibrary)
-        FLibrary->RemoveReference(&FLibrary);
 }
 
 void TVelButton::SetGlobalImageLibrary(TRK8Library* Library) {
-    if (Library == FGlobalLibrary)
-        return;
-    if (FGlobalLibrary)
-        FGlobalLibrary->RemoveReference(&FGlobalLibrary);
-    FGlobalLibrary = Library;
-    if (Library)
-        Library->AddReference(&FGlobalLibrary);
+    FGlobalLibrary.Set(Library);
 }
 
 void TVelButton::SetImageLibrary(TRK8Library* Library) {
-    if (FLibrary) {
-        FLibrary->RemoveReference(&FLibrary);
+    if (FLibrary)
         ReleaseImages();
-    }
-    FLibrary = Library;
-    if (Library) {
-        Library->AddReference(&FLibrary);
+    FLibrary.Set(Library);
+    if (Library)
         SetImageName(FImageName);
-    }
 }
 
 TRK8Library* TVelButton::GetImageLibrary() {

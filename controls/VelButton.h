@@ -21,6 +21,7 @@
 #include <QWidget>
 
 #include "controls/BackingStore.h"
+#include "controls/LibraryReference.h"
 #include "platform/Rect.h"
 
 class TImageNode;
@@ -110,9 +111,9 @@ private:
     void MouseMove(int32_t X, int32_t Y);
     void MouseUp(int32_t X, int32_t Y);
 
-    static TRK8Library* FGlobalLibrary;
+    static TLibraryReference FGlobalLibrary;
 
-    TRK8Library* FLibrary = nullptr;
+    TLibraryReference FLibrary;
     TImageNode* FFramesNode = nullptr;
     TRK8ImageData* FFrames = nullptr;
     TImageNode* FComposedNode = nullptr;

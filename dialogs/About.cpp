@@ -53,8 +53,6 @@ TDlgAbout::TDlgAbout(TRK8Library* Library, QWidget* Parent)
     setFixedSize(427, 278);
     if (QFile::exists(GameIcon))
         setWindowIcon(QIcon(GameIcon));
-    if (FLibrary)
-        FLibrary->AddReference(&FLibrary);
 
     setFont(DialogFont(TFontFamily::ffSans, 12));
     SetTextColor(*this, Qt::black);
@@ -100,10 +98,8 @@ TDlgAbout::TDlgAbout(TRK8Library* Library, QWidget* Parent)
 }
 
 TDlgAbout::~TDlgAbout() {
-    if (FLibrary) {
+    if (FLibrary)
         FLibrary->FreeImage(FAboutNode);
-        FLibrary->RemoveReference(&FLibrary);
-    }
 }
 
 bool TDlgAbout::OpenWithDesktop(const QUrl& Url) {

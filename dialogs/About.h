@@ -7,6 +7,7 @@
 // The library may go before the dialog: the dialog registers its reference
 // with it and then draws no picture.
 
+#include "controls/LibraryReference.h"
 #include "window/DialogHooks.h"
 
 #include <QDialog>
@@ -68,7 +69,7 @@ private:
     static bool OpenWithDesktop(const QUrl& Url);
 
     std::unique_ptr<Ui::DlgAbout> ui;
-    TRK8Library* FLibrary = nullptr;
+    TLibraryReference FLibrary;
     TImageNode* FAboutNode = nullptr;
     bool FLinkHot = false;
 };
