@@ -3,6 +3,7 @@
 
 #include "dialogs/GameDialogs.h"
 #include "platform/SingleInstance.h"
+#include "platform/TerminationSignals.h"
 #include "window/Cbg_main.h"
 #include "window/DisplayCheck.h"
 #include "window/Header.h"
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
+    QuitOnTerminationSignals();
     InitialiseStartup();
     const int result = Run();
     FinaliseStartup();
