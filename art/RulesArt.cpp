@@ -67,9 +67,9 @@ const QImage& RulesImage() {
         MiniBoard(p, {136, 99}, {{0, 0}, {1, 1}, {2, 2}, {3, 3}});
         lines(25, 131, {"the same cell in each block"}, bold);
         lines(25, 150, {"the same picture in each"}, bold);
-        p.fillRect(QRect(10, 170, w - 20, 1), QColor(214, 194, 156));
-        lines(7, 176, {"A full board with no line is a", "draw."}, body);
-        lines(7, 201, {"Press a lamp to flash every line", "of its kind."}, body,
+        p.fillRect(QRect(10, 168, w - 20, 1), QColor(214, 194, 156));
+        lines(7, 173, {"A full board with no line is a", "draw."}, body);
+        lines(7, 197, {"Press a lamp to flash every line", "of its kind."}, body,
               QColor(128, 82, 40));
         p.end();
         return image;
