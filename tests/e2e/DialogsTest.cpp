@@ -4,57 +4,15 @@
 
 #include "tests/e2e/XSession.h"
 
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QThread>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
-// A fresh home and a program folder with copies of the game and its
-// pictures.
-struct TInstall {
-    TInstall() {
-        QDir().mkpath(Path("home/.config"));
-        QDir().mkpath(Path("run"));
-        QFile::setPermissions(Path("run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                               QFileDevice::ExeOwner);
-        QDir().mkpath(Path("prog"));
-        QFile::copy(CUBANGO_EXE, Path("prog/cubango"));
-        QFile::copy(CUBANGO_DATA, Path("prog/cbg.rk8"));
-    }
-    QString Path(const QString& Sub) const { return Dir.path() + "/" + Sub; }
-    QByteArray Settings() const {
-        QFile f(Path("home/.config/Velworks/CBG.conf"));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-    QTemporaryDir Dir;
-};
-
 // One run of the game, and its main window once it is there.
-struct TGame {
-    TGame(const TXSession& X, const TInstall& I) : X(X) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", X.Display());
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.insert("HOME", I.Path("home"));
-        env.insert("XDG_CONFIG_HOME", I.Path("home/.config"));
-        env.insert("XDG_RUNTIME_DIR", I.Path("run"));
-        Process.setProcessEnvironment(env);
-        Process.setProcessChannelMode(QProcess::ForwardedChannels);
-        Process.start(I.Path("prog/cubango"), {});
-        Process.waitForStarted(5000);
-        Main = X.WaitForWindow("Cubango", 15000);
-    }
-    ~TGame() {
-        if (Process.state() != QProcess::NotRunning) {
-            Process.kill();
-            Process.waitForFinished(3000);
-        }
-    }
+struct TGameWindow : TGame {
+    TGameWindow(const TXSession& X, const TInstall& I)
+        : TGame(X, I), X(X), Main(X.WaitForWindow("Cubango", 15000)) {}
     // Closes the main window as a player does; true when the game ended well.
     bool Quit() {
         X.Activate(Main);
@@ -62,7 +20,6 @@ struct TGame {
         return Process.waitForFinished(10000) && Process.exitCode() == 0;
     }
     const TXSession& X;
-    QProcess Process;
     QString Main;
 };
 
@@ -71,17 +28,6 @@ void ClickIn(const TXSession& X, const QString& Window, QPoint P) {
     const QRect area = X.Geometry(Window);
     X.Click(area.x() + P.x(), area.y() + P.y());
     QThread::msleep(300);
-}
-
-bool WaitFor(int TimeoutMs, const std::function<bool()>& Done) {
-    QElapsedTimer timer;
-    timer.start();
-    do {
-        if (Done())
-            return true;
-        QThread::msleep(150);
-    } while (timer.elapsed() < TimeoutMs);
-    return false;
 }
 
 bool Gone(const TXSession& X, const QString& Title) {
@@ -105,18 +51,11 @@ int CellsChanged(const QImage& Before, const QImage& After) {
     return n;
 }
 
-#define SKIP_WITHOUT_X()                                                                           \
-    if (!HaveXTools())                                                                             \
-        GTEST_SKIP() << "Xvfb, openbox, xdotool, x11-utils or imagemagick missing";                \
-    TXSession x;                                                                                   \
-    if (!x.Running())                                                                              \
-        GTEST_SKIP() << "Xvfb did not start";
-
 TEST(EndToEndDialogs, UntickedAboutBoxStaysAwayFromTheNextStart) {
     SKIP_WITHOUT_X();
     TInstall install;
     {
-        TGame game(x, install);
+        TGameWindow game(x, install);
         ASSERT_FALSE(game.Main.isEmpty()) << "no main window";
         const QString about = x.WaitForWindow("Cubango: About", 10000);
         ASSERT_FALSE(about.isEmpty()) << "the first start showed no About box";
@@ -128,7 +67,7 @@ TEST(EndToEndDialogs, UntickedAboutBoxStaysAwayFromTheNextStart) {
     }
     EXPECT_TRUE(install.Settings().contains("SplashScreen=0")) << install.Settings().constData();
     {
-        TGame game(x, install);
+        TGameWindow game(x, install);
         ASSERT_FALSE(game.Main.isEmpty()) << "no main window";
         EXPECT_TRUE(x.WaitForWindow("Cubango: About", 2500).isEmpty());
         ASSERT_TRUE(game.Quit());
@@ -139,7 +78,7 @@ TEST(EndToEndDialogs, UntickedAboutBoxStaysAwayFromTheNextStart) {
 TEST(EndToEndDialogs, ComputerInSlot1PlaysTheGameByItself) {
     SKIP_WITHOUT_X();
     TInstall install;
-    TGame game(x, install);
+    TGameWindow game(x, install);
     ASSERT_FALSE(game.Main.isEmpty()) << "no main window";
     const QString about = x.WaitForWindow("Cubango: About", 10000);
     ASSERT_FALSE(about.isEmpty());

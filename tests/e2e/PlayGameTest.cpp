@@ -2,10 +2,7 @@
 
 #include "tests/e2e/XSession.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
 #include <array>
@@ -15,55 +12,6 @@
 #include <vector>
 
 namespace {
-
-// A fresh home and a program folder holding copies of the game and its
-// pictures, so that the roster written at exit lands here and nowhere else.
-struct TInstall {
-    TInstall() {
-        QDir().mkpath(Path("home/.config"));
-        QDir().mkpath(Path("run"));
-        QFile::setPermissions(Path("run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                               QFileDevice::ExeOwner);
-        QDir().mkpath(Path("prog"));
-        QFile::copy(CUBANGO_EXE, Path("prog/cubango"));
-        QFile::copy(CUBANGO_DATA, Path("prog/cbg.rk8"));
-    }
-    QString Path(const QString& Sub) const { return Dir.path() + "/" + Sub; }
-    QByteArray Read(const QString& Sub) const {
-        QFile f(Path(Sub));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-    void Write(const QString& Sub, const QByteArray& Text) const {
-        QFile f(Path(Sub));
-        f.open(QIODevice::WriteOnly);
-        f.write(Text);
-    }
-    QTemporaryDir Dir;
-};
-
-struct TGame {
-    TGame(const TXSession& X, const TInstall& I, const QString& ScaleFactor = {}) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", X.Display());
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.insert("HOME", I.Path("home"));
-        env.insert("XDG_CONFIG_HOME", I.Path("home/.config"));
-        env.insert("XDG_RUNTIME_DIR", I.Path("run"));
-        if (!ScaleFactor.isEmpty())
-            env.insert("QT_SCREEN_SCALE_FACTORS", ScaleFactor);
-        Process.setProcessEnvironment(env);
-        Process.setProcessChannelMode(QProcess::ForwardedChannels);
-        Process.start(I.Path("prog/cubango"), {});
-        Process.waitForStarted(5000);
-    }
-    ~TGame() {
-        if (Process.state() != QProcess::NotRunning) {
-            Process.kill();
-            Process.waitForFinished(3000);
-        }
-    }
-    QProcess Process;
-};
 
 // Board geometry in view pixels: the middle of a cell's tile.
 QPoint CellCentre(int X, int Y, int Q) {
@@ -110,14 +58,12 @@ struct TWindow {
 // Waits until Done holds for a fresh view, up to TimeoutMs.
 std::optional<TView> WaitForView(const TWindow& W, int TimeoutMs,
                                  const std::function<bool(const TView&)>& Done) {
-    QElapsedTimer timer;
-    timer.start();
-    do {
-        TView v = W.View();
-        if (Done(v))
-            return v;
-        QThread::msleep(150);
-    } while (timer.elapsed() < TimeoutMs);
+    std::optional<TView> v;
+    if (WaitFor(TimeoutMs, [&] {
+            v = W.View();
+            return Done(*v);
+        }))
+        return v;
     return std::nullopt;
 }
 
@@ -141,13 +87,6 @@ std::optional<TWindow> OpenGame(const TXSession& X, int Scale = 1) {
     WaitForView(w, 5000, [](const TView& v) { return !v.Image.isNull(); });
     return w;
 }
-
-#define SKIP_WITHOUT_X(Screen)                                                                     \
-    if (!HaveXTools())                                                                             \
-        GTEST_SKIP() << "Xvfb, openbox, xdotool, x11-utils or imagemagick missing";                \
-    TXSession x{Screen};                                                                           \
-    if (!x.Running())                                                                              \
-        GTEST_SKIP() << "Xvfb did not start";
 
 TEST(EndToEnd, PlayAGameToItsResultAndExit) {
     SKIP_WITHOUT_X("1024x768x24");

@@ -1,6 +1,8 @@
 #include "tests/e2e/XSession.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
@@ -109,4 +111,58 @@ void TXSession::Activate(const QString& Window) const {
 
 void TXSession::Key(const QString& Keys) const {
     Run("xdotool", {"key", Keys});
+}
+
+TInstall::TInstall() {
+    QDir().mkpath(Path("home/.config"));
+    QDir().mkpath(Path("run"));
+    QFile::setPermissions(Path("run"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QDir().mkpath(Path("prog"));
+    QFile::copy(CUBANGO_EXE, Path("prog/cubango"));
+    QFile::copy(CUBANGO_DATA, Path("prog/cbg.rk8"));
+}
+
+QByteArray TInstall::Read(const QString& Sub) const {
+    QFile f(Path(Sub));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void TInstall::Write(const QString& Sub, const QByteArray& Text) const {
+    QFile f(Path(Sub));
+    f.open(QIODevice::WriteOnly);
+    f.write(Text);
+}
+
+TGame::TGame(const TXSession& X, const TInstall& I, const QString& ScaleFactor) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", X.Display());
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("HOME", I.Path("home"));
+    env.insert("XDG_CONFIG_HOME", I.Path("home/.config"));
+    env.insert("XDG_RUNTIME_DIR", I.Path("run"));
+    if (!ScaleFactor.isEmpty())
+        env.insert("QT_SCREEN_SCALE_FACTORS", ScaleFactor);
+    Process.setProcessEnvironment(env);
+    Process.setProcessChannelMode(QProcess::ForwardedChannels);
+    Process.start(I.Path("prog/cubango"), {});
+    Process.waitForStarted(5000);
+}
+
+TGame::~TGame() {
+    if (Process.state() != QProcess::NotRunning) {
+        Process.kill();
+        Process.waitForFinished(3000);
+    }
+}
+
+bool WaitFor(int TimeoutMs, const std::function<bool()>& Done) {
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        if (Done())
+            return true;
+        QThread::msleep(150);
+    } while (timer.elapsed() < TimeoutMs);
+    return false;
 }

@@ -9,6 +9,8 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 class TXSession {
@@ -46,3 +48,35 @@ private:
 
 // Whether every program the sessions need is installed.
 bool HaveXTools();
+
+#define SKIP_WITHOUT_X(Screen)                                                                     \
+    if (!HaveXTools())                                                                             \
+        GTEST_SKIP() << "Xvfb, openbox, xdotool, x11-utils or imagemagick missing";                \
+    TXSession x{Screen};                                                                           \
+    if (!x.Running())                                                                              \
+        GTEST_SKIP() << "Xvfb did not start";
+
+// A fresh home and a program folder holding copies of the game and its
+// pictures, so that what the game writes lands here and nowhere else.
+struct TInstall {
+    TInstall();
+    QString Path(const QString& Sub) const { return Dir.path() + "/" + Sub; }
+    // The file's contents, "<missing>" without it.
+    QByteArray Read(const QString& Sub) const;
+    void Write(const QString& Sub, const QByteArray& Text) const;
+    QByteArray Settings() const { return Read("home/.config/Velworks/CBG.conf"); }
+    QTemporaryDir Dir;
+};
+
+// One run of the game from Install on X's display, killed if it is still
+// running at the end; ScaleFactor, if given, sets the screen's scale.
+struct TGame {
+    TGame(const TXSession& X, const TInstall& I, const QString& ScaleFactor = {});
+    ~TGame();
+    TGame(const TGame&) = delete;
+    TGame& operator=(const TGame&) = delete;
+    QProcess Process;
+};
+
+// Polls Done until it holds, up to TimeoutMs; false when it never did.
+bool WaitFor(int TimeoutMs, const std::function<bool()>& Done);
