@@ -18,7 +18,6 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QIcon>
-#include <QImage>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -137,14 +136,8 @@ void TDlgAbout::WMQueryNewPalette() {
 }
 
 int TDlgAbout::WMPaletteChanged(QWidget* Changer) {
-    if (!FLibrary || Changer == this)
-        return 0;
-    // The form draws nothing itself: its canvas only carries the palette.
-    QImage canvasImage(1, 1, QImage::Format_RGB32);
-    TDeviceContext canvas(canvasImage);
-    TPalette* old = canvas.SelectPalette(FLibrary->GetHPal(), true);
-    canvas.UpdateColors();
-    canvas.SelectPalette(old, true);
+    if (Changer != this)
+        UpdateLibraryColors(FLibrary);
     return 0;
 }
 

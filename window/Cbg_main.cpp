@@ -292,13 +292,8 @@ void TFormCBG::UpdateVersionLabel() {
 }
 
 int TFormCBG::WMPaletteChanged(QWidget* Changer) {
-    if (!GameLibrary || Changer == this)
-        return 0;
-    QImage canvasImage(1, 1, QImage::Format_RGB32);
-    TDeviceContext canvas(canvasImage);
-    TPalette* old = canvas.SelectPalette(GameLibrary->GetHPal(), true);
-    canvas.UpdateColors();
-    canvas.SelectPalette(old, true);
+    if (Changer != this)
+        UpdateLibraryColors(GameLibrary);
     return 0;
 }
 

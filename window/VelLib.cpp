@@ -20,3 +20,13 @@ uint16_t RealizeLibraryPalette(QWidget* Form, TRK8Library* Library) {
     canvas.SelectPalette(old, false);
     return count;
 }
+
+void UpdateLibraryColors(TRK8Library* Library) {
+    if (!Library)
+        return;
+    QImage canvasImage(1, 1, QImage::Format_RGB32);
+    TDeviceContext canvas(canvasImage);
+    TPalette* old = canvas.SelectPalette(Library->GetHPal(), true);
+    canvas.UpdateColors();
+    canvas.SelectPalette(old, true);
+}
