@@ -390,60 +390,20 @@ public:
             FPending -= count;
         }
 #ifdef __SSE2__
-        // Locals, not members: stores through Out may alias any byte, so the
-        // compiler would reload members after every store.
-        const __m128i escapes = _mm_set1_epi8(static_cast<char>(FA));
-        const uint8_t* p = FSource.P;
-        const uint8_t* const sourceEnd = FSource.End;
-        const uint8_t* const blockEnd = FBlockEnd;
-        const uint8_t a = FA;
-        uint32_t pending = FPending;
-        uint8_t last = FValue;
         const bool wide =
-            sourceEnd - p >= 16 && static_cast<std::size_t>(blockEnd - Out) >= WideSlack;
-        // One bound for each pointer, as in the line-coded stream.
-        const uint8_t* const sourceLimit = wide ? sourceEnd - 16 : p;
-        const uint8_t* const outLimit = !wide ? Out
-                                        : static_cast<std::size_t>(blockEnd - End) >= WideSlack
-                                            ? End
-                                            : blockEnd - WideSlack + 1;
-        while (Out < outLimit && p <= sourceLimit) {
-            // Literals up to the first escape, then that escape's run. A
-            // plain test of the first byte keeps run after run off the
-            // vector scan, whose result the next item would have to wait for.
-            if (*p != a) {
-                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-                const unsigned hits =
-                    static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, escapes))) | 0x10000u;
-                const uint32_t literals = static_cast<uint32_t>(__builtin_ctz(hits));
-                Store16(Out, v);
-                const uint32_t taken = Room(Out, End, literals);
-                p += taken;
-                Out += taken;
-                if (literals >= 16 || Out == End || sourceEnd - p < 3)
-                    continue;
-            }
-            const uint8_t n = p[1];
-            // A branch rather than a select: predicted, it lets the next item
-            // start before this one's count byte has been read.
-            uint32_t length;
-            if (__builtin_expect(n >= 2, 1)) {
-                last = p[2];
-                length = n;
-                p += 3;
-            } else {
-                last = a;
-                length = n + 1u;
-                p += 2;
-            }
-            const uint32_t count = Room(Out, End, length);
-            FillWide(Out, last, count);
-            Out += count;
-            pending = length - count;
+            FSource.End - FSource.P >= 16 && static_cast<std::size_t>(FBlockEnd - Out) >= WideSlack;
+        if (wide) {
+            // One bound for each pointer, as in the line-coded stream. When
+            // the span ends with the block, no item inside that bound
+            // reaches the span's end, and the counts need no clamping.
+            if (End == FBlockEnd)
+                Out = WideRuns<false>(Out, End, FBlockEnd - WideSlack + 1);
+            else
+                Out = WideRuns<true>(Out, End,
+                                     static_cast<std::size_t>(FBlockEnd - End) >= WideSlack
+                                         ? End
+                                         : FBlockEnd - WideSlack + 1);
         }
-        FSource.P = p;
-        FPending = pending;
-        FValue = last;
 #endif
         while (Out < End) {
             if (FPending > 0) {
@@ -472,6 +432,59 @@ public:
             }
         }
     }
+
+#ifdef __SSE2__
+    // Locals, not members: stores through Out may alias any byte, so the
+    // compiler would reload members after every store.
+    template <bool Clamp>
+    uint8_t* WideRuns(uint8_t* Out, const uint8_t* End, const uint8_t* OutLimit) {
+        const __m128i escapes = _mm_set1_epi8(static_cast<char>(FA));
+        const uint8_t* p = FSource.P;
+        const uint8_t* const sourceEnd = FSource.End;
+        const uint8_t* const sourceLimit = sourceEnd - 16;
+        const uint8_t a = FA;
+        uint32_t pending = FPending;
+        uint8_t last = FValue;
+        while (Out < OutLimit && p <= sourceLimit) {
+            // Literals up to the first escape, then that escape's run. A
+            // plain test of the first byte keeps run after run off the
+            // vector scan, whose result the next item would have to wait for.
+            if (*p != a) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+                const unsigned hits =
+                    static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, escapes))) | 0x10000u;
+                const uint32_t literals = static_cast<uint32_t>(__builtin_ctz(hits));
+                Store16(Out, v);
+                const uint32_t taken = Clamp ? Room(Out, End, literals) : literals;
+                p += taken;
+                Out += taken;
+                if (literals >= 16 || (Clamp && Out == End) || sourceEnd - p < 3)
+                    continue;
+            }
+            const uint8_t n = p[1];
+            // A branch rather than a select: predicted, it lets the next item
+            // start before this one's count byte has been read.
+            uint32_t length;
+            if (__builtin_expect(n >= 2, 1)) {
+                last = p[2];
+                length = n;
+                p += 3;
+            } else {
+                last = a;
+                length = n + 1u;
+                p += 2;
+            }
+            const uint32_t count = Clamp ? Room(Out, End, length) : length;
+            FillWide(Out, last, count);
+            Out += count;
+            pending = length - count;
+        }
+        FSource.P = p;
+        FPending = pending;
+        FValue = last;
+        return Out;
+    }
+#endif
 
 private:
     static uint32_t Room(const uint8_t* Out, const uint8_t* End, uint32_t Count) {
