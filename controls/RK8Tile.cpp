@@ -88,17 +88,11 @@ void TTileBG::Paint() {
     const int32_t h = FTile->FHeight;
     const int32_t x0 = clip.Left - clip.Left % w;
     const int32_t y0 = clip.Top - clip.Top % h;
-    TPalette* previous = dc.SelectPalette(library->GetHPal(), false);
+    const TPaletteScope palette(dc, library->GetHPal());
     dc.RealizePalette();
-    try {
-        for (int32_t y = y0; y < clip.Bottom; y += h)
-            for (int32_t x = x0; x < clip.Right; x += w)
-                library->PaintImageAt(dc, TPoint{x, y}, FNode);
-    } catch (...) {
-        dc.SelectPalette(previous, false);
-        throw;
-    }
-    dc.SelectPalette(previous, false);
+    for (int32_t y = y0; y < clip.Bottom; y += h)
+        for (int32_t x = x0; x < clip.Right; x += w)
+            library->PaintImageAt(dc, TPoint{x, y}, FNode);
 }
 
 void TTileBG::PaintPlaceholder() {

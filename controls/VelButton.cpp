@@ -129,14 +129,8 @@ void TVelButton::PaintArea(const TRect& R) {
     if (!IntersectRect(area, R, composed->GetBounds()))
         return;
     TDeviceContext& dc = FBacking.DC();
-    TPalette* previous = dc.SelectPalette(library->GetHPal(), false);
-    try {
-        composed->Display(dc, TPoint{area.Left, area.Top}, area);
-    } catch (...) {
-        dc.SelectPalette(previous, false);
-        throw;
-    }
-    dc.SelectPalette(previous, false);
+    const TPaletteScope palette(dc, library->GetHPal());
+    composed->Display(dc, TPoint{area.Left, area.Top}, area);
 }
 
 void TVelButton::PaintPlaceholder() {

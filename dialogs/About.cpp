@@ -182,14 +182,8 @@ void TDlgAbout::pbxAboutPaint() {
         FAboutNode = FLibrary->LoadImage("about");
     if (!dc)
         return;
-    TPalette* old = dc->SelectPalette(FLibrary->GetHPal(), false);
-    try {
-        FLibrary->PaintImage(*dc, FAboutNode);
-    } catch (...) {
-        dc->SelectPalette(old, false);
-        throw;
-    }
-    dc->SelectPalette(old, false);
+    const TPaletteScope palette(*dc, FLibrary->GetHPal());
+    FLibrary->PaintImage(*dc, FAboutNode);
 }
 
 void TDlgAbout::lblURLClick() {

@@ -102,3 +102,20 @@ private:
     TDeviceContext& FDC;
     TRect FPreviousClip;
 };
+
+// A palette selected into a context for a scope; the one before comes back
+// when the scope ends, also when a transfer throws.
+class TPaletteScope {
+public:
+    TPaletteScope(TDeviceContext& DC, TPalette* Palette, bool ForceBackground = false)
+        : FDC(DC), FPrevious(DC.SelectPalette(Palette, ForceBackground)),
+          FForceBackground(ForceBackground) {}
+    ~TPaletteScope() { FDC.SelectPalette(FPrevious, FForceBackground); }
+    TPaletteScope(const TPaletteScope&) = delete;
+    TPaletteScope& operator=(const TPaletteScope&) = delete;
+
+private:
+    TDeviceContext& FDC;
+    TPalette* FPrevious;
+    bool FForceBackground;
+};

@@ -402,14 +402,8 @@ void TFormCBG::FlushDisplay() {
     TDeviceContext* dc = ui->pbxMain->DC();
     if (!dc || !FWork)
         return;
-    TPalette* old = dc->SelectPalette(GameLibrary->GetHPal(), false);
-    try {
-        FWork->DisplayDamage(*dc, TPoint{0, 0});
-    } catch (...) {
-        dc->SelectPalette(old, false);
-        throw;
-    }
-    dc->SelectPalette(old, false);
+    const TPaletteScope palette(*dc, GameLibrary->GetHPal());
+    FWork->DisplayDamage(*dc, TPoint{0, 0});
 }
 
 bool TFormCBG::InTitleArea(int32_t PX, int32_t PY) {

@@ -13,11 +13,10 @@ uint16_t RealizeLibraryPalette(QWidget* Form, TRK8Library* Library) {
     // A form draws nothing itself: its canvas only carries the palette.
     QImage canvasImage(1, 1, QImage::Format_RGB32);
     TDeviceContext canvas(canvasImage);
-    TPalette* old = canvas.SelectPalette(palette, false);
+    const TPaletteScope selected(canvas, palette);
     const uint16_t count = static_cast<uint16_t>(canvas.RealizePalette() & 0xFFFF);
     if (count > 0 && Form)
         Form->update();
-    canvas.SelectPalette(old, false);
     return count;
 }
 
@@ -26,7 +25,6 @@ void UpdateLibraryColors(TRK8Library* Library) {
         return;
     QImage canvasImage(1, 1, QImage::Format_RGB32);
     TDeviceContext canvas(canvasImage);
-    TPalette* old = canvas.SelectPalette(Library->GetHPal(), true);
+    const TPaletteScope selected(canvas, Library->GetHPal(), true);
     canvas.UpdateColors();
-    canvas.SelectPalette(old, true);
 }
