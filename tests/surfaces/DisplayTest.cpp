@@ -130,7 +130,8 @@ TEST(DisplayFailures, ASegmentThatCannotBeLockedKeepsTheDamage) {
     } catch (const RK8Exception& e) {
         EXPECT_STREQ(e.what(), "Segment Lock: segment buffer not allocated");
     }
-    EXPECT_EQ(screen.Written, (std::vector<TRect>{{0, 6, 10, 10}})) << "band 3 went first";
+    // Damage is shown where it lies: band 3's lines 96..99 reach the screen first.
+    EXPECT_EQ(screen.Written, (std::vector<TRect>{{0, 96, 10, 100}})) << "band 3 went first";
     EXPECT_EQ(DamageOf(data).size(), 1u);
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(image.FSegments[i]->FBits, nullptr) << "segment " << i << " left locked";
