@@ -23,6 +23,14 @@ struct TStartupHome : TTempHome {
     QByteArray Expand(const char* Text) const {
         return QByteArray(Text).replace("$H", Path().toUtf8());
     }
+    // CBG.conf and Velworks.conf with one expanded key each; nullptr leaves
+    // that file out.
+    void WriteSettings(const char* CbgConf, const char* VelworksConf) const {
+        if (CbgConf)
+            Write("config/Velworks/CBG.conf", "[General]\n" + Expand(CbgConf) + "\n");
+        if (VelworksConf)
+            Write("config/Velworks.conf", "[General]\n" + Expand(VelworksConf) + "\n");
+    }
 };
 
 struct TFolderCase {
@@ -50,10 +58,7 @@ TEST(LocateFolders, FindsProgramAndInstallationFolders) {
     for (const TFolderCase& c : FolderCases) {
         SCOPED_TRACE(c.Name);
         TStartupHome home;
-        if (c.CbgConf)
-            home.Write("config/Velworks/CBG.conf", "[General]\n" + home.Expand(c.CbgConf) + "\n");
-        if (c.VelworksConf)
-            home.Write("config/Velworks.conf", "[General]\n" + home.Expand(c.VelworksConf) + "\n");
+        home.WriteSettings(c.CbgConf, c.VelworksConf);
         if (c.MakeFolder)
             QDir().mkpath(home.Path(c.MakeFolder));
         ASSERT_NO_THROW(LocateFolders());
@@ -81,10 +86,7 @@ TEST(LocateFolders, MissingInstallationFolderIsAnError) {
     for (const TMissingCase& c : MissingCases) {
         SCOPED_TRACE(c.Name);
         TStartupHome home;
-        if (c.CbgConf)
-            home.Write("config/Velworks/CBG.conf", "[General]\n" + home.Expand(c.CbgConf) + "\n");
-        if (c.VelworksConf)
-            home.Write("config/Velworks.conf", "[General]\n" + home.Expand(c.VelworksConf) + "\n");
+        home.WriteSettings(c.CbgConf, c.VelworksConf);
         try {
             LocateFolders();
             ADD_FAILURE() << "no error";
