@@ -64,6 +64,28 @@ TEST(Image, ReadyRecordReadsNoSegmentDataUntilLocked) {
     EXPECT_EQ(SegmentBytes(*image.FSegments[0], 40000), record.Segments[0].Data);
 }
 
+TEST(Image, BandThatCannotBeFetchedStaysAPlaceholder) {
+    TTestRecord record = ReadyRecord("gone", 400, 200);
+    TRecordStream stream(record);
+    TRK8Image image;
+    image.LoadFromStream(stream.Buffer);
+    TRK8ImageSegment& band1 = *image.FSegments[1];
+
+    const QByteArray whole = stream.Bytes;
+    stream.Bytes.chop(10); // the file lost its end
+    EXPECT_RK8_ERROR(band1.Lock(), "Stream read error");
+    EXPECT_TRUE(band1.IsPlaceholder());
+    EXPECT_EQ(band1.FSize, 40000);
+    stream.Bytes = whole;
+    EXPECT_EQ(SegmentBytes(band1, 40000), record.Segments[1].Data);
+
+    // A table entry that no longer matches the band's size.
+    TRK8ImageSegment& band0 = *image.FSegments[0];
+    stream.Poke(18, 0x20);
+    EXPECT_RK8_ERROR(band0.Lock(), "ReloadSegment: library file changed");
+    EXPECT_TRUE(band0.IsPlaceholder());
+}
+
 TEST(Image, EncodedRecordLeavesItsReadyBandAPlaceholder) {
     TTestRecord record = ReadyRecord("Mixed", 400, 200);
     record.State = 1;
