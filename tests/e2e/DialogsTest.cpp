@@ -2,6 +2,7 @@
 // server, used as a player would: the start-up About box and its check box,
 // and a slot handed to the computer.
 
+#include "tests/e2e/BoardView.h"
 #include "tests/e2e/XSession.h"
 
 #include <QThread>
@@ -36,19 +37,7 @@ bool Gone(const TXSession& X, const QString& Title) {
 
 // How many of the 64 cells of the board look different in After.
 int CellsChanged(const QImage& Before, const QImage& After) {
-    int n = 0;
-    for (int X = 0; X < 4; ++X)
-        for (int Y = 0; Y < 4; ++Y)
-            for (int Q = 0; Q < 4; ++Q) {
-                const QPoint c(238 + 80 * X + (Q % 2) * 34 + 17, 54 + 80 * Y + (Q / 2) * 34 + 17);
-                bool same = true;
-                for (int dy = -12; dy < 12 && same; ++dy)
-                    for (int dx = -12; dx < 12 && same; ++dx)
-                        same = Before.pixel(c.x() + dx, c.y() + dy) ==
-                               After.pixel(c.x() + dx, c.y() + dy);
-                n += !same;
-            }
-    return n;
+    return TView{After}.CellsChangedFrom(TView{Before});
 }
 
 TEST(EndToEndDialogs, UntickedAboutBoxStaysAwayFromTheNextStart) {

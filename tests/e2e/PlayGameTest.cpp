@@ -1,5 +1,6 @@
 // The real program under a real X server, driven as a player would.
 
+#include "tests/e2e/BoardView.h"
 #include "tests/e2e/XSession.h"
 
 #include <QElapsedTimer>
@@ -12,40 +13,6 @@
 #include <vector>
 
 namespace {
-
-// Board geometry in view pixels: the middle of a cell's tile.
-QPoint CellCentre(int X, int Y, int Q) {
-    return QPoint(238 + 80 * (X - 1) + (Q == 2 || Q == 4 ? 34 : 0) + 17,
-                  54 + 80 * (Y - 1) + (Q == 3 || Q == 4 ? 34 : 0) + 17);
-}
-
-// The view as it is on the screen, cut out of a screenshot.
-struct TView {
-    QImage Image;
-    bool SameAt(const TView& Other, const QRect& R) const {
-        for (int y = R.top(); y <= R.bottom(); ++y)
-            for (int x = R.left(); x <= R.right(); ++x)
-                if (Image.pixel(x, y) != Other.Image.pixel(x, y))
-                    return false;
-        return true;
-    }
-    bool CellLooksAsIn(const TView& Other, int X, int Y, int Q) const {
-        const QPoint c = CellCentre(X, Y, Q);
-        return SameAt(Other, QRect(c.x() - 12, c.y() - 12, 24, 24));
-    }
-    int CellsChangedFrom(const TView& Other) const {
-        int n = 0;
-        for (int X = 1; X <= 4; ++X)
-            for (int Y = 1; Y <= 4; ++Y)
-                for (int Q = 1; Q <= 4; ++Q)
-                    n += !CellLooksAsIn(Other, X, Y, Q);
-        return n;
-    }
-    // The line under the board where the result is written.
-    bool ResultLineAsIn(const TView& Other) const {
-        return SameAt(Other, QRect(192, 380, 400, 25));
-    }
-};
 
 struct TWindow {
     const TXSession& X;
