@@ -9,6 +9,19 @@ namespace art {
 
 namespace {
 
+// Every picture takes its smallest form, which for ours is nearly always
+// line-coded; three small ones are given the other forms, so that each start
+// of the game decodes all four stored forms.
+QByteArray StoredFormOf(const QString& name) {
+    if (name == "eurobox")
+        return " form ready";
+    if (name == "xmpl_btn")
+        return " form plain";
+    if (name == "tile")
+        return " form runs";
+    return {};
+}
+
 void WritePng(const QImage& image, const QString& path) {
     QImageWriter writer(path, "png");
     // No gamma, no text, no time stamp: the same picture gives the same bytes.
@@ -39,6 +52,7 @@ void WriteLibrarySources(const Quantised& q, const QString& dir) {
         recipe += "image " + p.name.toUtf8() + " " + file.toUtf8();
         if (p.transparent)
             recipe += " transparent " + QByteArray::number(TransparentIndex);
+        recipe += StoredFormOf(p.name);
         recipe += "\n";
     }
     QFile f(dir + "/cbg.recipe");

@@ -2,7 +2,9 @@
 // asks for, the sizes and frames its code relies on, the palette rule, and the flat
 // text strips the game erases by filling with the font's background index.
 
+#include "imagelib/RK8Image.h"
 #include "imagelib/RK8Lib.h"
+#include "imagelib/RK8Segment.h"
 #include "surfaces/RK8ImageData.h"
 #ifdef CBG_HAVE_FONT_METRICS
 #include "controls/RK8FontMetrics.h"
@@ -10,8 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <array>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace {
@@ -217,5 +222,26 @@ TEST_F(ArtLibrary, FontCellsFollowTheGameMetrics) {
     }
 }
 #endif
+
+// The game's own start meets each stored form: ready, plain lines, line-coded
+// and segment runs, read from the records' segment headers.
+TEST_F(ArtLibrary, EveryStoredFormOccurs) {
+    QFile file(CBG_DATA_FILE);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    std::set<std::string> forms;
+    for (const auto& [name, offset] : lib_->Directory()) {
+        ASSERT_TRUE(file.seek(offset)) << name;
+        TRK8Image image;
+        image.LoadFromStream(file);
+        for (int i = 0; i < image.SegmentCount(); ++i) {
+            const uint8_t flags = image.FSegments[i]->FFlags;
+            forms.insert(image.State() != 1 || !(flags & sfEncoded) ? "ready"
+                         : flags & sfSegmentRuns                    ? "runs"
+                         : flags & sfPlainLines                     ? "plain"
+                                                                    : "lines");
+        }
+    }
+    EXPECT_EQ(forms, (std::set<std::string>{"lines", "plain", "ready", "runs"}));
+}
 
 } // namespace

@@ -125,6 +125,23 @@ TEST_F(Rk8tool, PackThenDumpGivesBackEveryPictureInEveryForm) {
     }
 }
 
+// A picture's own form wins over the pack's: the file equals one packed in
+// that form throughout.
+TEST_F(Rk8tool, PictureFormOverridesThePackForm) {
+    WritePng(BigPicture());
+    auto Pack = [this](const std::string& Recipe, const char* Form) {
+        WriteFile("r.txt", Recipe);
+        const QString Out = QString::fromStdString(Path(std::string("out-") + Form + ".rk8"));
+        const TResult R = Run({"pack", QString::fromStdString(Path("r.txt")), Out, "--form", Form});
+        EXPECT_EQ(R.Status, 0) << R.Err;
+        QFile File(Out);
+        return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
+    };
+    const QByteArray Own = Pack("image big big.png form ready\n", "lines");
+    EXPECT_EQ(Own, Pack("image big big.png\n", "ready"));
+    EXPECT_NE(Own, Pack("image big big.png\n", "runs"));
+}
+
 TEST_F(Rk8tool, ListShowsTheDirectoryInNameOrder) {
     WritePng(BigPicture());
     WritePng(SmallPicture());
@@ -229,7 +246,12 @@ TEST_F(Rk8tool, BadRecipesNameTheirLine) {
         {"image rgb rgb.png", "rgb.png is not an 8-bit indexed PNG"},
         {"picture small small.png", "unknown keyword \"picture\""},
         {"image small small.png transparent 300", "transparent index \"300\" is not 0 to 255"},
-        {"image small", "expected: image NAME FILE.png [transparent INDEX]"},
+        {"image small", "expected: image NAME FILE.png [transparent INDEX] [form FORM]"},
+        {"image small small.png form fast", "unknown form \"fast\""},
+        {"image small small.png form ready form lines",
+         "expected: image NAME FILE.png [transparent INDEX] [form FORM]"},
+        {"image small small.png transparent",
+         "expected: image NAME FILE.png [transparent INDEX] [form FORM]"},
         {"palette rgb.png", "rgb.png is not an 8-bit indexed PNG"},
     };
     for (const auto& C : Cases) {

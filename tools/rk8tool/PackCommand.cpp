@@ -44,7 +44,10 @@ void PackCommand(const QString& RecipePath, const QString& Output, TRK8Form Form
     std::vector<uint8_t> File = EncodeLibrary(PaletteOf(Recipe), {}, Options);
     for (const TRecipeImage& Entry : Recipe.Images) {
         try {
-            const std::vector<uint8_t> Record = EncodeImageRecord(SourceOf(Entry), Options);
+            TRK8WriteOptions Own = Options;
+            if (Entry.Form)
+                Own.Form = *Entry.Form;
+            const std::vector<uint8_t> Record = EncodeImageRecord(SourceOf(Entry), Own);
             File.insert(File.end(), Record.begin(), Record.end());
         } catch (const std::exception& E) {
             throw std::runtime_error(RecipePath.toStdString() + ":" + std::to_string(Entry.Line) +

@@ -4,7 +4,7 @@
 //   palette FILE.png                optional: the library palette is this PNG's colour
 //                                   table, padded to 256 entries with black; without it
 //                                   the first image's table is used
-//   image NAME FILE.png [transparent INDEX]
+//   image NAME FILE.png [transparent INDEX] [form auto|ready|plain|lines|runs]
 //                                   one picture, written in recipe order; NAME is at most
 //                                   8 ASCII characters, INDEX 0..255
 //
@@ -68,8 +68,8 @@ private:
     }
 
     TRecipeImage ReadImage(const QStringList& Words) const {
-        if (Words.size() != 3 && !(Words.size() == 5 && Words[3] == "transparent"))
-            Fail("expected: image NAME FILE.png [transparent INDEX]");
+        if (Words.size() < 3 || Words.size() % 2 == 0)
+            Fail("expected: image NAME FILE.png [transparent INDEX] [form FORM]");
         TRecipeImage Image;
         Image.Name = Words[1];
         Image.Line = FLine;
@@ -78,13 +78,26 @@ private:
         for (QChar C : Image.Name)
             if (C.unicode() > 126)
                 Fail("image name \"" + Image.Name + "\" is not ASCII");
-        if (Words.size() == 5) {
-            bool Ok = false;
-            const uint Index = Words[4].toUInt(&Ok, 10);
-            if (!Ok || Index > 255)
-                Fail("transparent index \"" + Words[4] + "\" is not 0 to 255");
-            Image.Transparent = true;
-            Image.TransparentIndex = uint8_t(Index);
+        // Options after the file, each at most once, in any order.
+        for (qsizetype I = 3; I + 1 < Words.size(); I += 2) {
+            const QString& Key = Words[I];
+            const QString& Value = Words[I + 1];
+            if (Key == "transparent" && !Image.Transparent) {
+                bool Ok = false;
+                const uint Index = Value.toUInt(&Ok, 10);
+                if (!Ok || Index > 255)
+                    Fail("transparent index \"" + Value + "\" is not 0 to 255");
+                Image.Transparent = true;
+                Image.TransparentIndex = uint8_t(Index);
+            } else if (Key == "form" && !Image.Form) {
+                try {
+                    Image.Form = FormNamed(Value);
+                } catch (const std::runtime_error& E) {
+                    Fail(E.what());
+                }
+            } else {
+                Fail("expected: image NAME FILE.png [transparent INDEX] [form FORM]");
+            }
         }
         Image.Picture = ReadPng(Words[2]);
         if (Image.Picture.width() > 65535 || Image.Picture.height() > 65535)
@@ -111,4 +124,18 @@ private:
 
 TRecipe ReadRecipe(const QString& Path) {
     return TRecipeReader(Path).Read();
+}
+
+TRK8Form FormNamed(const QString& Name) {
+    if (Name == "auto")
+        return TRK8Form::efAuto;
+    if (Name == "ready")
+        return TRK8Form::efReady;
+    if (Name == "plain")
+        return TRK8Form::efPlain;
+    if (Name == "lines")
+        return TRK8Form::efLines;
+    if (Name == "runs")
+        return TRK8Form::efRuns;
+    throw std::runtime_error("unknown form \"" + Name.toStdString() + "\"");
 }

@@ -2,6 +2,8 @@
 // The packer's recipe: which PNG files go into a library file, and the
 // palette they share. The format is described in Recipe.cpp.
 
+#include "imagelib/RK8Encoder.h"
+
 #include <QImage>
 #include <QString>
 
@@ -13,7 +15,8 @@ struct TRecipeImage {
     QImage Picture; // Format_Indexed8
     bool Transparent = false;
     uint8_t TransparentIndex = 0;
-    int Line = 0; // recipe line, for messages
+    std::optional<TRK8Form> Form; // this picture's form, else the pack's
+    int Line = 0;                 // recipe line, for messages
 };
 
 struct TRecipe {
@@ -24,3 +27,7 @@ struct TRecipe {
 // Reads and checks the recipe and every PNG it names. Raises
 // std::runtime_error "<recipe>:<line>: <problem>" for the first fault found.
 TRecipe ReadRecipe(const QString& Path);
+
+// The form named auto, ready, plain, lines or runs; raises std::runtime_error
+// "unknown form "<name>"" for any other name.
+TRK8Form FormNamed(const QString& Name);

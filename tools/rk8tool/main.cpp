@@ -2,6 +2,7 @@
 // game's own image code, so what it shows is what the game would draw.
 
 #include "tools/rk8tool/Commands.h"
+#include "tools/rk8tool/Recipe.h"
 
 #include <QCoreApplication>
 
@@ -15,20 +16,6 @@ namespace {
 const char* const Usage = "usage: rk8tool list FILE | dump FILE NAME | extract FILE NAME OUT.png | "
                           "pack RECIPE OUT.rk8 [--form auto|ready|plain|lines|runs]";
 
-TRK8Form ParseForm(const QString& Name) {
-    if (Name == "auto")
-        return TRK8Form::efAuto;
-    if (Name == "ready")
-        return TRK8Form::efReady;
-    if (Name == "plain")
-        return TRK8Form::efPlain;
-    if (Name == "lines")
-        return TRK8Form::efLines;
-    if (Name == "runs")
-        return TRK8Form::efRuns;
-    throw std::runtime_error("unknown form \"" + Name.toStdString() + "\"");
-}
-
 void Run(const QStringList& Args) {
     const QString Command = Args.value(0);
     if (Command == "list" && Args.size() == 2)
@@ -40,7 +27,7 @@ void Run(const QStringList& Args) {
     else if (Command == "pack" && Args.size() == 3)
         PackCommand(Args[1], Args[2], TRK8Form::efAuto);
     else if (Command == "pack" && Args.size() == 5 && Args[3] == "--form")
-        PackCommand(Args[1], Args[2], ParseForm(Args[4]));
+        PackCommand(Args[1], Args[2], FormNamed(Args[4]));
     else
         throw std::runtime_error(Usage);
 }
