@@ -14,12 +14,7 @@ namespace {
 struct TGameWindow : TGame {
     TGameWindow(const TXSession& X, const TInstall& I)
         : TGame(X, I), X(X), Main(X.WaitForWindow("Cubango", 15000)) {}
-    // Closes the main window as a player does; true when the game ended well.
-    bool Quit() {
-        X.Activate(Main);
-        X.Key("alt+F4");
-        return Process.waitForFinished(10000) && Process.exitCode() == 0;
-    }
+    bool Quit() { return CloseAsPlayer(X, Main); }
     const TXSession& X;
     QString Main;
 };

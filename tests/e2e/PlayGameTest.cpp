@@ -107,10 +107,7 @@ TEST(EndToEnd, PlayAGameToItsResultAndExit) {
     EXPECT_GE(now.CellsChangedFrom(start), 7); // four in a line and the moves before
 
     // Close the window as a player does; the roster and the setting follow.
-    x.Activate(w->Id);
-    x.Key("alt+F4");
-    ASSERT_TRUE(game.Process.waitForFinished(10000));
-    EXPECT_EQ(game.Process.exitCode(), 0);
+    ASSERT_TRUE(game.CloseAsPlayer(x, w->Id));
     EXPECT_EQ(install.Read("prog/players.dat"), "Robo*3\r\nZoe\r\n");
     EXPECT_TRUE(install.Read("home/.config/Velworks/CBG.conf").contains("SplashScreen=1"))
         << install.Read("home/.config/Velworks/CBG.conf").constData();
@@ -132,9 +129,7 @@ TEST(EndToEnd, SecondCopyEndsWithoutAWindow) {
     EXPECT_EQ(first.Process.state(), QProcess::Running);
     EXPECT_EQ(QString::fromLatin1(x.Run("xdotool", {"getactivewindow"})).trimmed(), w->Id);
 
-    x.Activate(w->Id);
-    x.Key("alt+F4");
-    EXPECT_TRUE(first.Process.waitForFinished(10000));
+    EXPECT_TRUE(first.CloseAsPlayer(x, w->Id));
 }
 
 TEST(EndToEnd, CapsLockShowsTheVersionUnderTheBoard) {

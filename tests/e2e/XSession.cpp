@@ -113,6 +113,16 @@ void TXSession::Key(const QString& Keys) const {
     Run("xdotool", {"key", Keys});
 }
 
+bool TGame::CloseAsPlayer(const TXSession& X, const QString& Window) {
+    for (int press = 0; press < 3; ++press) {
+        X.Activate(Window);
+        X.Key("alt+F4");
+        if (Process.waitForFinished(5000))
+            return Process.exitStatus() == QProcess::NormalExit && Process.exitCode() == 0;
+    }
+    return false;
+}
+
 TInstall::TInstall() {
     QDir().mkpath(Path("home/.config"));
     QDir().mkpath(Path("run"));

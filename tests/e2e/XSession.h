@@ -75,6 +75,9 @@ struct TGame {
     ~TGame();
     TGame(const TGame&) = delete;
     TGame& operator=(const TGame&) = delete;
+    // Closes Window with alt+F4 as a player does, pressing again when a busy
+    // window manager lost the key; true when the game then ended with status 0.
+    bool CloseAsPlayer(const TXSession& X, const QString& Window);
     QProcess Process;
 };
 
