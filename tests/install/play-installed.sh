@@ -113,8 +113,16 @@ open_game() {
     fail "main window is $(xdotool getwindowgeometry "$main")"
   echo "$main"
 }
+# Closes window $1 of process $2 with alt+F4, pressing again when a busy
+# window manager lost the key.
 close_game() {
-  xdotool windowactivate --sync "$1" key alt+F4
+  for _ in 1 2 3; do
+    xdotool windowactivate --sync "$1" key alt+F4 2>/dev/null || true
+    for _ in $(seq 50); do
+      kill -0 "$2" 2>/dev/null || return 0
+      sleep 0.1
+    done
+  done
 }
 
 # 4. First start through the command on PATH; Start, then block (1,1) cell 1.
@@ -132,7 +140,7 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 [ "$(area "$main" "${cell[@]}")" != "$empty" ] || fail "the clicked cell shows no tile"
-close_game "$main"
+close_game "$main" "$game"
 wait_gone "$game" || fail "the game did not end when its window was closed"
 rc=0
 wait "$game" || rc=$?
@@ -163,7 +171,7 @@ pids+=("$game")
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 xprop -id "$main" WM_CLASS | grep -q "\"$wm_class\"\$" ||
   fail "StartupWMClass=$wm_class but the window has $(xprop -id "$main" WM_CLASS)"
-close_game "$main"
+close_game "$main" "$game"
 wait_gone "$game" || fail "the second run did not end"
 grep -q '^Zoe' "$data/players.dat" || fail "the roster lost its entry: $(cat -A "$data/players.dat")"
 snapshot | diff "$tmp/tree-before" - || fail "the installed tree changed on the second run"
