@@ -50,10 +50,8 @@ std::optional<QCursor> LoadHandCursor(int Id) {
     default:
         return std::nullopt;
     }
-#ifdef CBG_HAVE_ART_RESOURCES
     // The resources live in a static library: make sure they are linked in.
     Q_INIT_RESOURCE(GameWindow);
-#endif
     // A picture in the resources wins; otherwise the hand is drawn here.
     const QString file = QString(":/cursors/hand%1.png").arg(Id);
     QImage image;

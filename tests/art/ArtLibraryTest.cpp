@@ -2,13 +2,11 @@
 // asks for, the sizes and frames its code relies on, the palette rule, and the flat
 // text strips the game erases by filling with the font's background index.
 
+#include "controls/RK8FontMetrics.h"
 #include "imagelib/RK8Image.h"
 #include "imagelib/RK8Lib.h"
 #include "imagelib/RK8Segment.h"
 #include "surfaces/RK8ImageData.h"
-#ifdef CBG_HAVE_FONT_METRICS
-#include "controls/RK8FontMetrics.h"
-#endif
 
 #include <gtest/gtest.h>
 
@@ -197,7 +195,6 @@ TEST_F(ArtLibrary, TileSetHoldsSixteenDifferentPicturesPerOwner) {
                 EXPECT_FALSE(same(col, a, b)) << "column " << col << " rows " << a << ", " << b;
 }
 
-#ifdef CBG_HAVE_FONT_METRICS
 // Each glyph's ink stays inside its own columns: the column on either side of it,
 // which the next or previous cell also shows, is background all the way down.
 TEST_F(ArtLibrary, FontCellsFollowTheGameMetrics) {
@@ -221,7 +218,6 @@ TEST_F(ArtLibrary, FontCellsFollowTheGameMetrics) {
         EXPECT_EQ(ink > 0, i != 0) << "glyph " << i;
     }
 }
-#endif
 
 // The game's own start meets each stored form: ready, plain lines, line-coded
 // and segment runs, read from the records' segment headers.
