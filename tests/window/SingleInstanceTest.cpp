@@ -52,32 +52,37 @@ bool WaitFor(const std::function<bool()>& Done) {
     return Done();
 }
 
+// The running copy's end of the channel, counting the messages it hears.
+struct TFirstCopy {
+    TFirstCopy() {
+        Channel.OnMessage = [this] { ++Heard; };
+    }
+    TInstanceChannel Channel{"CBG32", "Check for CBG instance"};
+    int Heard = 0;
+};
+
 TEST(InstanceChannel, LaterCopyReachesTheFirst) {
     TTempHome home;
-    TInstanceChannel first("CBG32", "Check for CBG instance");
-    int heard = 0;
-    first.OnMessage = [&] { ++heard; };
-    ASSERT_TRUE(first.Listen());
+    TFirstCopy first;
+    ASSERT_TRUE(first.Channel.Listen());
 
     TInstanceChannel later("CBG32", "Check for CBG instance");
     EXPECT_TRUE(later.Post());
     EXPECT_TRUE(later.Post());
-    EXPECT_TRUE(WaitFor([&] { return heard == 2; }));
+    EXPECT_TRUE(WaitFor([&] { return first.Heard == 2; }));
 }
 
 TEST(InstanceChannel, OtherTextsAreIgnored) {
     TTempHome home;
-    TInstanceChannel first("CBG32", "Check for CBG instance");
-    int heard = 0;
-    first.OnMessage = [&] { ++heard; };
-    ASSERT_TRUE(first.Listen());
+    TFirstCopy first;
+    ASSERT_TRUE(first.Channel.Listen());
     TInstanceChannel stranger("CBG32", "Something else");
     EXPECT_TRUE(stranger.Post());
     TInstanceChannel later("CBG32", "Check for CBG instance");
     EXPECT_TRUE(later.Post());
-    EXPECT_TRUE(WaitFor([&] { return heard == 1; }));
+    EXPECT_TRUE(WaitFor([&] { return first.Heard == 1; }));
     QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
-    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(first.Heard, 1);
 }
 
 TEST(InstanceChannel, NobodyListening) {
@@ -89,13 +94,11 @@ TEST(InstanceChannel, NobodyListening) {
 TEST(InstanceChannel, SocketLeftByACrashIsReplaced) {
     TTempHome home;
     home.Write("run/CBG32.socket", "stale");
-    TInstanceChannel first("CBG32", "Check for CBG instance");
-    int heard = 0;
-    first.OnMessage = [&] { ++heard; };
-    ASSERT_TRUE(first.Listen());
+    TFirstCopy first;
+    ASSERT_TRUE(first.Channel.Listen());
     TInstanceChannel later("CBG32", "Check for CBG instance");
     EXPECT_TRUE(later.Post());
-    EXPECT_TRUE(WaitFor([&] { return heard == 1; }));
+    EXPECT_TRUE(WaitFor([&] { return first.Heard == 1; }));
 }
 
 } // namespace
