@@ -170,6 +170,15 @@ void TVelButton::SetFrameCount(int Value) {
     Redraw();
 }
 
+void TVelButton::Click() {
+    if (!FEnabled || isHidden())
+        return;
+    if (FToggles)
+        SetChecked(!FChecked);
+    if (OnClick)
+        OnClick(this);
+}
+
 void TVelButton::MouseDown(int32_t X, int32_t Y) {
     if (FToggles) {
         SetChecked(!FChecked);

@@ -66,6 +66,9 @@ public:
     TRect FrameRect() const;
     // Whether (X, Y), in control coordinates, lies on the button.
     bool HitTest(int32_t X, int32_t Y) const;
+    // What a complete mouse click does (a toggle button flips first);
+    // nothing while disabled or hidden.
+    void Click();
     // Gives the composed and the frames picture back to the library.
     void ReleaseImages();
 

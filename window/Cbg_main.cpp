@@ -14,12 +14,14 @@
 #include "platform/ScreenCursors.h"
 #include "surfaces/RK8ImageData.h"
 #include "ui_FormCBG.h"
+#include "window/GameActions.h"
 #include "window/HandCursors.h"
 #include "window/Header.h"
 #include "window/PaintBox.h"
 #include "window/Startup.h"
 #include "window/VelLib.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
@@ -73,7 +75,9 @@ TFormCBG::TFormCBG(QWidget* Parent) : QWidget(Parent), ui(std::make_unique<Ui::F
     tmrGame = new QTimer(this);
     tmrGame->setObjectName("tmrGame");
     tmrGame->setInterval(400);
+    Actions = new TGameActions(*this);
     WireEvents();
+    WireActions();
     FormCreate();
     // The first layout, as the window gets its size.
     FormResize();
@@ -155,6 +159,19 @@ void TFormCBG::WireEvents() {
         if (S == Qt::ApplicationActive)
             RunEventHandler([this] { RealizeLibraryPalette(this, GameLibrary); });
     });
+}
+
+// A shortcut does what a click on its button does; quitting is closing the window.
+void TFormCBG::WireActions() {
+    const auto clicks = [this](QAction* Action, TVelButton* Button) {
+        connect(Action, &QAction::triggered, this,
+                [this, Button] { RunEventHandler([Button] { Button->Click(); }); });
+        Button->setToolTip(TGameActions::ToolTipWithShortcut(*Action));
+    };
+    clicks(Actions->Start, ui->cmdStart);
+    clicks(Actions->Rules, ui->cmdRules);
+    connect(Actions->Quit, &QAction::triggered, this, &QWidget::close);
+    ui->cmdExit->setToolTip(tr("End the game"));
 }
 
 // --- Set-up ------------------------------------------------------------------

@@ -23,6 +23,7 @@
 #include <string>
 
 class QTimer;
+class TGameActions;
 class TImageNode;
 class TRK8Font;
 class TRK8ImageData;
@@ -52,6 +53,8 @@ public:
     // --- The form's controls ------------------------------------------------
     std::unique_ptr<Ui::FormCBG> ui;
     QTimer* tmrGame = nullptr;
+    // The window's commands with their shortcuts; owned by the window.
+    TGameActions* Actions = nullptr;
     // The button of a game button id, and the player button of slot 1 or 2.
     TVelButton* Button(TButtonId Id) const;
     TVelButton* PlayerButton(uint8_t Slot) const;
@@ -150,6 +153,7 @@ protected:
 
 private:
     void WireEvents();
+    void WireActions();
     void SetUpSlots();
 
     bool FRosterLoaded = false;
