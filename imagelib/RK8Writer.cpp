@@ -2,9 +2,9 @@
 
 #include "imagelib/RK8FileFormat.h"
 #include "imagelib/RK8Segment.h"
+#include "platform/SafeSave.h"
 #include "surfaces/VelStd.h"
 
-#include <QSaveFile>
 #include <QString>
 
 #include <cstring>
@@ -91,11 +91,11 @@ std::vector<uint8_t> EncodeLibrary(const TRK8Palette& Palette,
 }
 
 void WriteLibraryFile(const std::string& Path, const std::vector<uint8_t>& Bytes) {
-    QSaveFile File(QString::fromStdString(Path));
-    const bool Ok = File.open(QIODevice::WriteOnly) &&
-                    File.write(reinterpret_cast<const char*>(Bytes.data()), qint64(Bytes.size())) ==
-                        qint64(Bytes.size()) &&
-                    File.commit();
-    if (!Ok)
-        throw RK8Exception("WriteLibraryFile: cannot write " + Path);
+    try {
+        SaveFileSafely(
+            QString::fromStdString(Path),
+            QByteArray(reinterpret_cast<const char*>(Bytes.data()), qsizetype(Bytes.size())));
+    } catch (const ESaveFailed& e) {
+        throw RK8Exception("WriteLibraryFile: cannot write " + Path + ": " + e.Reason());
+    }
 }

@@ -1,7 +1,8 @@
 #include "window/Roster.h"
 
+#include "platform/SafeSave.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <stdexcept>
 
@@ -90,15 +91,16 @@ bool TRoster::LoadFromFile(const std::string& File) {
 }
 
 void TRoster::SaveToFile(const std::string& File) const {
-    QSaveFile f(QString::fromStdString(File));
     QByteArray text;
     for (const TItem& item : FItems) {
         text.append(item.Text.data(), static_cast<qsizetype>(item.Text.size()));
         text.append("\r\n");
     }
-    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size() || !f.commit())
-        throw std::runtime_error("Cannot save the player list to \"" + File +
-                                 "\": " + f.errorString().toStdString());
+    try {
+        SaveFileSafely(QString::fromStdString(File), text);
+    } catch (const ESaveFailed& e) {
+        throw std::runtime_error("Cannot save the player list to \"" + File + "\": " + e.Reason());
+    }
 }
 
 TStartingEntries LoadRoster(TRoster& Roster, const std::string& File) {

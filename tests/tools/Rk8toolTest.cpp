@@ -2,14 +2,18 @@
 // they are checked here to the character.
 
 #include "imagelib/RK8Writer.h"
+#include "tests/support/ScratchNodes.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <cstdio>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -227,6 +231,45 @@ TEST_F(Rk8tool, FailuresPrintOneLineAndExitWithStatusOne) {
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Args.join(' ').toStdString());
         ExpectFailure(Run(C.Args), C.Line);
+    }
+}
+
+// Outputs that are not files are refused and stay as they were: a device
+// node replaced by a regular file would break the system for everyone.
+TEST_F(Rk8tool, OutputsThatAreNotFilesAreRefusedAndLeftAlone) {
+    using namespace ScratchNodes;
+    WritePng(SmallPicture());
+    WriteFile("r.txt", "image small small.png\n");
+    const QString Recipe = QString::fromStdString(Path("r.txt"));
+    const QString Lib = QString::fromStdString(Path("a.rk8"));
+    ASSERT_EQ(Run({"pack", Recipe, Lib}).Status, 0);
+    const QString Out = QString::fromStdString(Path("out"));
+    const struct {
+        const char* Kind;
+        std::function<bool()> Make;
+        const char* Reason;
+    } Outputs[] = {
+        {"device", [&] { return MakeCharDevice(Out, MemoryMajor, NullMinor); },
+         "it is a device, not a regular file"},
+        {"FIFO", [&] { return MakeFifo(Out); }, "it is a FIFO, not a regular file"},
+        {"folder", [&] { return QDir().mkpath(Out); }, "it is a folder, not a regular file"},
+    };
+    for (const auto& O : Outputs) {
+        for (const QStringList& Command :
+             {QStringList{"pack", Recipe, Out}, QStringList{"extract", Lib, "small", Out}}) {
+            SCOPED_TRACE(std::string(O.Kind) + " " + Command[0].toStdString());
+            QDir(Out).removeRecursively();
+            QFile::remove(Out);
+            if (!O.Make()) {
+                std::printf("[ SKIPPED  ] cannot make a %s here\n", O.Kind);
+                continue;
+            }
+            const TNode Before = NodeAt(Out);
+            const std::string Prefix =
+                Command[0] == "pack" ? "WriteLibraryFile: cannot write " : "cannot write ";
+            ExpectFailure(Run(Command), Prefix + Out.toStdString() + ": " + O.Reason);
+            EXPECT_EQ(NodeAt(Out), Before);
+        }
     }
 }
 

@@ -6,8 +6,10 @@
 #include "imagelib/RK8FileFormat.h"
 #include "imagelib/RK8Image.h"
 #include "imagelib/RK8Lib.h"
+#include "platform/SafeSave.h"
 #include "surfaces/RK8ImageData.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 
@@ -98,6 +100,16 @@ void ExtractCommand(const QString& File, const QString& Name, const QString& Png
     Image.setColorTable(Table);
     for (int32_t Y = 0; Y < H; ++Y)
         std::copy_n(Picture.Row(Y), W, Image.scanLine(Y));
-    if (!Image.save(Png, "PNG"))
-        throw std::runtime_error("cannot write " + Png.toStdString());
+    // Encoded in memory first: the file is then written like every other
+    // output, and a bad target never reaches the PNG writer.
+    QByteArray Bytes;
+    QBuffer Buffer(&Bytes);
+    Buffer.open(QIODevice::WriteOnly);
+    if (!Image.save(&Buffer, "PNG"))
+        throw std::runtime_error("cannot encode " + Name.toStdString() + " as PNG");
+    try {
+        SaveFileSafely(Png, Bytes);
+    } catch (const ESaveFailed& E) {
+        throw std::runtime_error("cannot write " + Png.toStdString() + ": " + E.Reason());
+    }
 }

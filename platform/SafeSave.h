@@ -1,0 +1,36 @@
+#pragma once
+// Writing a whole file so that a failure never leaves it half written and a
+// save never replaces something that is not a file of ours.
+//
+// The bytes go to a temporary file beside the target, which then replaces
+// the target in one step. Path may name a regular file or a name that does
+// not exist yet; a symbolic link (or a chain of them) that ends at a regular
+// file is followed and the file it ends at is replaced, the link stays. A
+// device, FIFO, socket, folder or a link that leads nowhere is refused and
+// left untouched.
+
+#include <QByteArray>
+#include <QString>
+
+#include <stdexcept>
+#include <string>
+
+// Thrown when a save is refused or fails; what() names the file and why,
+// e.g. "Cannot save "/x/players.dat": it is a device, not a regular file".
+// Reason() is the part after the colon, for callers with a message of their own.
+class ESaveFailed : public std::runtime_error {
+public:
+    ESaveFailed(const QString& Path, const std::string& Reason)
+        : std::runtime_error("Cannot save \"" + Path.toStdString() + "\": " + Reason),
+          FReason(Reason) {}
+    const std::string& Reason() const { return FReason; }
+
+private:
+    std::string FReason;
+};
+
+void SaveFileSafely(const QString& Path, const QByteArray& Bytes);
+
+// The file a save of Path would replace: Path with its links followed.
+// Throws ESaveFailed, without writing, when a save of Path would be refused.
+QString SaveTarget(const QString& Path);
