@@ -37,3 +37,5 @@ bool TCbgGame::IsMainWindowActive() const {
     return false;
 }
 void TCbgGame::OpenPlayersDialog(uint8_t) {}
+void TCbgGame::GameFinished(uint8_t) {}
+void TCbgGame::GameReopened(uint8_t) {}

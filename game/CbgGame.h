@@ -11,6 +11,7 @@
 // through them. Arrays keep the board's 1-based addressing.
 
 #include "game/CellTypes.h"
+#include "game/MoveHistory.h"
 
 #include <cstdint>
 #include <string>
@@ -167,6 +168,23 @@ public:
     // One step of the 400 ms game timer.
     void tmrGameTimer();
 
+    // --- Undo and redo ------------------------------------------------------
+
+    TMoveHistory FHistory; // cleared by ResetGame, fed by CarryOutMove
+
+    // Undo works in a game or after one ended by a win or a draw (it then
+    // reopens the game), redo only in a game; neither on the rules page.
+    bool CanUndo() const;
+    bool CanRedo() const;
+    // As the player asks for them: the moves of TMoveHistory::UndoSteps and
+    // RedoSteps, so against the computer a person is to move afterwards.
+    void Undo();
+    void Redo();
+    // Exactly one move back or forward; false when that is not possible.
+    // A computer then to move moves after its usual pause.
+    bool TakeBackMove();
+    bool RedoMove();
+
     // --- View operations (implemented by the window) ------------------------
 
     virtual void RedrawCell(uint8_t X, uint8_t Y, uint8_t Q);
@@ -201,6 +219,10 @@ public:
     // Timer steps are skipped unless the main window is the active window.
     virtual bool IsMainWindowActive() const;
     virtual void OpenPlayersDialog(uint8_t Slot);
+    // A game ended with Winner (as FWinner: 0 a draw, 3 abandoned), and an
+    // ended game was reopened by undo, taking that result back.
+    virtual void GameFinished(uint8_t Winner);
+    virtual void GameReopened(uint8_t Winner);
 
 private:
     // FWeights1 and FWeights2 by a line's four owners packed two bits each,

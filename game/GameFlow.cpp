@@ -82,6 +82,7 @@ void TCbgGame::HumanMove(const TCellPos& Cell) {
 
 void TCbgGame::CarryOutMove(const TCellPos& Cell) {
     const uint8_t M = FCurrentPlayer;
+    FHistory.Record(Cell, M, FScores1, FScores2);
     FBoard[Cell.X][Cell.Y][Cell.Q].Owner = M;
     RedrawCell(Cell.X, Cell.Y, Cell.Q);
     const bool Full = UpdateBothScores(Cell, M);
@@ -89,9 +90,11 @@ void TCbgGame::CarryOutMove(const TCellPos& Cell) {
         StopMoveFlash();
         MarkWinningLine(FWinner);
         SetGameState(gsOver);
+        GameFinished(FWinner);
     } else if (Full) {
         FWinner = 0;
         SetGameState(gsOver);
+        GameFinished(FWinner);
     } else {
         StartMoveFlash(Cell.X, Cell.Y, Cell.Q);
         SetCurrentPlayer(Opponent(M));
@@ -184,10 +187,13 @@ void TCbgGame::StartButtonClick() {
 }
 
 void TCbgGame::ExitButtonClick() {
+    const bool Abandoned = FGameState == gsPlaying;
     StopMoveFlash();
     FWinner = 3;
     FStatusText.clear();
     SetGameState(gsOver);
+    if (Abandoned)
+        GameFinished(FWinner);
     FlushDisplay();
 }
 

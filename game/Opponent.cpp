@@ -111,6 +111,7 @@ void TCbgGame::ResetGame() {
                 FScores2[X][Y][Q] = N * FWeights2[80];
             }
     InitBoard();
+    FHistory.Clear();
     SetCurrentPlayer(0);
 }
 

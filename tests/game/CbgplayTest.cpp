@@ -133,6 +133,29 @@ TEST(Cbgplay, ArenaTalliesTheGames) {
     EXPECT_EQ(Cbgplay("arena --p1 0 --p2 2 --games 1").Status, 0);
 }
 
+TEST(Cbgplay, UndoAndRedoPrintTheMovesTheyTakeBackAndMakeAgain) {
+    // Undo reopens the won game; another move than the one taken back
+    // replaces it, and redo then makes that one.
+    const TRun R = Cbgplay(std::string("replay ") + ShortWin + " u u r r u 412 u r");
+    EXPECT_EQ(R.Status, 0) << R.Err;
+    EXPECT_EQ(R.Out, "1 1 111 play\n2 2 114 play\n3 1 211 play\n4 2 214 play\n5 1 311 play\n"
+                     "6 2 314 play\n7 1 411 win 1 111 211 311 411\n"
+                     "7 1 411 undo\n6 2 314 undo\n6 2 314 play\n7 1 411 win 1 111 211 311 411\n"
+                     "7 1 411 undo\n7 1 412 play\n7 1 412 undo\n7 1 412 play\n");
+}
+
+TEST(Cbgplay, ScoresAfterUndoAreThoseBeforeTheMove) {
+    const TRun Before = Cbgplay("replay --scores 111 222");
+    const TRun After = Cbgplay("replay --scores 111 222 343 u");
+    const TRun Redone = Cbgplay("replay --scores 111 222 343 u u r r");
+    const TRun Played = Cbgplay("replay --scores 111 222 343");
+    ASSERT_EQ(Before.Status, 0);
+    auto Tables = [](const std::string& Out) { return Out.substr(Out.find("scores1")); };
+    EXPECT_EQ(Tables(After.Out), Tables(Before.Out));
+    EXPECT_EQ(Tables(Redone.Out), Tables(Played.Out));
+    EXPECT_NE(Tables(Played.Out), Tables(Before.Out));
+}
+
 TEST(Cbgplay, BadInputGetsOneLineAndStatusTwo) {
     struct {
         std::string Args;
@@ -148,6 +171,11 @@ TEST(Cbgplay, BadInputGetsOneLineAndStatusTwo) {
         {std::string("replay ") + ShortWin + " 444",
          "1 1 111 play\n2 2 114 play\n3 1 211 play\n4 2 214 play\n5 1 311 play\n"
          "6 2 314 play\n7 1 411 win 1 111 211 311 411\n"},
+        {"replay u", ""},
+        {"replay r", ""},
+        {"replay 111 r", "1 1 111 play\n"},
+        {"replay 111 u u", "1 1 111 play\n1 1 111 undo\n"},
+        {"replay 111 222 u 333 r", "1 1 111 play\n2 2 222 play\n2 2 222 undo\n2 2 333 play\n"},
         {"replay --bogus 111", ""},
         {"replay --seed", ""},
         {"replay --seed -1", ""},

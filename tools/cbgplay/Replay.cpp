@@ -60,25 +60,41 @@ int RunReplay(TArgs& Args) {
     int N = 0;
     for (const std::string& Move : Moves) {
         ++N;
-        TCellPos Cell;
-        const bool Computer = Move.size() == 2 && Move[0] == 'c';
-        if (!Computer && !ParseCell(Move, Cell))
-            throw TUsageError("move " + std::to_string(N) + " '" + Move +
-                              "' is neither XYQ (digits 1 to 4) nor cL (level 0 to 4)");
-        if (Game.FGameState != gsPlaying)
-            throw TUsageError("move " + std::to_string(N) + " '" + Move +
-                              "' comes after the end of the game");
-        const uint8_t Player = Game.FCurrentPlayer;
-        if (Computer) {
-            Game.FLevel[Player] = ParseLevel(Move.substr(1), "move " + std::to_string(N));
-            int32_t Passes = 0;
-            Game.ChooseComputerCell(Cell, Passes); // a running game always has an empty cell
-        } else if (Game.FBoard[Cell.X][Cell.Y][Cell.Q].Owner != 0) {
-            throw TUsageError("move " + std::to_string(N) + ": cell " + Move + " is occupied");
+        const std::string Token = "move " + std::to_string(N) + " '" + Move + "'";
+        if (Move == "u") {
+            if (!Game.CanUndo())
+                throw TUsageError(Token + ": there is no move to take back");
+            const TMoveRecord Last = Game.FHistory.Last();
+            const size_t Number = Game.FHistory.Applied();
+            Game.TakeBackMove();
+            std::cout << Number << ' ' << int(Last.Player) << ' ' << CellText(Last.Cell)
+                      << " undo\n";
+            continue;
         }
-        Game.CarryOutMove(Cell);
+        TCellPos Cell;
+        const uint8_t Player = Game.FCurrentPlayer;
+        if (Move == "r") {
+            if (!Game.CanRedo())
+                throw TUsageError(Token + ": there is no move to redo");
+            Cell = Game.FHistory.Next().Cell;
+            Game.RedoMove();
+        } else {
+            const bool Computer = Move.size() == 2 && Move[0] == 'c';
+            if (!Computer && !ParseCell(Move, Cell))
+                throw TUsageError(Token + " is neither XYQ (digits 1 to 4) nor cL (level 0 to 4)");
+            if (Game.FGameState != gsPlaying)
+                throw TUsageError(Token + " comes after the end of the game");
+            if (Computer) {
+                Game.FLevel[Player] = ParseLevel(Move.substr(1), "move " + std::to_string(N));
+                int32_t Passes = 0;
+                Game.ChooseComputerCell(Cell, Passes); // a running game always has an empty cell
+            } else if (Game.FBoard[Cell.X][Cell.Y][Cell.Q].Owner != 0) {
+                throw TUsageError("move " + std::to_string(N) + ": cell " + Move + " is occupied");
+            }
+            Game.CarryOutMove(Cell);
+        }
 
-        std::cout << N << ' ' << int(Player) << ' ' << CellText(Cell) << ' ';
+        std::cout << Game.FHistory.Applied() << ' ' << int(Player) << ' ' << CellText(Cell) << ' ';
         if (Game.FGameState != gsOver) {
             std::cout << "play";
         } else if (Game.FWinner == 0) {

@@ -1,0 +1,44 @@
+#include "game/MoveHistory.h"
+
+namespace {
+
+bool IsComputer(uint8_t Player, bool Computer1, bool Computer2) {
+    return Player == 1 ? Computer1 : Player == 2 ? Computer2 : false;
+}
+
+} // namespace
+
+void TMoveHistory::Clear() {
+    FMoves.clear();
+    FApplied = 0;
+}
+
+void TMoveHistory::Record(const TCellPos& Cell, uint8_t Player, const TScores& Scores1,
+                          const TScores& Scores2) {
+    if (CanRedo() && Next().Cell == Cell && Next().Player == Player) {
+        ++FApplied;
+        return;
+    }
+    FMoves.resize(FApplied);
+    FMoves.push_back(TMoveRecord{Cell, Player, Scores1, Scores2});
+    FApplied = FMoves.size();
+}
+
+size_t TMoveHistory::UndoSteps(bool Computer1, bool Computer2) const {
+    for (size_t I = FApplied; I > 0; --I)
+        if (!IsComputer(FMoves[I - 1].Player, Computer1, Computer2))
+            return FApplied - (I - 1);
+    return FApplied > 0 ? 1 : 0;
+}
+
+size_t TMoveHistory::RedoSteps(bool Computer1, bool Computer2) const {
+    if (!CanRedo())
+        return 0;
+    if (IsComputer(FMoves[FApplied].Player, Computer1, Computer2))
+        return 1;
+    size_t Steps = 1;
+    while (FApplied + Steps < FMoves.size() &&
+           IsComputer(FMoves[FApplied + Steps].Player, Computer1, Computer2))
+        ++Steps;
+    return Steps;
+}

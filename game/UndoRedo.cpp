@@ -1,0 +1,67 @@
+// Taking moves back and making them again, through the move history.
+
+#include "game/CbgGame.h"
+
+bool TCbgGame::CanUndo() const {
+    if (FRulesMode || !FHistory.CanUndo())
+        return false;
+    // An abandoned game was given up on purpose; it stays ended.
+    return FGameState == gsPlaying || (FGameState == gsOver && FWinner != 3);
+}
+
+bool TCbgGame::CanRedo() const {
+    return !FRulesMode && FGameState == gsPlaying && FHistory.CanRedo();
+}
+
+bool TCbgGame::TakeBackMove() {
+    if (!CanUndo())
+        return false;
+    const bool Reopen = FGameState == gsOver;
+    const uint8_t Result = FWinner;
+    if (!Reopen)
+        StopMoveFlash();
+    const TMoveRecord& Move = FHistory.StepBack();
+    const TCellPos C = Move.Cell;
+    FBoard[C.X][C.Y][C.Q].Owner = 0;
+    FScores1 = Move.Scores1Before;
+    FScores2 = Move.Scores2Before;
+    FFlashing = false;
+    FFlashCount = 0;
+    FWinner = 0;
+    if (Reopen) {
+        // Erases the result text; the winning line may be drawn highlighted.
+        SetGameState(gsPlaying);
+        FStatusText.clear();
+        RedrawBoard();
+    } else {
+        RedrawCell(C.X, C.Y, C.Q);
+    }
+    SetCurrentPlayer(Move.Player);
+    if (Reopen)
+        GameReopened(Result);
+    FlushDisplay();
+    return true;
+}
+
+bool TCbgGame::RedoMove() {
+    if (!CanRedo())
+        return false;
+    // The next move is always that of the player to move: undo left it so.
+    CarryOutMove(FHistory.Next().Cell);
+    return true;
+}
+
+void TCbgGame::Undo() {
+    if (!CanUndo())
+        return;
+    for (size_t N = FHistory.UndoSteps(FIsComputer[1], FIsComputer[2]); N > 0; --N)
+        TakeBackMove();
+}
+
+void TCbgGame::Redo() {
+    if (!CanRedo())
+        return;
+    for (size_t N = FHistory.RedoSteps(FIsComputer[1], FIsComputer[2]); N > 0; --N)
+        if (!RedoMove())
+            break;
+}
