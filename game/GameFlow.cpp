@@ -12,6 +12,19 @@ namespace {
 constexpr int32_t ThinkTicks = 5;
 constexpr int32_t MoveFlashSteps = 4;
 
+// After a failed flash step: the flash has ended, so nothing else would give
+// the marked cells their normal look back. Drawing may fail again; then the
+// next redraw of the board puts them right.
+void RedrawMarkedCells(TCbgGame& Game, int Count) {
+    try {
+        for (int I = 1; I <= Count; ++I) {
+            const TCellPos& C = Game.FMarkCells[I];
+            Game.RedrawCell(C.X, C.Y, C.Q);
+        }
+    } catch (const std::exception&) {
+    }
+}
+
 } // namespace
 
 void TCbgGame::SetComputerToMove(bool Value) {
@@ -92,6 +105,9 @@ void TCbgGame::CarryOutMove(const TCellPos& Cell) {
         SetGameState(gsOver);
         GameFinished(FWinner);
     } else if (Full) {
+        // The previous move may still be flashing: stop it as a win does, or
+        // its steps would go on drawing cells with the draw's owner 0.
+        StopMoveFlash();
         FWinner = 0;
         SetGameState(gsOver);
         GameFinished(FWinner);
@@ -135,6 +151,7 @@ void TCbgGame::DrawMarkCells(bool Phase) {
         } catch (const std::exception&) {
             Cell.Owner = Owner;
             FFlashing = false;
+            RedrawMarkedCells(*this, Count);
             return;
         }
         Cell.Owner = Owner;

@@ -5,6 +5,8 @@
 #include "game/CbgGame.h"
 #include "game/Random.h"
 
+#include <string>
+
 int32_t ExampleCounter = -1;
 
 namespace {
@@ -123,8 +125,18 @@ void TCbgGame::RestoreGame() {
     FBoard = FSavedBoard;
     FMarkCells = FSavedMarkCells;
     SetComputerToMove(FSavedComputerToMove);
-    FFlashing = FSavedFlashing;
+    // The result shown when the page opened: nothing on the page writes it,
+    // and it names the winner even if the slot has changed hands since.
+    const std::string Result = FStatusText;
     SetGameState(FSavedState);
+    if (FGameState == gsOver && FStatusText != Result) {
+        EraseStatusText(FStatusText);
+        FStatusText = Result;
+        DrawStatusText(FStatusText);
+    }
+    // After the state, whose return to play clears it: a last move cut off
+    // by the page flashes on, and the computer's pause waits for its end.
+    FFlashing = FSavedFlashing;
     SetCurrentPlayer(FSavedPlayer);
     RedrawBoard();
 }
@@ -137,7 +149,10 @@ void TCbgGame::RulesButtonClick(bool Checked) {
 void TCbgGame::ExButtonClick(uint8_t Tag, bool Checked) {
     if (FExample != Tag && FExample >= 1 && FExample <= 3)
         SetButtonChecked(ExampleButton(FExample), false);
-    // Cells last drawn highlighted get their normal look back first.
+    // Cells last drawn highlighted get their normal look back first. That
+    // step must not count down the old kind's delay, which could move on to a
+    // line of the old kind that is never shown.
+    FExample = 0;
     FlashStep(true);
     if (Checked) {
         FExample = Tag;

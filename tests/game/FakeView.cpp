@@ -1,5 +1,6 @@
 #include "tests/game/FakeView.h"
 
+#include <set>
 #include <stdexcept>
 
 namespace {
@@ -30,20 +31,46 @@ std::vector<std::string> TFakeView::Calls(const std::string& Prefix) const {
     return Found;
 }
 
+std::vector<std::string> TFakeView::MisdrawnCells() const {
+    std::set<std::string> Flashing;
+    if (FFlashing) {
+        const int Count = FRulesMode || FGameState != gsPlaying ? 4 : 1;
+        for (int I = 1; I <= Count; ++I)
+            Flashing.insert(Cell3(FMarkCells[I].X, FMarkCells[I].Y, FMarkCells[I].Q));
+    }
+    std::vector<std::string> Wrong;
+    for (int X = 1; X <= 4; ++X)
+        for (int Y = 1; Y <= 4; ++Y)
+            for (int Q = 1; Q <= 4; ++Q) {
+                const uint8_t Look = Shown[X][Y][Q];
+                const uint8_t Owner = FBoard[X][Y][Q].Owner;
+                if (Look != Owner && !(Look == 3 && Flashing.count(Cell3(X, Y, Q))))
+                    Wrong.push_back(Cell3(X, Y, Q) + " " + std::to_string(Look) + "/" +
+                                    std::to_string(Owner));
+            }
+    return Wrong;
+}
+
 void TFakeView::RedrawCell(uint8_t X, uint8_t Y, uint8_t Q) {
     Log.push_back("RedrawCell " + Cell3(X, Y, Q));
+    Shown[X][Y][Q] = FBoard[X][Y][Q].Owner;
 }
 void TFakeView::RedrawBoard() {
     Log.push_back("RedrawBoard");
+    for (int X = 1; X <= 4; ++X)
+        for (int Y = 1; Y <= 4; ++Y)
+            for (int Q = 1; Q <= 4; ++Q)
+                Shown[X][Y][Q] = FBoard[X][Y][Q].Owner;
 }
 bool TFakeView::CellOrigin(uint8_t X, uint8_t Y, TCellPoint& Pos, uint8_t Q) {
     Pos = TCellPoint{X * 10 + Y, Q};
-    return true;
+    return X >= 1 && X <= 4 && Y >= 1 && Y <= 4 && Q >= 1 && Q <= 4;
 }
 void TFakeView::DrawTile(const TCellPoint& Pos, const TBoardCell& Cell) {
     if (++DrawTileCalls == FailDrawTileAt)
         throw std::runtime_error("DrawImage: failed");
     Log.push_back("DrawTile " + CellAt(Pos) + " " + std::to_string(Cell.Owner));
+    Shown[Pos.X / 10][Pos.X % 10][Pos.Y] = Cell.Owner;
 }
 void TFakeView::FlushDisplay() {
     Log.push_back("Flush");

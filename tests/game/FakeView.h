@@ -17,10 +17,17 @@ public:
     bool Checked[13] = {};
     bool Visible[13] = {};
     bool Enabled[13] = {};
+    // The owner each cell was last drawn with (3: the highlight), as the
+    // screen would show it.
+    TCellGrid<uint8_t> Shown{};
 
     // Lines of the log that start with Prefix, and forgetting the log.
     std::vector<std::string> Calls(const std::string& Prefix) const;
     void Clear() { Log.clear(); }
+    // Cells on the screen with a look they must not have: anything but their
+    // owner, or the highlight on a cell of the flash that is running. Each
+    // as "XYQ shown/owner".
+    std::vector<std::string> MisdrawnCells() const;
 
     void RedrawCell(uint8_t X, uint8_t Y, uint8_t Q) override;
     void RedrawBoard() override;

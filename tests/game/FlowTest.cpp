@@ -12,6 +12,16 @@
 
 namespace {
 
+// Ticks until the last move's flash has ended; returns the steps taken.
+int TickOutFlashOf(TFakeView& Game) {
+    int Steps = 0;
+    while (Game.FFlashing && Steps < 10) {
+        Game.tmrGameTimer();
+        ++Steps;
+    }
+    return Steps;
+}
+
 // A fresh window's game: scores reset, both slots filled, nothing started.
 struct TGameFixture : testing::Test {
     TFakeView Game;
@@ -29,15 +39,7 @@ struct TGameFixture : testing::Test {
                     N += Game.FBoard[X][Y][Q].Owner != 0;
         return N;
     }
-    // Ticks until the last move's flash has ended; returns the steps taken.
-    int TickOutFlash() {
-        int Steps = 0;
-        while (Game.FFlashing && Steps < 10) {
-            Game.tmrGameTimer();
-            ++Steps;
-        }
-        return Steps;
-    }
+    int TickOutFlash() { return TickOutFlashOf(Game); }
     void SetUp() override { SeedRandom(4242); }
 };
 
@@ -361,6 +363,132 @@ TEST_F(Flow, AFailingTileStopsTheFlashAndKeepsTheOwners) {
     EXPECT_EQ(Game.Calls("DrawTile"), std::vector<std::string>{"DrawTile 111 3"});
     EXPECT_TRUE(Game.FBoard == Board);
     EXPECT_FALSE(Game.FFlashing);
+}
+
+TEST_F(Flow, TheResultKeepsNamingTheWinnerAfterTheRulesPage) {
+    Seat("Ann", "Bob");
+    Game.StartButtonClick();
+    PlayToWin(Game);
+    ASSERT_EQ(Game.FStatusText, "Ann wins");
+    Game.SetPlayerEntry(1, "Carl"); // the Players dialog gives slot 1 to Carl
+    Game.RulesButtonClick(true);
+    Game.Clear();
+    Game.RulesButtonClick(false);
+    EXPECT_EQ(Game.FStatusText, "Ann wins");
+    const std::vector<std::string> Status = Game.Calls("Status");
+    ASSERT_FALSE(Status.empty());
+    EXPECT_EQ(Status.back(), "Status 'Ann wins'");
+    EXPECT_EQ(Game.Calls("Erase").size(), Status.size() - 1) << "each other text drawn is erased";
+
+    // The next game's text is composed afresh.
+    Game.StartButtonClick();
+    PlayToWin(Game);
+    EXPECT_EQ(Game.FStatusText, "Carl wins");
+}
+
+TEST_F(Flow, ALastMoveCutOffByTheRulesPageFlashesOnBeforeTheComputersPause) {
+    Seat("Human", "Computer*0");
+    Game.StartButtonClick();
+    Game.HumanMove({1, 1, 1});
+    Game.tmrGameTimer(); // one flash step: the highlight
+    Game.RulesButtonClick(true);
+    Game.ExButtonClick(2, true);
+    for (int Tick = 0; Tick < 3; ++Tick)
+        Game.tmrGameTimer();
+    Game.RulesButtonClick(false);
+    EXPECT_TRUE(Game.FFlashing);
+    EXPECT_TRUE(Game.MisdrawnCells().empty());
+    Game.Clear();
+    const int Steps = TickOutFlash();
+    EXPECT_GE(Steps, 3);
+    EXPECT_LE(Steps, 4);
+    const std::vector<std::string> Tiles = Game.Calls("DrawTile");
+    ASSERT_FALSE(Tiles.empty());
+    EXPECT_EQ(Tiles.back(), "DrawTile 111 1") << "the flash ends on the normal look";
+    EXPECT_EQ(std::set<std::string>(Tiles.begin(), Tiles.end()),
+              (std::set<std::string>{"DrawTile 111 1", "DrawTile 111 3"}));
+    for (int Tick = 1; Tick <= 4; ++Tick) {
+        Game.tmrGameTimer();
+        ASSERT_EQ(Occupied(), 1) << "tick " << Tick << " after the flash";
+    }
+    Game.tmrGameTimer();
+    EXPECT_EQ(Occupied(), 2);
+}
+
+TEST_F(Flow, PressingAnExampleButtonOnTheLastTickOfALineSkipsNoLine) {
+    struct {
+        uint8_t Tag;
+        bool Checked;
+        int32_t Advance; // counter steps of 9 that the second press makes
+    } const Cases[] = {
+        {1, false, 0}, // the same button again: the example stops
+        {2, true, 1},  // another button: its first line
+        {3, true, 1},
+    };
+    for (const auto& C : Cases) {
+        TFakeView G;
+        G.RulesButtonClick(true);
+        ExampleCounter = 5;
+        G.ExButtonClick(1, true);
+        for (int Tick = 0; Tick < 9; ++Tick)
+            G.tmrGameTimer();
+        ASSERT_EQ(ExampleCounter, 14) << "the first line is still shown";
+        G.ExButtonClick(C.Tag, C.Checked);
+        EXPECT_EQ(ExampleCounter, 14 + 9 * C.Advance) << "button " << int(C.Tag);
+        EXPECT_EQ(G.FExample, C.Checked ? C.Tag : 0);
+        EXPECT_TRUE(G.MisdrawnCells().empty()) << "button " << int(C.Tag);
+    }
+}
+
+// A tile that cannot be drawn ends the flash; no cell may stay highlighted.
+TEST(FlashFailure, NoCellStaysHighlighted) {
+    struct {
+        const char* Name;
+        bool Win;   // the winning line flashes instead of the last move
+        bool Rules; // an example line on the rules page instead
+        int Step;   // the flash step whose drawing fails: 1 the highlight, 2 the normal look
+        int Tile;   // which tile of that step
+    } const Cases[] = {
+        {"last move, highlight", false, false, 1, 1},
+        {"last move, normal look", false, false, 2, 1},
+        {"winning line, third highlight", true, false, 1, 3},
+        {"winning line, normal look", true, false, 2, 2},
+        {"example line, normal look", false, true, 2, 4},
+    };
+    for (const auto& C : Cases) {
+        TFakeView Game;
+        Game.ResetGame();
+        Game.SetPlayerEntry(1, "Ann");
+        Game.SetPlayerEntry(2, "Bob");
+        if (C.Rules) {
+            Game.RulesButtonClick(true);
+            Game.ExButtonClick(3, true);
+        } else {
+            Game.StartButtonClick();
+            Game.HumanMove({1, 1, 1});
+            if (C.Win)
+                for (const TCellPos& P :
+                     {TCellPos{1, 4, 4}, {2, 1, 1}, {2, 4, 4}, {3, 1, 1}, {3, 4, 4}, {4, 1, 1}})
+                    Game.HumanMove(P);
+        }
+        Game.FFlashPhase = false;
+        const TBoard Board = Game.FBoard;
+        const int PerStep = C.Win || C.Rules ? 4 : 1;
+        Game.FailDrawTileAt = Game.DrawTileCalls + PerStep * (C.Step - 1) + C.Tile;
+        for (int Tick = 0; Tick < C.Step; ++Tick)
+            Game.tmrGameTimer();
+        ASSERT_EQ(Game.DrawTileCalls, Game.FailDrawTileAt) << C.Name;
+        EXPECT_FALSE(Game.FFlashing) << C.Name;
+        EXPECT_TRUE(Game.FBoard == Board) << C.Name;
+        const std::vector<std::string> Wrong = Game.MisdrawnCells();
+        EXPECT_TRUE(Wrong.empty()) << C.Name << ": " << Wrong.front();
+        if (!C.Win && !C.Rules) {
+            // The next move flashes its own cell; the old one stays as it is.
+            Game.HumanMove({2, 2, 2});
+            TickOutFlashOf(Game);
+            EXPECT_TRUE(Game.MisdrawnCells().empty()) << C.Name;
+        }
+    }
 }
 
 // The cells each kind shows for a counter value (the value before ShowExample).
