@@ -523,23 +523,26 @@ void TRK8ImageSegment::Decode(uint16_t Width, uint16_t Height) {
         return;
     const uint8_t flags = FFlags;
     uint32_t size = FSize;
-    HMemBlock source = nullptr;
+    TMemBlockOwner source;
     try {
-        source = DetachBlock();
+        source.reset(DetachBlock());
     } catch (...) {
         FFlags &= static_cast<uint8_t>(~sfEncoded);
         throw;
     }
-    const auto* src = static_cast<const uint8_t*>(MemBlockLock(source));
+    const TMemBlockLock sourceLock(source.get());
+    const auto* src = static_cast<const uint8_t*>(sourceLock.Bits());
     if (!src)
         size = 0;
-    else if (MemBlockSize(source) < size)
-        size = static_cast<uint32_t>(MemBlockSize(source));
+    else if (MemBlockSize(source.get()) < size)
+        size = static_cast<uint32_t>(MemBlockSize(source.get()));
     const uint16_t lines = SegmentLines(Width, Height, FIndex);
     const uint32_t lineWidth = TRK8Image::LineWidth(Width);
     try {
         Allocate(SegmentBytes(Width, Height, FIndex), mbMovable | mbDiscardable);
         uint8_t* target = Lock();
+        if (!target)
+            throw RK8Exception("Segment Lock: segment buffer not allocated");
         if (flags & sfSegmentRuns) {
             DecodeSegmentRuns(src, size, target, Width, lines);
         } else {
@@ -556,10 +559,9 @@ void TRK8ImageSegment::Decode(uint16_t Width, uint16_t Height) {
             }
         }
     } catch (...) {
-        MemBlockFree(source);
+        // The segment is left empty; the source block goes with its owner.
         FreeBlock();
         throw;
     }
-    MemBlockFree(source);
     Unlock();
 }

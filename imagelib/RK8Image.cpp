@@ -13,12 +13,7 @@ TRK8Image::~TRK8Image() {
 }
 
 void TRK8Image::FreeSegments() {
-    if (FSegments) {
-        for (uint32_t i = 0; i < FHeader.SegmentCount; ++i)
-            delete FSegments[i];
-        delete[] FSegments;
-        FSegments = nullptr;
-    }
+    FSegments.clear();
     FHeader.State = isNoSegments;
 }
 
@@ -62,22 +57,19 @@ uint32_t TRK8Image::ReadImageSize(QIODevice& Stream) {
 
 void TRK8Image::Define(const std::string& Name, uint16_t Width, uint16_t Height) {
     FreeSegments();
-    try {
-        const uint32_t count = TRK8ImageSegment::SegmentCount(Width, Height);
-        // Lines wider than a block, or more bands than the header can count.
-        if ((count == 0 && ImageBytes(Width, Height) > 0) || count > 255)
-            throw RK8Exception("Allocate: out of memory");
-        InitHeader(FHeader, Name, Width, Height);
-        FSegments = new TRK8ImageSegment*[count]();
-        for (uint32_t i = 0; i < count; ++i) {
-            FSegments[i] = new TRK8ImageSegment(this, static_cast<uint16_t>(i));
-            FSegments[i]->Allocate(TRK8ImageSegment::SegmentBytes(Width, Height, i), mbMovable);
-        }
-        FHeader.State = isReady;
-    } catch (...) {
-        FreeSegments();
-        throw;
+    const uint32_t count = TRK8ImageSegment::SegmentCount(Width, Height);
+    // Lines wider than a block, or more bands than the header can count.
+    if ((count == 0 && ImageBytes(Width, Height) > 0) || count > 255)
+        throw RK8Exception("Allocate: out of memory");
+    // Built aside, so that a failed allocation leaves the image without segments.
+    std::vector<std::unique_ptr<TRK8ImageSegment>> segments;
+    for (uint32_t i = 0; i < count; ++i) {
+        segments.push_back(std::make_unique<TRK8ImageSegment>(this, static_cast<uint16_t>(i)));
+        segments.back()->Allocate(TRK8ImageSegment::SegmentBytes(Width, Height, i), mbMovable);
     }
+    InitHeader(FHeader, Name, Width, Height);
+    FSegments = std::move(segments);
+    FHeader.State = isReady;
 }
 
 namespace {
@@ -90,63 +82,58 @@ namespace {
 
 void TRK8Image::LoadFromStream(QIODevice& Stream) {
     FreeSegments();
-    try {
-        FRecordOffset = static_cast<uint32_t>(Stream.pos());
-        FStream = &Stream;
-        TRK8ImageHeader header;
-        ReadExact(Stream, &header, sizeof header);
-        ValidateImageHeader(header);
-        const uint32_t n = header.SegmentCount;
-        const uint64_t available = static_cast<uint64_t>(Stream.size()) - FRecordOffset;
+    FStream = nullptr;
+    const auto recordOffset = static_cast<uint32_t>(Stream.pos());
+    TRK8ImageHeader header;
+    ReadExact(Stream, &header, sizeof header);
+    ValidateImageHeader(header);
+    const uint32_t n = header.SegmentCount;
+    const uint64_t available = static_cast<uint64_t>(Stream.size()) - recordOffset;
 
-        // Each segment holds at least its header and at most one block of
-        // data, and the record lies within the stream.
-        uint32_t ends[255];
-        uint64_t previous = RK8SegmentTableEnd(n);
-        for (uint32_t i = 0; i < n; ++i) {
-            ends[i] = ReadUInt32(Stream);
-            if (ends[i] < previous + RK8SegmentHeaderBytes ||
-                ends[i] - previous - RK8SegmentHeaderBytes > MaxMemBlockBytes ||
-                ends[i] > available)
-                BadSegmentTable();
-            previous = ends[i];
-        }
-
-        FHeader = header;
-        FHeader.SegmentCount = 0; // FreeSegments frees only what exists
-        FSegments = new TRK8ImageSegment*[n]();
-        FHeader.SegmentCount = static_cast<uint8_t>(n);
-        previous = RK8SegmentTableEnd(n);
-        for (uint32_t i = 0; i < n; ++i) {
-            FSegments[i] = new TRK8ImageSegment(this, static_cast<uint16_t>(i));
-            FSegments[i]->AllocateDiscarded(
-                static_cast<uint16_t>(ends[i] - previous - RK8SegmentHeaderBytes));
-            previous = ends[i];
-        }
-
-        for (uint32_t i = 0; i < n; ++i) {
-            TRK8ImageSegment& segment = *FSegments[i];
-            segment.ReadHeader(Stream);
-            // Drawing reads whole lines of a ready band straight from its block.
-            const bool ready = header.State == isReady || !(segment.FFlags & sfEncoded);
-            if (ready &&
-                segment.FSize < TRK8ImageSegment::SegmentBytes(header.Width, header.Height, i))
-                throw RK8Exception("LoadFromStream: ready segment shorter than its lines");
-            SeekTo(Stream, Stream.pos() + segment.FSize);
-        }
-    } catch (...) {
-        FStream = nullptr;
-        FreeSegments();
-        throw;
+    // Each segment holds at least its header and at most one block of
+    // data, and the record lies within the stream.
+    uint32_t ends[255];
+    uint64_t previous = RK8SegmentTableEnd(n);
+    for (uint32_t i = 0; i < n; ++i) {
+        ends[i] = ReadUInt32(Stream);
+        if (ends[i] < previous + RK8SegmentHeaderBytes ||
+            ends[i] - previous - RK8SegmentHeaderBytes > MaxMemBlockBytes || ends[i] > available)
+            BadSegmentTable();
+        previous = ends[i];
     }
+
+    // Built aside and taken over only when the whole record checks out.
+    std::vector<std::unique_ptr<TRK8ImageSegment>> segments;
+    previous = RK8SegmentTableEnd(n);
+    for (uint32_t i = 0; i < n; ++i) {
+        segments.push_back(std::make_unique<TRK8ImageSegment>(this, static_cast<uint16_t>(i)));
+        segments.back()->AllocateDiscarded(
+            static_cast<uint16_t>(ends[i] - previous - RK8SegmentHeaderBytes));
+        previous = ends[i];
+    }
+
+    for (uint32_t i = 0; i < n; ++i) {
+        TRK8ImageSegment& segment = *segments[i];
+        segment.ReadHeader(Stream);
+        // Drawing reads whole lines of a ready band straight from its block.
+        const bool ready = header.State == isReady || !(segment.FFlags & sfEncoded);
+        if (ready && segment.FSize < TRK8ImageSegment::SegmentBytes(header.Width, header.Height, i))
+            throw RK8Exception("LoadFromStream: ready segment shorter than its lines");
+        SeekTo(Stream, Stream.pos() + segment.FSize);
+    }
+
+    FHeader = header;
+    FSegments = std::move(segments);
+    FStream = &Stream;
+    FRecordOffset = recordOffset;
 }
 
 void TRK8Image::DecodeSegments() {
     if (FHeader.State != isEncoded)
         return;
     try {
-        for (uint32_t i = 0; i < FHeader.SegmentCount; ++i)
-            FSegments[i]->Decode(FHeader.Width, FHeader.Height);
+        for (const auto& segment : FSegments)
+            segment->Decode(FHeader.Width, FHeader.Height);
     } catch (...) {
         FreeSegments();
         throw;
@@ -155,7 +142,7 @@ void TRK8Image::DecodeSegments() {
 }
 
 void TRK8Image::ReloadSegment(uint16_t Index) {
-    if (!FStream || Index >= FHeader.SegmentCount)
+    if (!FStream || Index >= FSegments.size())
         throw RK8Exception("Stream read error");
     TRK8ImageSegment& segment = *FSegments[Index];
     const uint32_t n = FHeader.SegmentCount;
@@ -171,14 +158,15 @@ void TRK8Image::ReloadSegment(uint16_t Index) {
     const uint16_t size = segment.FSize;
     if (end < start + RK8SegmentHeaderBytes || end - start - RK8SegmentHeaderBytes != size)
         throw RK8Exception("ReloadSegment: library file changed");
-    segment.Allocate(size, mbMovable);
-    try {
+    // Filled aside: a failed read leaves the placeholder, so that a later
+    // Lock tries again.
+    TMemBlockOwner block = TRK8ImageSegment::NewBlock(mbMovable, size);
+    {
+        const TMemBlockLock lock(block.get());
+        if (!lock.Bits())
+            throw RK8Exception("Allocate: out of memory");
         SeekTo(*FStream, static_cast<int64_t>(FRecordOffset) + start + RK8SegmentHeaderBytes);
-        ReadExact(*FStream, MemBlockLock(segment.FHandle), size);
-        MemBlockUnlock(segment.FHandle);
-    } catch (...) {
-        // Back to a placeholder, so that a later Lock tries again.
-        segment.AllocateDiscarded(size);
-        throw;
+        ReadExact(*FStream, lock.Bits(), size);
     }
+    segment.Adopt(std::move(block), size);
 }

@@ -12,7 +12,9 @@
 #include "platform/Rect.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 class QIODevice;
 class TDeviceContext;
@@ -76,7 +78,8 @@ public:
     uint8_t State() const { return FHeader.State; }
 
     TRK8ImageHeader FHeader{};
-    TRK8ImageSegment** FSegments = nullptr; // SegmentCount entries, index 0 lowest band
+    // SegmentCount entries, index 0 lowest band; empty without segments.
+    std::vector<std::unique_ptr<TRK8ImageSegment>> FSegments;
     QIODevice* FStream = nullptr;
     uint32_t FRecordOffset = 0;
 };

@@ -4,26 +4,25 @@
 #include "platform/BandTransfer.h"
 #include "surfaces/RK8ImageData.h"
 
+#include <memory>
+
 TRK8ImageData* TRK8Image::CreateImageData(TBitmapInfo* BitmapInfo) {
-    TRK8ImageData* data = nullptr;
     try {
         DecodeSegments();
         if (FHeader.State != isReady)
             return nullptr;
-        data = new TRK8ImageData;
-        data->Setup(FHeader.Width, FHeader.Height, FHeader.SegmentCount, FSegments,
+        auto data = std::make_unique<TRK8ImageData>();
+        data->Setup(FHeader.Width, FHeader.Height, FHeader.SegmentCount, FSegments.data(),
                     FHeader.TransparentIndex, FHeader.Transparent != 0, BitmapInfo);
-        return data;
+        return data.release();
     } catch (...) {
-        if (data)
-            FreeImageData(data);
         return nullptr;
     }
 }
 
 void TRK8Image::FreeImageData(TRK8ImageData* Data) {
-    for (uint32_t i = 0; i < FHeader.SegmentCount; ++i)
-        FSegments[i]->Unlock();
+    for (const auto& segment : FSegments)
+        segment->Unlock();
     delete Data;
 }
 
@@ -42,13 +41,8 @@ void PaintBands(TRK8Image& Image, TDeviceContext& DC, const TPoint& Point,
         BitmapInfo.Header.ImageSize = static_cast<uint32_t>(TRK8Image::LineWidth(width)) * lines;
         y -= lines;
         TRK8ImageSegment& segment = *Image.FSegments[i];
-        try {
-            TransferBand(DC, Point.X, Point.Y + y, width, lines, 0, 0, segment.Lock(), BitmapInfo);
-        } catch (...) {
-            segment.Unlock();
-            throw;
-        }
-        segment.Unlock();
+        const TSegmentLock lock(segment);
+        TransferBand(DC, Point.X, Point.Y + y, width, lines, 0, 0, lock.Bits(), BitmapInfo);
     }
 }
 

@@ -13,7 +13,6 @@ std::string FoldImageName(const std::string& Name) {
 TImageNode::~TImageNode() {
     if (FImageData && FImage)
         FImage->FreeImageData(FImageData);
-    delete FImage;
 }
 
 TImageNode* TImageList::FindImage(const std::string& Name) const {

@@ -4,6 +4,7 @@
 #include "surfaces/VelList.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class TRK8Image;
@@ -22,7 +23,7 @@ public:
     int32_t FUseCount = 0;  // LoadImage calls not yet given back; 0 after CreateImage
     int32_t FDataCount = 0; // GetImageData calls not yet given back
     TRK8ImageData* FImageData = nullptr;
-    TRK8Image* FImage = nullptr;
+    std::unique_ptr<TRK8Image> FImage;
 };
 
 class TImageList : public TVelList {

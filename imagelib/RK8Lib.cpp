@@ -29,8 +29,7 @@ void TRK8Library::Close() {
     FImages.Clear();
     if (FDirectory)
         FDirectory->clear();
-    DeleteObject(FHPal);
-    FHPal = nullptr;
+    FHPal.reset();
     FPalette.reset();
     FFileName.clear();
     FFileSize = 0;
@@ -38,62 +37,63 @@ void TRK8Library::Close() {
 
 void TRK8Library::Open(const QString& Name) {
     Close();
-    FFileName = Name;
-    try {
-        auto file = std::make_unique<QFile>(Name);
-        if (!file->open(QIODevice::ReadOnly))
-            throw RK8Exception("Cannot open file \"" + Name.toStdString() +
-                               "\": " + file->errorString().toStdString());
-        FStream = std::move(file);
+    auto file = std::make_unique<QFile>(Name);
+    if (!file->open(QIODevice::ReadOnly))
+        throw RK8Exception("Cannot open file \"" + Name.toStdString() +
+                           "\": " + file->errorString().toStdString());
 
-        const int64_t size = FStream->size();
-        TRK8FileHeader header;
-        if (size < static_cast<int64_t>(sizeof header))
-            throw RK8Exception("Open: file too short");
-        ReadExact(*FStream, &header, sizeof header);
-        ValidateRK8FileHeader(header);
-        if (size < RK8FirstRecordOffset)
-            throw RK8Exception("Open: file too short");
-        // Record offsets are 32-bit.
-        if (size > static_cast<int64_t>(UINT32_MAX))
-            throw RK8Exception("Open: file too large");
-        FPalette = std::make_unique<std::array<TRK8PaletteEntry, 256>>();
-        ReadExact(*FStream, FPalette->data(), RK8PaletteBytes);
-        GetHPal();
-        FFileSize = static_cast<uint32_t>(size);
-        ReadDirectory();
-    } catch (...) {
-        Close();
-        throw;
-    }
+    // Everything is read aside and taken over at the end, so that a failure
+    // leaves the library closed.
+    const int64_t size = file->size();
+    TRK8FileHeader header;
+    if (size < static_cast<int64_t>(sizeof header))
+        throw RK8Exception("Open: file too short");
+    ReadExact(*file, &header, sizeof header);
+    ValidateRK8FileHeader(header);
+    if (size < RK8FirstRecordOffset)
+        throw RK8Exception("Open: file too short");
+    // Record offsets are 32-bit.
+    if (size > static_cast<int64_t>(UINT32_MAX))
+        throw RK8Exception("Open: file too large");
+    auto palette = std::make_unique<std::array<TRK8PaletteEntry, 256>>();
+    ReadExact(*file, palette->data(), RK8PaletteBytes);
+    TPaletteOwner hpal = MakeHPal(*palette);
+    std::map<std::string, uint32_t> directory = ReadDirectory(*file, static_cast<uint32_t>(size));
+
+    FFileName = Name;
+    FStream = std::move(file);
+    FFileSize = static_cast<uint32_t>(size);
+    FPalette = std::move(palette);
+    FHPal = std::move(hpal);
+    *FDirectory = std::move(directory);
 }
 
-void TRK8Library::ReadDirectory() {
-    FDirectory->clear();
+std::map<std::string, uint32_t> TRK8Library::ReadDirectory(QIODevice& Stream, uint32_t Size) {
+    std::map<std::string, uint32_t> directory;
     uint64_t offset = RK8FirstRecordOffset;
-    while (offset < FFileSize) {
-        if (offset + sizeof(TRK8ImageHeader) > FFileSize)
+    while (offset < Size) {
+        if (offset + sizeof(TRK8ImageHeader) > Size)
             throw RK8Exception("Open: record runs past the end of the file");
-        SeekTo(*FStream, static_cast<int64_t>(offset));
-        const std::string name = TRK8Image::ReadImageName(*FStream);
-        SeekTo(*FStream, static_cast<int64_t>(offset));
+        SeekTo(Stream, static_cast<int64_t>(offset));
         TRK8ImageHeader header;
-        ReadExact(*FStream, &header, sizeof header);
+        ReadExact(Stream, &header, sizeof header);
         TRK8Image::ValidateImageHeader(header);
         const uint32_t n = header.SegmentCount;
-        if (offset + RK8SegmentTableEnd(n) > FFileSize)
+        if (offset + RK8SegmentTableEnd(n) > Size)
             throw RK8Exception("Open: record runs past the end of the file");
-        SeekTo(*FStream, static_cast<int64_t>(offset));
-        const uint32_t length = TRK8Image::ReadImageSize(*FStream);
+        // The record's length is the last entry of its segment table.
+        SeekTo(Stream, static_cast<int64_t>(offset + RK8SegmentTableEnd(n) - 4));
+        const uint32_t length = ReadUInt32(Stream);
         // Each segment needs at least its three header bytes; a shorter
         // length could also stop the scan from advancing.
         if (length < RK8SegmentTableEnd(n) + RK8SegmentHeaderBytes * n)
             throw RK8Exception("Open: invalid record length");
-        if (offset + length > FFileSize)
+        if (offset + length > Size)
             throw RK8Exception("Open: record runs past the end of the file");
-        (*FDirectory)[FoldImageName(name)] = static_cast<uint32_t>(offset);
+        directory[FoldImageName(TRK8Image::HeaderName(header))] = static_cast<uint32_t>(offset);
         offset += length;
     }
+    return directory;
 }
 
 uint32_t TRK8Library::ImageOffset(const std::string& Name) const {
@@ -119,7 +119,7 @@ TImageNode* TRK8Library::LoadImage(const std::string& Name) {
         auto made = std::make_unique<TImageNode>();
         made->FName = FoldImageName(Name);
         SeekTo(*FStream, ImageOffset(Name));
-        made->FImage = new TRK8Image;
+        made->FImage = std::make_unique<TRK8Image>();
         made->FImage->LoadFromStream(*FStream);
         made->FImage->DecodeSegments();
         node = made.release();
@@ -144,7 +144,7 @@ void TRK8Library::FreeImage(TImageNode* Node) {
 TImageNode* TRK8Library::CreateImage(const std::string& Name, uint16_t Width, uint16_t Height) {
     auto made = std::make_unique<TImageNode>();
     made->FName = FoldImageName(Name);
-    made->FImage = new TRK8Image;
+    made->FImage = std::make_unique<TRK8Image>();
     made->FImage->Define("", Width, Height);
     TImageNode* node = made.release();
     FImages.Append(node);
@@ -173,18 +173,25 @@ void TRK8Library::ReleaseImageData(TImageNode* Node) {
     Node->FImageData = nullptr;
 }
 
+void TRK8Library::TPaletteFree::operator()(TPalette* Palette) const {
+    DeleteObject(Palette);
+}
+
 TPalette* TRK8Library::GetHPal() {
-    if (FHPal)
-        return FHPal;
-    if (!FPalette)
+    // Built with the file's colours at Open.
+    if (!FHPal)
         throw RK8Exception("GetHPal: global palette unavailable");
+    return FHPal.get();
+}
+
+TRK8Library::TPaletteOwner TRK8Library::MakeHPal(const std::array<TRK8PaletteEntry, 256>& Colours) {
     const TDisplayInfo& display = CurrentDisplay();
     const bool staticColours = display.StaticColours;
     TPaletteEntries entries = display.SystemPalette;
     const int32_t reserved = staticColours ? display.NumColors : 2;
     const int32_t half = std::clamp(reserved / 2, 0, 128);
     for (int32_t i = half; i <= 255 - half; ++i) {
-        const TRK8PaletteEntry& colour = (*FPalette)[i];
+        const TRK8PaletteEntry& colour = Colours[i];
         entries[i] = TPaletteEntry{colour.Red, colour.Green, colour.Blue, PC_NOCOLLAPSE};
     }
     if (staticColours) {
@@ -196,10 +203,10 @@ TPalette* TRK8Library::GetHPal() {
         entries[0] = TPaletteEntry{0, 0, 0, 0};
         entries[255] = TPaletteEntry{255, 255, 255, 0};
     }
-    FHPal = CreatePalette(entries.data(), 256);
-    if (!FHPal)
+    TPaletteOwner palette(CreatePalette(entries.data(), 256));
+    if (!palette)
         throw RK8Exception("GetHPal: CreatePalette failed");
-    return FHPal;
+    return palette;
 }
 
 void TRK8Library::PaintImage(TDeviceContext& DC, TImageNode* Node) {

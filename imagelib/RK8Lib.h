@@ -25,6 +25,7 @@
 #include <vector>
 
 class QFile;
+class QIODevice;
 class TDeviceContext;
 class TPalette;
 class TRK8ImageData;
@@ -98,12 +99,20 @@ public:
     const std::map<std::string, uint32_t>& Directory() const { return *FDirectory; }
 
 private:
-    void ReadDirectory();
+    struct TPaletteFree {
+        void operator()(TPalette* Palette) const;
+    };
+    using TPaletteOwner = std::unique_ptr<TPalette, TPaletteFree>;
+
+    // The display palette for the file's colours.
+    static TPaletteOwner MakeHPal(const std::array<TRK8PaletteEntry, 256>& Colours);
+    // Folded names and offsets of the records in Stream, whose size is Size.
+    static std::map<std::string, uint32_t> ReadDirectory(QIODevice& Stream, uint32_t Size);
 
     QString FFileName;
     TImageList FImages;
     std::unique_ptr<std::array<TRK8PaletteEntry, 256>> FPalette;
-    TPalette* FHPal = nullptr;
+    TPaletteOwner FHPal;
     std::unique_ptr<std::map<std::string, uint32_t>> FDirectory;
     std::unique_ptr<QFile> FStream;
     uint32_t FFileSize = 0;

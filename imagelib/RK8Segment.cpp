@@ -18,22 +18,35 @@ void TRK8ImageSegment::ReadHeader(QIODevice& Stream) {
     FFlags = bytes[2];
 }
 
-void TRK8ImageSegment::AllocateDiscarded(uint16_t Size) {
-    FreeBlock();
-    HMemBlock block = MemBlockAlloc(mbMovable | mbDiscardable, 8);
+namespace {
+
+// Placeholders take a block of this size, whose bytes are discarded at once.
+constexpr std::size_t PlaceholderBytes = 8;
+
+} // namespace
+
+TMemBlockOwner TRK8ImageSegment::NewBlock(uint32_t Flags, std::size_t Size) {
+    TMemBlockOwner block(MemBlockAlloc(Flags, Size));
     if (!block)
         throw RK8Exception("Allocate: out of memory");
-    MemBlockDiscard(block);
-    FHandle = block;
-    FSize = Size;
+    return block;
+}
+
+void TRK8ImageSegment::AllocateDiscarded(uint16_t Size) {
+    FreeBlock();
+    TMemBlockOwner block = NewBlock(mbMovable | mbDiscardable, PlaceholderBytes);
+    MemBlockDiscard(block.get());
+    Adopt(std::move(block), Size);
 }
 
 void TRK8ImageSegment::Allocate(uint16_t Size, uint32_t Flags) {
     FreeBlock();
-    HMemBlock block = MemBlockAlloc(Flags, Size);
-    if (!block)
-        throw RK8Exception("Allocate: out of memory");
-    FHandle = block;
+    Adopt(NewBlock(Flags, Size), Size);
+}
+
+void TRK8ImageSegment::Adopt(TMemBlockOwner Block, uint16_t Size) {
+    FreeBlock();
+    FHandle = Block.release();
     FSize = Size;
 }
 

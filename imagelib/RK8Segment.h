@@ -46,6 +46,10 @@ public:
     // Frees the block and allocates Size bytes of undefined contents with the
     // given mbMovable / mbDiscardable flags; "Allocate: out of memory".
     void Allocate(uint16_t Size, uint32_t Flags);
+    // A block not yet held by any segment; "Allocate: out of memory".
+    static TMemBlockOwner NewBlock(uint32_t Flags, std::size_t Size);
+    // Frees the present block and takes Block, holding Size bytes, in its place.
+    void Adopt(TMemBlockOwner Block, uint16_t Size);
     // Resizes the present block, keeping its first bytes; a locked block is
     // locked again afterwards, possibly at another address.
     void Reallocate(uint16_t Size);
@@ -78,4 +82,20 @@ public:
     uint16_t FIndex = 0;
     uint16_t FSize = 0;
     TRK8Image* FOwner = nullptr;
+};
+
+// Locks a segment for a scope and unlocks it at the end, also on failure.
+// Bits() may be nullptr, as from Lock.
+class TSegmentLock {
+public:
+    explicit TSegmentLock(TRK8ImageSegment& Segment) : FSegment(Segment), FBits(Segment.Lock()) {}
+    ~TSegmentLock() { FSegment.Unlock(); }
+    TSegmentLock(const TSegmentLock&) = delete;
+    TSegmentLock& operator=(const TSegmentLock&) = delete;
+
+    uint8_t* Bits() const { return FBits; }
+
+private:
+    TRK8ImageSegment& FSegment;
+    uint8_t* FBits;
 };

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 struct TMemBlock;
 using HMemBlock = TMemBlock*;
@@ -53,3 +54,28 @@ void MemBlockFree(HMemBlock Block);
 
 // Blocks currently allocated, for leak checks in tests.
 std::size_t MemBlocksInUse();
+
+struct TMemBlockFree {
+    void operator()(HMemBlock Block) const { MemBlockFree(Block); }
+};
+// Owns a block that no segment holds yet, or holds no more.
+using TMemBlockOwner = std::unique_ptr<TMemBlock, TMemBlockFree>;
+
+// One lock on a block for a scope; Bits() is nullptr when the block gave no
+// address (a discarded one), and then nothing is unlocked.
+class TMemBlockLock {
+public:
+    explicit TMemBlockLock(HMemBlock Block) : FBlock(Block), FBits(MemBlockLock(Block)) {}
+    ~TMemBlockLock() {
+        if (FBits)
+            MemBlockUnlock(FBlock);
+    }
+    TMemBlockLock(const TMemBlockLock&) = delete;
+    TMemBlockLock& operator=(const TMemBlockLock&) = delete;
+
+    void* Bits() const { return FBits; }
+
+private:
+    HMemBlock FBlock;
+    void* FBits;
+};

@@ -5,22 +5,6 @@
 #include "surfaces/RK8ImageData.h"
 #include "surfaces/VelStd.h"
 
-namespace {
-
-// Unlocks a segment when the transfer is over, also when it failed.
-class TSegmentLock {
-public:
-    explicit TSegmentLock(TRK8ImageSegment& Segment) : FSegment(Segment) {}
-    ~TSegmentLock() { FSegment.Unlock(); }
-    TSegmentLock(const TSegmentLock&) = delete;
-    TSegmentLock& operator=(const TSegmentLock&) = delete;
-
-private:
-    TRK8ImageSegment& FSegment;
-};
-
-} // namespace
-
 void TRK8ImageData::DisplayDamage(TDeviceContext& DC, const TPoint& Offset) {
     for (TDamageNode* e = FDamage.First(); e; e = TDamageList::NextDamage(e))
         Display(DC, TPoint{Offset.X + e->FRect.Left, Offset.Y + e->FRect.Top}, e->FRect);
@@ -44,11 +28,11 @@ int32_t TRK8ImageData::Display(TDeviceContext& DC, const TPoint& P, const TRect&
         const int32_t w = part.Right - part.Left;
         const int32_t h = part.Bottom - part.Top;
         y -= h;
-        TRK8ImageSegment* segment = FSegments ? FSegments[i] : nullptr;
+        TRK8ImageSegment* segment = FSegments ? FSegments[i].get() : nullptr;
         if (!segment)
             throw RK8Exception("Segment Lock: segment buffer not allocated");
-        uint8_t* bits = segment->Lock();
-        TSegmentLock unlock(*segment);
+        const TSegmentLock lock(*segment);
+        uint8_t* bits = lock.Bits();
         const int32_t bandLines = band.Bottom - band.Top;
         const uint32_t bandBytes = uint32_t(FLineWidth) * uint32_t(bandLines);
         if (!bits)

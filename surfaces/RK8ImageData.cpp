@@ -12,8 +12,8 @@ TRK8ImageData::TRK8ImageData() = default;
 TRK8ImageData::~TRK8ImageData() = default;
 
 void TRK8ImageData::Setup(uint16_t Width, uint16_t Height, uint8_t SegmentCount,
-                          TRK8ImageSegment* const* Segments, uint8_t TransparentIndex,
-                          bool Transparent, TBitmapInfo* BitmapInfo) {
+                          const std::unique_ptr<TRK8ImageSegment>* Segments,
+                          uint8_t TransparentIndex, bool Transparent, TBitmapInfo* BitmapInfo) {
     FWidth = Width;
     FHeight = Height;
     FSegmentCount = SegmentCount;
@@ -74,7 +74,7 @@ TRK8ImageSegment* TRK8ImageData::SegmentOfRow(int32_t Row) const {
     if (!FSegments || FBandLines == 0)
         return nullptr;
     const int32_t s = Row / FBandLines;
-    return s < FSegmentCount ? FSegments[s] : nullptr;
+    return s < FSegmentCount ? FSegments[s].get() : nullptr;
 }
 
 uint8_t* TRK8ImageData::StartLine(int32_t X, int32_t Y) {

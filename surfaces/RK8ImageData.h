@@ -21,6 +21,7 @@
 // them.
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/BitmapInfo.h"
 #include "platform/Rect.h"
@@ -42,8 +43,8 @@ public:
     // BitmapInfo is the shared header written by Display (may be null: then
     // Display fails). Ends with ResetClipRect.
     void Setup(uint16_t Width, uint16_t Height, uint8_t SegmentCount,
-               TRK8ImageSegment* const* Segments, uint8_t TransparentIndex, bool Transparent,
-               TBitmapInfo* BitmapInfo);
+               const std::unique_ptr<TRK8ImageSegment>* Segments, uint8_t TransparentIndex,
+               bool Transparent, TBitmapInfo* BitmapInfo);
 
     // (0, 0, FWidth, FHeight).
     TRect GetBounds() const;
@@ -101,7 +102,7 @@ public:
     // lines the transfers report. "PBMInfo not initialized for Display".
     int32_t Display(TDeviceContext& DC, const TPoint& P, const TRect& R);
 
-    TRK8ImageSegment* const* FSegments = nullptr;
+    const std::unique_ptr<TRK8ImageSegment>* FSegments = nullptr;
     uint8_t FSegmentCount = 0;
     uint16_t FWidth = 0;
     uint16_t FHeight = 0;

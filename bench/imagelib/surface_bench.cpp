@@ -40,7 +40,7 @@ struct TSurface {
     TRK8ImageData Data;
     TSurface(bool Keyed) {
         Image.Define("bench", W, H);
-        Data.Setup(W, H, Image.SegmentCount(), Image.FSegments, Key, Keyed, &Info);
+        Data.Setup(W, H, Image.SegmentCount(), Image.FSegments.data(), Key, Keyed, &Info);
         for (int y = 0; y < H; ++y) {
             uint8_t* line = Data.StartLine(0, y);
             for (int x = 0; x < W; ++x)

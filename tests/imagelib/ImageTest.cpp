@@ -121,7 +121,7 @@ TEST(Image, FailedDecodingFreesEverySegment) {
     image.LoadFromStream(stream.Buffer);
     EXPECT_RK8_ERROR(image.DecodeSegments(), "Decode: source buffer overflow");
     EXPECT_EQ(image.State(), isNoSegments);
-    EXPECT_EQ(image.FSegments, nullptr);
+    EXPECT_TRUE(image.FSegments.empty());
     image.DecodeSegments(); // nothing left to do
 }
 
@@ -175,7 +175,7 @@ TEST_P(LoadFailures, LeaveTheImageWithoutSegmentsOrStream) {
     TRK8Image image;
     const std::size_t blocks = MemBlocksInUse();
     EXPECT_RK8_ERROR(image.LoadFromStream(stream.Buffer), GetParam().Message);
-    EXPECT_EQ(image.FSegments, nullptr);
+    EXPECT_TRUE(image.FSegments.empty());
     EXPECT_EQ(image.FStream, nullptr);
     EXPECT_EQ(image.State(), isNoSegments);
     EXPECT_EQ(MemBlocksInUse(), blocks);
@@ -308,7 +308,7 @@ TEST(Image, SurfaceSharesTheSegmentsAndIsFreedUnlocked) {
     image.LoadFromStream(stream.Buffer);
     TRK8ImageData* data = image.CreateImageData(&RK8BitmapInfo);
     ASSERT_NE(data, nullptr);
-    EXPECT_EQ(data->FSegments, image.FSegments);
+    EXPECT_EQ(data->FSegments, image.FSegments.data());
     EXPECT_EQ(data->FWidth, 400);
     EXPECT_EQ(data->FHeight, 200);
     EXPECT_EQ(data->FSegmentCount, 2);

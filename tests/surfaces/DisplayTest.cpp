@@ -121,7 +121,7 @@ TEST(DisplayFailures, ASegmentThatCannotBeLockedKeepsTheDamage) {
     image.FSegments[4]->FreeBlock();
     TBitmapInfo info = MakePaletteIndexBitmapInfo();
     TRK8ImageData data;
-    data.Setup(640, 480, 5, image.FSegments, 0, false, &info);
+    data.Setup(640, 480, 5, image.FSegments.data(), 0, false, &info);
     TScreen screen(640, 480);
     data.AddDamage({0, 90, 10, 100});
     try {
@@ -143,7 +143,7 @@ TEST(DisplayFailures, ABlockShorterThanItsBandIsNotRead) {
     image.FSegments[0]->Reallocate(100);
     TBitmapInfo info = MakePaletteIndexBitmapInfo();
     TRK8ImageData data;
-    data.Setup(64, 64, 1, image.FSegments, 0, false, &info);
+    data.Setup(64, 64, 1, image.FSegments.data(), 0, false, &info);
     TScreen screen(64, 64);
     EXPECT_THROW(data.Display(screen.DC, {0, 0}, data.GetBounds()), RK8Exception);
     EXPECT_TRUE(screen.Written.empty());

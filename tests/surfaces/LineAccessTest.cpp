@@ -72,7 +72,7 @@ TEST_P(SegmentStepping, GivesTheAddressesOfStartLineAndReleasesPassedBands) {
     ASSERT_GT(s->FSegmentCount, 1);
     const TRect band0 = s->SegmentRect(0);
     const int lines = band0.Bottom - band0.Top;
-    auto segmentOf = [&](int y) { return s->FSegments[(h - 1 - y) / lines]; };
+    auto segmentOf = [&](int y) { return s->FSegments[(h - 1 - y) / lines].get(); };
     const int x = w - 1;
     int y = 0;
     uint8_t* a = s->StartLine(x, y);
@@ -186,8 +186,8 @@ TEST(TransparentKey, IsTheIndexOnlyWhenInForce) {
 
 // A segment table whose segments are hand-made, for the lock failures.
 struct TBrokenSurface {
-    TRK8ImageSegment Segment{nullptr, 0};
-    TRK8ImageSegment* Table[1] = {&Segment};
+    std::unique_ptr<TRK8ImageSegment> Table[1] = {std::make_unique<TRK8ImageSegment>(nullptr, 0)};
+    TRK8ImageSegment& Segment = *Table[0];
     TBitmapInfo Info = MakePaletteIndexBitmapInfo();
     TRK8ImageData Data;
     TBrokenSurface(uint16_t W, uint16_t H) { Data.Setup(W, H, 1, Table, 0, false, &Info); }

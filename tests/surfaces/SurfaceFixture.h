@@ -25,7 +25,7 @@ public:
     // Key -1: no transparent index.
     TTestSurface(uint16_t Width, uint16_t Height, int Key = -1) {
         FImage.Define("test", Width, Height);
-        FData.Setup(Width, Height, FImage.SegmentCount(), FImage.FSegments,
+        FData.Setup(Width, Height, FImage.SegmentCount(), FImage.FSegments.data(),
                     static_cast<uint8_t>(Key < 0 ? 0 : Key), Key >= 0, &FInfo);
     }
     explicit TTestSurface(const TRows& Rows, int Key = -1)
