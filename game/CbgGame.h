@@ -11,6 +11,7 @@
 // through them. Arrays keep the board's 1-based addressing.
 
 #include "game/CellTypes.h"
+#include "game/ExpertSearch.h"
 #include "game/MoveHistory.h"
 
 #include <cstdint>
@@ -84,7 +85,10 @@ public:
     TWeights FWeights2{};
     TScores FScores1{};
     TScores FScores2{};
-    TRangeArray<uint8_t, 1, 2> FLevel{}; // 0 strongest .. 4 weakest
+    TRangeArray<uint8_t, 1, 2> FLevel{}; // 0 strongest .. 4 weakest of the line weights; 5 Expert
+    // The Expert's search for headless games, and its budget.
+    TExpertSearch FExpert;
+    TSearchLimits FExpertLimits;
 
     void BuildWeightTables();
     // Opening scores, empty board, nobody to move.
@@ -108,6 +112,10 @@ public:
     // MinPositive to the smallest positive score seen, returns the best score.
     static int32_t SelectionPass(const TScores& S, int32_t Upper, int32_t& MinPositive,
                                  TCandidates& Candidates);
+    // The Expert's cell for FCurrentPlayer, on a board with an empty cell:
+    // here FExpert searching within FExpertLimits; the window answers with
+    // the search it ran on its worker thread.
+    virtual TCellPos ChooseExpertCell();
 
     // --- Game flow ----------------------------------------------------------
 

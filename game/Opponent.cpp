@@ -3,6 +3,7 @@
 
 #include "game/CbgGame.h"
 #include "game/LineTable.h"
+#include "game/PlayerEntry.h"
 #include "game/Random.h"
 
 #include <algorithm>
@@ -313,6 +314,11 @@ bool TCbgGame::ChooseComputerCell(TCellPos& Cell, int32_t& Passes) {
     // Only a full board has no positive score; its candidates would be occupied.
     if (Best <= 0)
         return false;
+    if (L == ExpertLevel) {
+        Cell = ChooseExpertCell();
+        Passes = 1;
+        return true;
+    }
     // Every pass visits all cells, so the smallest positive score is the same
     // after each; it is only looked at when the level allows a second pass.
     const int32_t MinPositive = L >= 1 ? SmallestPositive(S) : INT32_MAX;
@@ -333,6 +339,10 @@ bool TCbgGame::ChooseComputerCell(TCellPos& Cell, int32_t& Passes) {
         Mask &= Mask - 1;
     Cell = CellOf(__builtin_ctzll(Mask));
     return true;
+}
+
+TCellPos TCbgGame::ChooseExpertCell() {
+    return FExpert.BestCell(FBoard, FCurrentPlayer, FExpertLimits).Cell;
 }
 
 void TCbgGame::ComputerMove() {

@@ -156,6 +156,25 @@ TEST(Cbgplay, ScoresAfterUndoAreThoseBeforeTheMove) {
     EXPECT_NE(Tables(Played.Out), Tables(Before.Out));
 }
 
+// The Expert on a node budget repeats exactly; with the level-0 side's draws
+// seeded, a whole arena run does too.
+TEST(Cbgplay, ExpertOnANodeBudgetRepeats) {
+    const char* const Replay = "replay --seed 9 --nodes 4000 111 c5 c5 c5 c0 c5";
+    const TRun A = Cbgplay(Replay);
+    EXPECT_EQ(A.Status, 0) << A.Err;
+    EXPECT_EQ(Cbgplay(Replay).Out, A.Out);
+    EXPECT_TRUE(std::regex_match(A.Out, std::regex("(\\d [12] [1-4]{3} play\\n){6}"))) << A.Out;
+    // Three of player 1 in the row Y = 1, Q = 1: the Expert takes the fourth.
+    EXPECT_EQ(LastLine(Cbgplay("replay --think 50 111 444 211 443 311 442 c5").Out),
+              "7 1 411 win 1 111 211 311 411");
+
+    const char* const Arena = "arena --p1 5 --p2 0 --games 2 --seed 5 --nodes 3000";
+    const TRun R = Cbgplay(Arena);
+    EXPECT_EQ(R.Status, 0) << R.Err;
+    const TRun Again = Cbgplay(Arena);
+    EXPECT_EQ(Again.Out.substr(0, Again.Out.find('\n')), R.Out.substr(0, R.Out.find('\n')));
+}
+
 TEST(Cbgplay, BadInputGetsOneLineAndStatusTwo) {
     struct {
         std::string Args;
@@ -165,7 +184,11 @@ TEST(Cbgplay, BadInputGetsOneLineAndStatusTwo) {
         {"replay 111 511", "1 1 111 play\n"},
         {"replay 11", ""},
         {"replay 1111", ""},
-        {"replay c5", ""},
+        {"replay c6", ""},
+        {"replay --think 0 c5", ""},
+        {"replay --think 3600001 c5", ""},
+        {"replay --nodes 0 c5", ""},
+        {"replay --nodes", ""},
         {"replay c", ""},
         {"replay cx", ""},
         {std::string("replay ") + ShortWin + " 444",
@@ -182,7 +205,8 @@ TEST(Cbgplay, BadInputGetsOneLineAndStatusTwo) {
         {"replay --seed 99999999999999999999999", ""},
         {"arena --p1 0", ""},
         {"arena --p2 0", ""},
-        {"arena --p1 5 --p2 0", ""},
+        {"arena --p1 6 --p2 0", ""},
+        {"arena --p1 5 --p2 0 --think ms", ""},
         {"arena --p1 0 --p2 -1", ""},
         {"arena --p1 0 --p2 1 --games", ""},
         {"arena --p1 0 --p2 1 --games ten", ""},

@@ -18,7 +18,10 @@ TEST(PlayerEntry, SplitsNameKindAndLevel) {
         {"Computer*0", "Computer", true, 0},
         {"Deep*4", "Deep", true, 4},
         {"Eve*", "Eve", true, 2},            // nothing after the star
-        {"Eve*7", "Eve", true, 2},           // above 4
+        {"Ada*5", "Ada", true, 5},           // the Expert
+        {"Ada*261", "Ada", true, 5},         // the Expert, modulo 256
+        {"Eve*6", "Eve", true, 2},           // above the Expert
+        {"Eve*7", "Eve", true, 2},           //
         {"Eve*x", "Eve", true, 2},           // not a number
         {"Eve*3x", "Eve", true, 2},          // trailing text
         {"Eve*259", "Eve", true, 3},         // modulo 256

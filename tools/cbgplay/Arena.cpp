@@ -11,6 +11,7 @@
 int RunArena(TArgs& Args) {
     int Levels[3] = {-1, -1, -1};
     uint64_t Games = 1;
+    TSearchLimits Limits;
     while (!Args.Done()) {
         const std::string& Arg = Args.Take();
         if (Arg == "--p1" || Arg == "--p2")
@@ -19,15 +20,16 @@ int RunArena(TArgs& Args) {
             Games = ParseNumber(Args.Value(Arg), UINT32_MAX, "--games");
         else if (Arg == "--seed")
             SeedRandom(ParseNumber(Args.Value(Arg), UINT64_MAX, "--seed"));
-        else
+        else if (!ParseExpertLimit(Args, Arg, Limits))
             throw TUsageError("unknown argument '" + Arg + "' for arena");
     }
     for (int Slot = 1; Slot <= 2; ++Slot)
         if (Levels[Slot] < 0)
             throw TUsageError("arena needs --p" + std::to_string(Slot) +
-                              " with a level from 0 to 4");
+                              " with a level from 0 to 5");
 
     TCbgGame Game;
+    Game.FExpertLimits = Limits;
     Game.SetPlayerEntry(1, "Computer*" + std::to_string(Levels[1]));
     Game.SetPlayerEntry(2, "Computer*" + std::to_string(Levels[2]));
     Game.ResetGame();

@@ -1,5 +1,7 @@
 #include "tools/cbgplay/CommandLine.h"
 
+#include "game/PlayerEntry.h"
+
 uint64_t ParseNumber(const std::string& Text, uint64_t Max, const std::string& What) {
     uint64_t Value = 0;
     bool Valid = !Text.empty() && Text.size() <= 20;
@@ -17,9 +19,25 @@ uint64_t ParseNumber(const std::string& Text, uint64_t Max, const std::string& W
 }
 
 uint8_t ParseLevel(const std::string& Text, const std::string& What) {
-    if (Text.size() != 1 || Text[0] < '0' || Text[0] > '4')
-        throw TUsageError(What + " must be a level from 0 to 4, not '" + Text + "'");
+    if (Text.size() != 1 || Text[0] < '0' || Text[0] > char('0' + ExpertLevel))
+        throw TUsageError(What + " must be a level from 0 to 5, not '" + Text + "'");
     return uint8_t(Text[0] - '0');
+}
+
+bool ParseExpertLimit(TArgs& Args, const std::string& Arg, TSearchLimits& Limits) {
+    if (Arg == "--think") {
+        // At least a millisecond: a budget of 0 would leave nothing to search with.
+        Limits.ThinkMs = int32_t(ParseNumber(Args.Value(Arg), MaxThinkMs, "--think"));
+        if (Limits.ThinkMs == 0)
+            throw TUsageError("--think must be at least 1 millisecond");
+    } else if (Arg == "--nodes") {
+        Limits.Nodes = ParseNumber(Args.Value(Arg), UINT64_MAX, "--nodes");
+        if (Limits.Nodes == 0)
+            throw TUsageError("--nodes must be at least 1");
+    } else {
+        return false;
+    }
+    return true;
 }
 
 const std::string& TArgs::Value(const std::string& Option) {

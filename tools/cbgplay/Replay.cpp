@@ -40,6 +40,7 @@ int RunReplay(TArgs& Args) {
     bool Scores = false;
     bool Candidates = false;
     std::vector<std::string> Moves;
+    TSearchLimits Limits;
     while (!Args.Done()) {
         const std::string& Arg = Args.Take();
         if (Arg == "--seed")
@@ -48,6 +49,8 @@ int RunReplay(TArgs& Args) {
             Scores = true;
         else if (Arg == "--candidates")
             Candidates = true;
+        else if (ParseExpertLimit(Args, Arg, Limits))
+            continue;
         else if (Arg.size() > 1 && Arg[0] == '-')
             throw TUsageError("unknown option '" + Arg + "' for replay");
         else
@@ -55,6 +58,7 @@ int RunReplay(TArgs& Args) {
     }
 
     TCbgGame Game;
+    Game.FExpertLimits = Limits;
     Game.ResetGame();
     Game.StartButtonClick();
     int N = 0;
@@ -81,7 +85,7 @@ int RunReplay(TArgs& Args) {
         } else {
             const bool Computer = Move.size() == 2 && Move[0] == 'c';
             if (!Computer && !ParseCell(Move, Cell))
-                throw TUsageError(Token + " is neither XYQ (digits 1 to 4) nor cL (level 0 to 4)");
+                throw TUsageError(Token + " is neither XYQ (digits 1 to 4) nor cL (level 0 to 5)");
             if (Game.FGameState != gsPlaying)
                 throw TUsageError(Token + " comes after the end of the game");
             if (Computer) {

@@ -5,8 +5,10 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
-    const std::string Usage = "usage: cbgplay replay [--seed N] [--scores] [--candidates] MOVE... "
-                              "| cbgplay arena --p1 L --p2 L [--games N] [--seed S]";
+    const std::string Usage = "usage: cbgplay replay [--seed N] [--scores] [--candidates] "
+                              "[--think MS | --nodes N] MOVE... "
+                              "| cbgplay arena --p1 L --p2 L [--games N] [--seed S] "
+                              "[--think MS | --nodes N]";
     try {
         if (argc < 2)
             throw TUsageError("missing command; " + Usage);

@@ -1,0 +1,57 @@
+#pragma once
+// TExpertSearch: the Expert opponent, a game-tree search over bitboards.
+// Negamax with alpha-beta and iterative deepening, a transposition table
+// and history ordering. Wins on the move and double threats are scored
+// exactly; a single threat is answered at once without spending depth, and
+// the leaves are settled by a search of threat-making moves only.
+//
+// It answers within a wall-clock budget, or within a node budget, which
+// makes a run repeat exactly. The table and the history stay from one call
+// to the next (they only ever hold facts about positions), so one object
+// per player or per thread; calls on one object must not overlap.
+//
+// For "the best cell for the player to move within N ms":
+//     TExpertSearch().BestCell(Game.FBoard, Game.FCurrentPlayer, {N})
+
+#include "game/Bitboard.h"
+#include "game/CellTypes.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+struct TSearchLimits {
+    int32_t ThinkMs = 250; // wall-clock budget, used while Nodes is 0
+    uint64_t Nodes = 0;    // when not 0: stop after this many positions, ignoring the clock
+};
+
+struct TSearchResult {
+    TCellPos Cell{};
+    int32_t Score = 0; // for the player to move: > 0 good, ProvenWin and above a forced win
+    int32_t Depth = 0; // the deepest full iteration, 0 when the answer needed no search
+    uint64_t Nodes = 0;
+    double Seconds = 0;
+};
+
+class TExpertSearch {
+public:
+    static constexpr int32_t ProvenWin = 900000;
+
+    TExpertSearch();
+    ~TExpertSearch();
+    TExpertSearch(const TExpertSearch&) = delete;
+    TExpertSearch& operator=(const TExpertSearch&) = delete;
+
+    // The cell to play for Player (1 or 2); owners other than 1 and 2 count
+    // as empty. Cancel, when set by another thread, ends the search early
+    // with the best cell found so far. Throws std::invalid_argument for
+    // another player or a board without an empty cell.
+    TSearchResult BestCell(const TBoard& Board, uint8_t Player, const TSearchLimits& Limits,
+                           const std::atomic<bool>* Cancel = nullptr);
+    TSearchResult BestCell(const TBitboard& Board, uint8_t Player, const TSearchLimits& Limits,
+                           const std::atomic<bool>* Cancel = nullptr);
+
+private:
+    struct TImpl;
+    std::unique_ptr<TImpl> FImpl;
+};
