@@ -1,0 +1,315 @@
+// The Expert: its search speed against level 0's whole move (Google
+// Benchmark, both measured in the same run), and its strength in ladders of
+// games, which print their figures for people to read:
+//
+//   expert_bench                       the benchmarks, then a two-game taste of each ladder
+//   expert_bench --ladder [--games N] [--selfplay N] [--think MS | --nodes N] [--jobs J]
+//
+// The full ladder plays N games (500 by default) in each seat against level
+// 0 and N/5 Expert-against-Expert games from random two-move openings; --jobs
+// shares them among J copies of this program (each game on one core; the
+// longest move time is only fair on a machine with J idle cores).
+
+#include "game/CbgGame.h"
+#include "game/ExpertSearch.h"
+#include "game/PlayerEntry.h"
+#include "game/Random.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using TClock = std::chrono::steady_clock;
+
+// --- Benchmarks --------------------------------------------------------------
+
+// A game twelve moves in, so the search meets threats as it does in play.
+void MidGame(TCbgGame& Game) {
+    Game.ResetGame();
+    Game.StartButtonClick();
+    for (const TCellPos& C : {TCellPos{1, 1, 1},
+                              {4, 4, 2},
+                              {2, 1, 3},
+                              {3, 2, 4},
+                              {1, 3, 1},
+                              {2, 4, 4},
+                              {4, 1, 2},
+                              {3, 2, 1},
+                              {1, 4, 3},
+                              {2, 3, 4},
+                              {3, 1, 4},
+                              {4, 2, 2}})
+        Game.CarryOutMove(C);
+}
+
+// The baseline: level 0 choosing a cell in the same position.
+void BM_LevelZeroChoice(benchmark::State& State) {
+    TCbgGame Game;
+    MidGame(Game);
+    Game.FLevel[Game.FCurrentPlayer] = 0;
+    SeedRandom(3);
+    for (auto _ : State) {
+        TCellPos Cell;
+        int32_t Passes = 0;
+        benchmark::DoNotOptimize(Game.ChooseComputerCell(Cell, Passes));
+    }
+}
+BENCHMARK(BM_LevelZeroChoice);
+
+// A search of a fixed number of positions, so the figure reads as positions
+// per second. The table stays warm from one search to the next, as it does
+// from move to move in a game.
+void BM_ExpertSearch(benchmark::State& State) {
+    TCbgGame Game;
+    MidGame(Game);
+    const TSearchLimits Limits{250, uint64_t(State.range(0))};
+    TExpertSearch Search;
+    uint64_t Nodes = 0;
+    for (auto _ : State)
+        Nodes += Search.BestCell(Game.FBoard, Game.FCurrentPlayer, Limits).Nodes;
+    State.counters["positions/s"] = benchmark::Counter(double(Nodes), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ExpertSearch)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+class TRatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& Runs) override {
+        ConsoleReporter::ReportRuns(Runs);
+        for (const Run& R : Runs)
+            if (!R.error_occurred && R.run_type == Run::RT_Iteration)
+                FTimes.emplace_back(R.benchmark_name(),
+                                    R.GetAdjustedRealTime() *
+                                        (R.time_unit == benchmark::kMillisecond ? 1e6 : 1.0));
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        if (FTimes.empty() || FTimes.front().second <= 0)
+            return;
+        std::printf("\n%-32s %14s %16s\n", "benchmark", "ns", "level-0 choices");
+        for (const auto& [Name, Ns] : FTimes)
+            std::printf("%-32s %14.1f %16.1f\n", Name.c_str(), Ns, Ns / FTimes.front().second);
+    }
+
+private:
+    std::vector<std::pair<std::string, double>> FTimes;
+};
+
+// --- Ladders -------------------------------------------------------------------
+
+struct TTally {
+    uint64_t Games = 0, Wins = 0, Draws = 0, Losses = 0; // for the Expert, or player 1 in self-play
+    uint64_t Moves = 0, Nodes = 0, Depths = 0;
+    double Seconds = 0, LongestMs = 0;
+
+    void Add(const TTally& T) {
+        Games += T.Games, Wins += T.Wins, Draws += T.Draws, Losses += T.Losses;
+        Moves += T.Moves, Nodes += T.Nodes, Depths += T.Depths, Seconds += T.Seconds;
+        LongestMs = std::max(LongestMs, T.LongestMs);
+    }
+    std::string Line() const {
+        char Text[256];
+        std::snprintf(Text, sizeof Text, "%llu %llu %llu %llu %llu %llu %llu %.6f %.3f",
+                      (unsigned long long)Games, (unsigned long long)Wins,
+                      (unsigned long long)Draws, (unsigned long long)Losses,
+                      (unsigned long long)Moves, (unsigned long long)Nodes,
+                      (unsigned long long)Depths, Seconds, LongestMs);
+        return Text;
+    }
+    static TTally Parse(const char* Text) {
+        TTally T;
+        unsigned long long V[7];
+        if (std::sscanf(Text, "%llu %llu %llu %llu %llu %llu %llu %lf %lf", &V[0], &V[1], &V[2],
+                        &V[3], &V[4], &V[5], &V[6], &T.Seconds, &T.LongestMs) != 9)
+            throw std::runtime_error(std::string("a ladder job answered '") + Text + "'");
+        T.Games = V[0], T.Wins = V[1], T.Draws = V[2], T.Losses = V[3];
+        T.Moves = V[4], T.Nodes = V[5], T.Depths = V[6];
+        return T;
+    }
+};
+
+// Games of the Expert in Seat against level 0 (Seat 0: Expert against
+// itself from a random two-move opening, tallied for player 1).
+TTally PlayGames(int Seat, uint64_t Games, const TSearchLimits& Limits) {
+    TTally T;
+    TExpertSearch Searches[2];
+    TCbgGame Game;
+    Game.SetPlayerEntry(1, Seat == 2 ? "Hard*0" : "Expert*5");
+    Game.SetPlayerEntry(2, Seat == 1 ? "Hard*0" : "Expert*5");
+    Game.ResetGame();
+    for (uint64_t G = 0; G < Games; ++G) {
+        Game.StartButtonClick();
+        for (int Opening = 0; Seat == 0 && Opening < 2; ++Opening) {
+            TCellPos C;
+            do
+                C = TCellPos{uint8_t(Random(4) + 1), uint8_t(Random(4) + 1),
+                             uint8_t(Random(4) + 1)};
+            while (Game.FBoard[C.X][C.Y][C.Q].Owner != 0);
+            Game.CarryOutMove(C);
+        }
+        while (Game.FGameState == gsPlaying) {
+            const uint8_t P = Game.FCurrentPlayer;
+            if (Game.FLevel[P] != ExpertLevel) {
+                Game.ComputerMove();
+                continue;
+            }
+            const TClock::time_point Start = TClock::now();
+            const TSearchResult R = Searches[P - 1].BestCell(Game.FBoard, P, Limits);
+            const double Ms =
+                std::chrono::duration<double, std::milli>(TClock::now() - Start).count();
+            T.LongestMs = std::max(T.LongestMs, Ms);
+            T.Seconds += R.Seconds;
+            T.Nodes += R.Nodes;
+            T.Depths += uint64_t(R.Depth);
+            ++T.Moves;
+            Game.CarryOutMove(R.Cell);
+        }
+        const uint8_t Hero = Seat == 2 ? 2 : 1;
+        ++T.Games;
+        if (Game.FWinner == Hero)
+            ++T.Wins;
+        else if (Game.FWinner == 0)
+            ++T.Draws;
+        else
+            ++T.Losses;
+    }
+    return T;
+}
+
+struct TPipeCloser {
+    void operator()(FILE* F) const { pclose(F); }
+};
+using TPipe = std::unique_ptr<FILE, TPipeCloser>;
+
+// Plays a ladder in Jobs copies of this program, each with its own seed.
+TTally RunLadder(const std::string& Self, int Seat, uint64_t Games, const TSearchLimits& Limits,
+                 int Jobs, uint64_t Seed) {
+    std::vector<TPipe> Pipes;
+    for (int J = 0; J < Jobs; ++J) {
+        const uint64_t Share = Games / uint64_t(Jobs) + (uint64_t(J) < Games % uint64_t(Jobs));
+        if (Share == 0)
+            continue;
+        const std::string Command = "'" + Self + "' --job " + std::to_string(Seat) + " " +
+                                    std::to_string(Share) + " " + std::to_string(Seed + J) + " " +
+                                    std::to_string(Limits.ThinkMs) + " " +
+                                    std::to_string(Limits.Nodes);
+        Pipes.emplace_back(popen(Command.c_str(), "r"));
+        if (!Pipes.back())
+            throw std::runtime_error("cannot start a ladder job");
+    }
+    TTally Total;
+    for (TPipe& P : Pipes) {
+        char Line[256] = {};
+        if (!std::fgets(Line, sizeof Line, P.get()))
+            throw std::runtime_error("a ladder job ended without its tally");
+        Total.Add(TTally::Parse(Line));
+    }
+    return Total;
+}
+
+void PrintLadder(const char* What, const TTally& T) {
+    const double N = T.Games > 0 ? double(T.Games) : 1.0;
+    const double Moves = T.Moves > 0 ? double(T.Moves) : 1.0;
+    std::printf("%s: games %llu  wins %.1f%%  draws %.1f%%  losses %.1f%%  |  %.2f M positions/s  "
+                "depth %.2f a move  longest move %.1f ms\n",
+                What, (unsigned long long)T.Games, 100.0 * double(T.Wins) / N,
+                100.0 * double(T.Draws) / N, 100.0 * double(T.Losses) / N,
+                T.Seconds > 0 ? double(T.Nodes) / T.Seconds / 1e6 : 0.0, double(T.Depths) / Moves,
+                T.LongestMs);
+}
+
+void RunLadders(const std::string& Self, uint64_t Games, uint64_t SelfPlay,
+                const TSearchLimits& Limits, int Jobs) {
+    if (Limits.Nodes != 0)
+        std::printf("Expert budget: %llu positions a move\n", (unsigned long long)Limits.Nodes);
+    else
+        std::printf("Expert budget: %d ms a move\n", Limits.ThinkMs);
+    PrintLadder("Expert as player 1 against level 0",
+                RunLadder(Self, 1, Games, Limits, Jobs, 1000));
+    PrintLadder("Expert as player 2 against level 0",
+                RunLadder(Self, 2, Games, Limits, Jobs, 2000));
+    const TTally Mirror = RunLadder(Self, 0, SelfPlay, Limits, Jobs, 3000);
+    PrintLadder("Expert against Expert, random two-move openings, for player 1", Mirror);
+    const double Share =
+        Mirror.Games > 0 ? (double(Mirror.Wins) + double(Mirror.Draws) / 2) / double(Mirror.Games)
+                         : 0.0;
+    std::printf("first player's share (wins and half the draws): %.1f%%\n", 100.0 * Share);
+}
+
+uint64_t Number(const char* Text, const char* What) {
+    char* End = nullptr;
+    const unsigned long long V = std::strtoull(Text, &End, 10);
+    if (!Text[0] || *End || Text[0] == '-')
+        throw std::runtime_error(std::string(What) + " wants a whole number, not '" + Text + "'");
+    return V;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        // A ladder job: play and print one tally line.
+        if (argc == 7 && std::strcmp(argv[1], "--job") == 0) {
+            SeedRandom(Number(argv[4], "--job"));
+            const TSearchLimits Limits{int32_t(Number(argv[5], "--job")), Number(argv[6], "--job")};
+            std::printf("%s\n",
+                        PlayGames(int(Number(argv[2], "--job")), Number(argv[3], "--job"), Limits)
+                            .Line()
+                            .c_str());
+            return 0;
+        }
+        bool Ladder = false;
+        uint64_t Games = 500;
+        uint64_t SelfPlay = 0;
+        TSearchLimits Limits;
+        int Jobs = 1;
+        std::vector<char*> Rest{argv[0]};
+        for (int I = 1; I < argc; ++I) {
+            const std::string A = argv[I];
+            const bool HasValue = I + 1 < argc;
+            if (A == "--ladder")
+                Ladder = true;
+            else if (A == "--games" && HasValue)
+                Games = Number(argv[++I], "--games");
+            else if (A == "--selfplay" && HasValue)
+                SelfPlay = Number(argv[++I], "--selfplay");
+            else if (A == "--think" && HasValue)
+                Limits.ThinkMs =
+                    int32_t(std::clamp<uint64_t>(Number(argv[++I], "--think"), 1, 3600000));
+            else if (A == "--nodes" && HasValue)
+                Limits.Nodes = Number(argv[++I], "--nodes");
+            else if (A == "--jobs" && HasValue)
+                Jobs = int(std::clamp<uint64_t>(Number(argv[++I], "--jobs"), 1, 64));
+            else
+                Rest.push_back(argv[I]);
+        }
+        if (SelfPlay == 0)
+            SelfPlay = std::max<uint64_t>(Games / 5, 1);
+        if (Ladder) {
+            RunLadders(argv[0], Games, SelfPlay, Limits, Jobs);
+            return 0;
+        }
+        int RestCount = int(Rest.size());
+        benchmark::Initialize(&RestCount, Rest.data());
+        if (benchmark::ReportUnrecognizedArguments(RestCount, Rest.data()))
+            return 1;
+        TRatioReporter Reporter;
+        benchmark::RunSpecifiedBenchmarks(&Reporter);
+        benchmark::Shutdown();
+        // A taste of the ladders, quick enough for one short pass in CI.
+        std::printf("\n");
+        RunLadders(argv[0], 2, 2, TSearchLimits{10, 0}, 1);
+        return 0;
+    } catch (const std::exception& E) {
+        std::fprintf(stderr, "expert_bench: %s\n", E.what());
+        return 1;
+    }
+}
