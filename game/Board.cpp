@@ -54,43 +54,96 @@ bool TCbgGame::LineComplete(int32_t X, int32_t Y, int32_t Q, uint8_t Owner, uint
     return true;
 }
 
+namespace {
+
+// The winning lines through every cell in the order CheckWin tries their
+// kinds, as flat owner offsets into the board: a move is checked with a few
+// loads per line instead of walking the coordinates of each kind.
+struct TWinLine {
+    uint8_t Kind;
+    uint8_t Cells[4]; // X outermost, then Y, then Q, as the board is laid out
+};
+
+struct TWinLines {
+    uint8_t Count[64] = {};
+    TWinLine Lines[64][9] = {};
+
+    TWinLines() {
+        uint8_t PQ[5][5][5] = {};
+        for (int I = 0, Y = 1; Y <= 4; ++Y)
+            for (int X = 1; X <= 4; ++X)
+                for (int Q = 1; Q <= 4; ++Q, ++I)
+                    if (BoardPictures[I] != 0)
+                        PQ[X][Y][BoardPictures[I]] = uint8_t(Q);
+        auto Flat = [](int X, int Y, int Q) { return uint8_t((X - 1) * 16 + (Y - 1) * 4 + Q - 1); };
+        for (int X = 1; X <= 4; ++X)
+            for (int Y = 1; Y <= 4; ++Y)
+                for (int Q = 1; Q <= 4; ++Q) {
+                    const int Cell = Flat(X, Y, Q);
+                    const int P = BoardPictures[(Y - 1) * 16 + (X - 1) * 4 + Q - 1];
+                    auto Add = [&](uint8_t Kind, auto At) {
+                        TWinLine& L = Lines[Cell][Count[Cell]];
+                        for (int I = 1; I <= 4; ++I) {
+                            const auto [CX, CY, CQ] = At(I);
+                            if (CQ == 0)
+                                return; // a block of this picture line lacks the picture
+                            L.Cells[I - 1] = Flat(CX, CY, CQ);
+                        }
+                        L.Kind = Kind;
+                        ++Count[Cell];
+                    };
+                    struct TAt {
+                        int X, Y, Q;
+                    };
+                    const bool Diagonal = X == Y;
+                    const bool AntiDiagonal = X + Y == 5;
+                    Add(1, [&](int I) { return TAt{I, Y, Q}; });
+                    Add(2, [&](int I) { return TAt{X, I, Q}; });
+                    Add(3, [&](int I) { return TAt{X, Y, I}; });
+                    if (Diagonal)
+                        Add(4, [&](int I) { return TAt{I, I, Q}; });
+                    if (AntiDiagonal)
+                        Add(5, [&](int I) { return TAt{5 - I, I, Q}; });
+                    if (P == 0)
+                        continue;
+                    Add(6, [&](int I) { return TAt{I, Y, PQ[I][Y][P]}; });
+                    Add(7, [&](int I) { return TAt{X, I, PQ[X][I][P]}; });
+                    if (Diagonal)
+                        Add(8, [&](int I) { return TAt{I, I, PQ[I][I][P]}; });
+                    if (AntiDiagonal)
+                        Add(9, [&](int I) { return TAt{5 - I, I, PQ[5 - I][I][P]}; });
+                }
+    }
+};
+
+const TWinLines& WinLines() {
+    static const TWinLines Table;
+    return Table;
+}
+
+} // namespace
+
 bool TCbgGame::CheckWin(const TCellPos& Cell) {
     FWinner = 0;
-    const int X = Cell.X;
-    const int Y = Cell.Y;
-    const uint8_t O = FBoard[X][Y][Cell.Q].Owner;
-    const uint8_t P = FBoard[X][Y][Cell.Q].Picture;
+    const uint8_t O = FBoard[Cell.X][Cell.Y][Cell.Q].Owner;
     if (O != 1 && O != 2)
         return false;
-    const bool Diagonal = X == Y;
-    const bool AntiDiagonal = X + Y == 5;
-
+    static_assert(sizeof(TBoard) == 64 * sizeof(TBoardCell));
+    const TBoardCell* Board = &FBoard[1][1][1];
+    const TWinLines& Table = WinLines();
+    const int Moved = (Cell.X - 1) * 16 + (Cell.Y - 1) * 4 + (Cell.Q - 1);
     FWinKind = 0;
-    if (LineComplete(0, Y, Cell.Q, O, 0))
-        FWinKind = 1;
-    else if (LineComplete(X, 0, Cell.Q, O, 0))
-        FWinKind = 2;
-    else if (LineComplete(X, Y, 0, O, 0))
-        FWinKind = 3;
-    else if (Diagonal && LineComplete(0, 0, Cell.Q, O, 0))
-        FWinKind = 4;
-    else if (AntiDiagonal && LineComplete(-1, 0, Cell.Q, O, 0))
-        FWinKind = 5;
-    else if (P > 0) {
-        if (LineComplete(0, Y, 0, O, P))
-            FWinKind = 6;
-        else if (LineComplete(X, 0, 0, O, P))
-            FWinKind = 7;
-        else if (Diagonal && LineComplete(0, 0, 0, O, P))
-            FWinKind = 8;
-        else if (AntiDiagonal && LineComplete(-1, 0, 0, O, P))
-            FWinKind = 9;
+    for (int L = 0; L < Table.Count[Moved]; ++L) {
+        const TWinLine& Line = Table.Lines[Moved][L];
+        if ((Board[Line.Cells[0]].Owner == O) & (Board[Line.Cells[1]].Owner == O) &
+            (Board[Line.Cells[2]].Owner == O) & (Board[Line.Cells[3]].Owner == O)) {
+            FWinKind = Line.Kind;
+            FWinner = O;
+            FWinCell = Cell;
+            return true;
+        }
     }
-    if (FWinKind == 0)
-        return false;
-    FWinner = O;
-    FWinCell = Cell;
-    return true;
+    return false;
 }
 
 void TCbgGame::MarkWinningLine(uint8_t Winner) {

@@ -154,6 +154,10 @@ template <int N> bool CorrectScores(const TBoardCell* Board, int Moved, TSide (&
         }
         const int Pattern = O[0] | O[1] << 2 | O[2] << 4 | O[3] << 6;
         const int Others[3] = {Line.Others[0], Line.Others[1], Line.Others[2]};
+        // The others lie at the line positions around MovedAt.
+        int32_t EmptyMask[3];
+        for (int I = 0; I < 3; ++I)
+            EmptyMask[I] = O[I + (I >= Line.MovedAt ? 1 : 0)] == 0 ? -1 : 0;
         for (TSide& Side : Sides) {
             const int After = Side.StateIndex[Pattern];
             const int Before = After + Side.Shift * MovedPower;
@@ -164,7 +168,7 @@ template <int N> bool CorrectScores(const TBoardCell* Board, int Moved, TSide (&
             const int32_t Delta = (*Side.W)[After] - (*Side.W)[Before];
             int32_t* S = Side.S;
             for (int I = 0; I < 3; ++I)
-                S[Others[I]] += Board[Others[I]].Owner == 0 ? Delta : 0;
+                S[Others[I]] += Delta & EmptyMask[I];
         }
     }
     int32_t Any = 0;
@@ -199,24 +203,36 @@ bool TCbgGame::UpdateBothScores(const TCellPos& Cell, uint8_t Mover) {
     const int32_t* W1 = FPatternWeights[0];
     const int32_t* W2 = FPatternWeights[1];
     const TCellLines& Lines = LinesThrough(Moved);
+    int Witness = Moved; // an empty cell whose scores were corrected, if any
     for (int L = 0; L < Lines.Count; ++L) {
         const TLineThrough& Line = Lines.Lines[L];
         int Pattern = 0;
         for (int I = 0; I < 4; ++I)
             Pattern |= (Board[Line.Cells[I]].Owner & 3) << (2 * I);
-        const int Before = Pattern & ~(3 << (2 * Line.MovedAt));
+        const int MovedShift = 2 * Line.MovedAt;
+        const int Before = Pattern & ~(3 << MovedShift);
         const int32_t Delta1 = W1[Pattern] - W1[Before];
         const int32_t Delta2 = W2[Pattern] - W2[Before];
-        // As in CorrectScores: branch-free, and the moved cell left out.
-        const int Others[3] = {Line.Others[0], Line.Others[1], Line.Others[2]};
+        // As in CorrectScores: branch-free, and the moved cell left out. The
+        // others' owners are already in the pattern, so the board is not
+        // read again; the others lie at the line positions around MovedAt.
         for (int I = 0; I < 3; ++I) {
-            const bool Empty = Board[Others[I]].Owner == 0;
-            S1[Others[I]] += Empty ? Delta1 : 0;
-            S2[Others[I]] += Empty ? Delta2 : 0;
+            const int Shift = 2 * I + (2 * I >= MovedShift ? 2 : 0);
+            const bool Empty = ((Pattern >> Shift) & 3) == 0;
+            const int32_t Keep = Empty ? -1 : 0;
+            const int Other = Line.Others[I];
+            S1[Other] += Delta1 & Keep;
+            S2[Other] += Delta2 & Keep;
+            Witness = Empty ? Other : Witness;
         }
     }
     S1[Moved] = 0;
     S2[Moved] = 0;
+    // One score known to be nonzero answers the question; the whole scan
+    // would read every score just written, through wide loads that cannot
+    // take them from the pending stores.
+    if (Witness != Moved && (S1[Witness] | S2[Witness]) != 0)
+        return false;
     int32_t Any = 0;
     for (int I = 0; I < 64; ++I)
         Any |= S1[I] | S2[I];
@@ -282,6 +298,27 @@ int32_t BitCount(uint64_t X) {
     return int32_t((X * 0x0101010101010101ULL) >> 56);
 }
 
+// The index of the N-th lowest set bit of X (N from 0, below its bit
+// count): bytes counted at once, then the bits of one byte, so the choice
+// among many equal cells takes no loop of one step per candidate.
+int NthSetBit(uint64_t X, int32_t N) {
+    constexpr uint64_t Ones = 0x0101010101010101ULL;
+    constexpr uint64_t High = 0x8080808080808080ULL;
+    uint64_t Counts = X - ((X >> 1) & 0x5555555555555555ULL);
+    Counts = (Counts & 0x3333333333333333ULL) + ((Counts >> 2) & 0x3333333333333333ULL);
+    Counts = (Counts + (Counts >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
+    const uint64_t Before = Counts * Ones; // byte k: set bits in bytes 0..k
+    // The high bit of byte k is set where bytes 0..k hold at most N set bits:
+    // 0x80 + N - count never borrows from the next byte, counts being at most 64.
+    const uint64_t AtMost = ((uint64_t(N) * Ones) | High) - Before;
+    const int Byte = int((((AtMost & High) >> 7) * Ones) >> 56);
+    const int Rest = N - int(((Before << 8) >> (8 * Byte)) & 0xFF);
+    uint32_t Bits = uint32_t(X >> (8 * Byte)) & 0xFF;
+    for (int R = Rest; R > 0; --R)
+        Bits &= Bits - 1;
+    return 8 * Byte + __builtin_ctz(Bits);
+}
+
 TCellPos CellOf(int I) {
     return TCellPos{uint8_t(I / 16 + 1), uint8_t(I / 4 % 4 + 1), uint8_t(I % 4 + 1)};
 }
@@ -334,10 +371,8 @@ bool TCbgGame::ChooseComputerCell(TCellPos& Cell, int32_t& Passes) {
         ++Passes;
     }
     // Candidate number r + 1 in visit order: the r-th lowest set bit.
-    uint64_t Mask = CellsScoring(S, Best);
-    for (int32_t R = Random(BitCount(Mask)); R > 0; --R)
-        Mask &= Mask - 1;
-    Cell = CellOf(__builtin_ctzll(Mask));
+    const uint64_t Mask = CellsScoring(S, Best);
+    Cell = CellOf(NthSetBit(Mask, Random(BitCount(Mask))));
     return true;
 }
 

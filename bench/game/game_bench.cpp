@@ -1,8 +1,11 @@
 // Speed of the game core: the computer's work for one move and whole
-// computer-against-computer games, each read against one scan of 64
-// integers measured in the same run (the "scan" column of the summary).
+// computer-against-computer games, each read against a minimal game on the
+// same board measured in the same run (the "bitboard" column of the
+// summary): two 64-bit owner masks, random moves, and a win test of a few
+// mask compares per move.
 
 #include "game/CbgGame.h"
+#include "game/LineTable.h"
 #include "game/Random.h"
 
 #include <benchmark/benchmark.h>
@@ -13,20 +16,58 @@
 
 namespace {
 
-// The baseline: one pass over 64 scores, as the computer's choice makes.
-void BM_Scan64Baseline(benchmark::State& State) {
-    int32_t Scores[64];
-    for (int I = 0; I < 64; ++I)
-        Scores[I] = (I * 37) % 101;
-    for (auto _ : State) {
-        benchmark::DoNotOptimize(Scores);
-        int32_t Best = 0;
-        for (int I = 0; I < 64; ++I)
-            Best = Scores[I] > Best ? Scores[I] : Best;
-        benchmark::DoNotOptimize(Best);
+// The winning lines through each cell as masks of flat cells.
+struct TLineMasks {
+    uint64_t Masks[64][7];
+    int Count[64];
+
+    TLineMasks() {
+        for (int Cell = 0; Cell < 64; ++Cell) {
+            const TCellLines& Lines = LinesThrough(Cell);
+            Count[Cell] = Lines.Count;
+            for (int L = 0; L < Lines.Count; ++L) {
+                Masks[Cell][L] = 0;
+                for (uint8_t C : Lines.Lines[L].Cells)
+                    Masks[Cell][L] |= uint64_t{1} << C;
+            }
+        }
     }
+};
+
+// The baseline: whole games of the same board kept as two bitboards. Each
+// move takes the first empty cell at or after a random one, puts it in the
+// mover's mask and tests the lines through it; a game ends with a line or
+// a full board.
+void BM_BitboardGameBaseline(benchmark::State& State) {
+    static const TLineMasks Lines;
+    uint64_t Random = 88172645463325252ull; // xorshift64
+    int64_t Moves = 0;
+    for (auto _ : State) {
+        uint64_t Own[2] = {0, 0};
+        int Mover = 0;
+        for (;;) {
+            Random ^= Random << 13;
+            Random ^= Random >> 7;
+            Random ^= Random << 17;
+            const uint64_t Empty = ~(Own[0] | Own[1]);
+            const int Start = int(Random & 63);
+            const uint64_t Rotated = (Empty >> Start) | (Empty << ((64 - Start) & 63));
+            const int Cell = (Start + __builtin_ctzll(Rotated)) & 63;
+            Own[Mover] |= uint64_t{1} << Cell;
+            ++Moves;
+            bool Won = false;
+            for (int L = 0; L < Lines.Count[Cell]; ++L)
+                Won |= (Own[Mover] & Lines.Masks[Cell][L]) == Lines.Masks[Cell][L];
+            if (Won || (Own[0] | Own[1]) == ~uint64_t{0})
+                break;
+            Mover ^= 1;
+        }
+        benchmark::DoNotOptimize(Own);
+    }
+    State.SetItemsProcessed(State.iterations());
+    State.counters["moves/game"] = double(Moves) / double(State.iterations());
 }
-BENCHMARK(BM_Scan64Baseline);
+BENCHMARK(BM_BitboardGameBaseline);
 
 // A game twelve moves in, so scores vary as they do in play.
 bool MidGame(TCbgGame& Game) {
@@ -88,6 +129,24 @@ void BM_UpdateScoresPair(benchmark::State& State) {
     }
 }
 BENCHMARK(BM_UpdateScoresPair);
+
+// The same correction as a move makes it, both players in one walk.
+void BM_UpdateBothScores(benchmark::State& State) {
+    TCbgGame Game;
+    if (!MidGame(Game)) {
+        State.SkipWithError("the middle-game position ended the game");
+        return;
+    }
+    const TSavedPosition Saved(Game);
+    const uint8_t Player = Game.FCurrentPlayer;
+    const TCellPos Cell{2, 2, 2};
+    for (auto _ : State) {
+        Game.FBoard[Cell.X][Cell.Y][Cell.Q].Owner = Player;
+        benchmark::DoNotOptimize(Game.UpdateBothScores(Cell, Player));
+        Saved.Restore(Game);
+    }
+}
+BENCHMARK(BM_UpdateBothScores);
 
 // ComputerMove at level range(0): the choice and the whole move.
 void BM_ComputerMove(benchmark::State& State) {
@@ -164,6 +223,8 @@ BENCHMARK(BM_Game64Moves);
 
 // Console output plus a summary that divides every figure by the baseline.
 class TRatioReporter : public benchmark::ConsoleReporter {
+    static constexpr const char* BaselineName = "BM_BitboardGameBaseline";
+
 public:
     void ReportRuns(const std::vector<Run>& Runs) override {
         ConsoleReporter::ReportRuns(Runs);
@@ -173,13 +234,19 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        const auto Base = FTimes.find("BM_Scan64Baseline");
+        const auto Base = FTimes.find(BaselineName);
         if (Base == FTimes.end() || Base->second <= 0)
             return;
-        std::printf("\n%-40s %14s %10s %16s\n", "benchmark", "ns", "scans", "per second");
+        std::printf("\n%-40s %14s %10s %16s\n", "benchmark", "ns", "bitboard", "per second");
         for (const auto& [Name, Ns] : FTimes)
-            std::printf("%-40s %14.1f %10.1f %16.0f\n", Name.c_str(), Ns, Ns / Base->second,
+            std::printf("%-40s %14.1f %10.2f %16.0f\n", Name.c_str(), Ns, Ns / Base->second,
                         Ns > 0 ? 1e9 / Ns : 0.0);
+        // Whole games, the arena's figure, for each pair of levels on its own.
+        for (const auto& [Name, Ns] : FTimes)
+            if (Name.rfind("BM_Game/", 0) == 0)
+                std::printf("levels %-12s %10.0f games per second, %.2fx the bitboard game's "
+                            "time\n",
+                            Name.substr(8).c_str(), Ns > 0 ? 1e9 / Ns : 0.0, Ns / Base->second);
     }
 
 private:

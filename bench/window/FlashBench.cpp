@@ -1,7 +1,7 @@
 // The game's cost while a finished game's winning line flashes: one step of
 // the 400 ms timer with the repaint it causes, on the offscreen platform.
-// The baseline repaints the whole board view. core_pct is the share of one
-// core the flashing takes at one step every 400 ms.
+// The baseline repaints the whole board view. After the table, each one's
+// share of one core at one step every 400 ms, in percent.
 
 #include "game/Random.h"
 #include "platform/MessageBox.h"
@@ -14,7 +14,10 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -58,9 +61,19 @@ TWonGame& Game() {
     return *GameHolder();
 }
 
-void ReportShare(benchmark::State& State, double Seconds) {
+// Share of one core by benchmark name, printed after the table as a plain
+// percentage: a counter would print it with an SI prefix ("5.48m").
+std::map<std::string, double>& CoreShares() {
+    static std::map<std::string, double> shares;
+    return shares;
+}
+
+constexpr double TimerStepSeconds = 0.4;
+
+// The last call for a name is the measured run; earlier ones only size it.
+void ReportShare(benchmark::State& State, const std::string& Name, double Seconds) {
     const double perStep = Seconds / static_cast<double>(State.iterations());
-    State.counters["core_pct"] = perStep / 0.4 * 100.0;
+    CoreShares()[Name] = perStep / TimerStepSeconds * 100.0;
 }
 
 void BM_WinningLineFlashStep(benchmark::State& State) {
@@ -74,7 +87,7 @@ void BM_WinningLineFlashStep(benchmark::State& State) {
         f.GameTimerTick();
         QApplication::processEvents();
     }
-    ReportShare(State,
+    ReportShare(State, "BM_WinningLineFlashStep",
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
 }
 BENCHMARK(BM_WinningLineFlashStep);
@@ -87,7 +100,7 @@ void BM_WholeViewRepaint(benchmark::State& State) {
         f.FlushDisplay();
         QApplication::processEvents();
     }
-    ReportShare(State,
+    ReportShare(State, "BM_WholeViewRepaint",
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
 }
 BENCHMARK(BM_WholeViewRepaint);
@@ -100,6 +113,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    for (const auto& [name, percent] : CoreShares())
+        std::printf("%-28s %8.4f %% of one core at one step every 400 ms\n", name.c_str(), percent);
     GameHolder().reset();
     benchmark::Shutdown();
     return 0;

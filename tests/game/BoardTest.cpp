@@ -219,4 +219,54 @@ TEST(Board, LineCompleteArgumentForms) {
     EXPECT_TRUE(Game.LineComplete(0, 1, 0, 0, 1));
 }
 
+// On boards filled at random, for every cell, the win test names the lowest
+// kind among the complete lines through the cell that the cell's owner holds,
+// as a walk over every line of the board finds it.
+TEST(Board, WinTestAgreesWithEveryLineOnRandomBoards) {
+    TCbgGame Game;
+    const std::vector<TLineCells> Lines = AllLines(Game);
+    uint32_t State = 2463534242u; // xorshift32: the same boards on every run
+    auto Next = [&State] {
+        State ^= State << 13;
+        State ^= State >> 17;
+        State ^= State << 5;
+        return State;
+    };
+    int Wins = 0;
+    for (int Board = 0; Board < 400; ++Board) {
+        // Denser boards make more wins, sparser ones more near misses.
+        const uint32_t EmptyShare = 1 + Board % 4;
+        for (int X = 1; X <= 4; ++X)
+            for (int Y = 1; Y <= 4; ++Y)
+                for (int Q = 1; Q <= 4; ++Q)
+                    Game.FBoard[X][Y][Q].Owner =
+                        Next() % 8 < EmptyShare ? 0 : static_cast<uint8_t>(1 + Next() % 2);
+        for (int X = 1; X <= 4; ++X)
+            for (int Y = 1; Y <= 4; ++Y)
+                for (int Q = 1; Q <= 4; ++Q) {
+                    const TCellPos Cell{uint8_t(X), uint8_t(Y), uint8_t(Q)};
+                    const uint8_t Owner = Game.FBoard[X][Y][Q].Owner;
+                    uint8_t Expected = 0;
+                    for (const TLineCells& L : Lines) {
+                        bool Through = false, Held = Owner != 0;
+                        for (const TCellPos& C : L.Cells) {
+                            Through |= C == Cell;
+                            Held &= Game.FBoard[C.X][C.Y][C.Q].Owner == Owner;
+                        }
+                        if (Through && Held && (Expected == 0 || L.Kind < Expected))
+                            Expected = L.Kind;
+                    }
+                    Game.FWinKind = 0;
+                    ASSERT_EQ(Game.CheckWin(Cell), Expected != 0)
+                        << "board " << Board << " cell " << CellText(Cell);
+                    if (Expected != 0) {
+                        ASSERT_EQ(Game.FWinKind, Expected)
+                            << "board " << Board << " cell " << CellText(Cell);
+                        ++Wins;
+                    }
+                }
+    }
+    EXPECT_GT(Wins, 1000); // the boards exercise the win test, not only its misses
+}
+
 } // namespace
