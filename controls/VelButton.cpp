@@ -2,20 +2,28 @@
 
 #include <exception>
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include "controls/EventErrors.h"
+#include "controls/FocusMark.h"
 #include "imagelib/RK8Lib.h"
 #include "platform/DeviceContext.h"
 #include "surfaces/RK8ImageData.h"
 
 TLibraryReference TVelButton::FGlobalLibrary;
 
+namespace {
+// Bright lines of the focus mark: buttons are small, so one.
+constexpr int32_t FocusMarkWidth = 1;
+} // namespace
+
 TVelButton::TVelButton(QWidget* Parent) : QWidget(Parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(75, 25);
+    setFocusPolicy(Qt::TabFocus);
     QWidget::setEnabled(false);
 }
 
@@ -110,6 +118,10 @@ void TVelButton::Redraw() {
     FComposed->DrawImage(TPoint{0, 0}, *FFrames, FrameRect());
     if (OnDecorate)
         OnDecorate(this);
+    if (hasFocus())
+        if (const TPalette* palette = FLibrary->GetHPal())
+            DrawFocusMark(*FComposed, TRect{0, 0, width(), height()}, FocusMarkColours(*palette),
+                          FocusMarkWidth);
     update();
 }
 
@@ -261,4 +273,27 @@ void TVelButton::mouseReleaseEvent(QMouseEvent* Event) {
         return;
     const QPoint p = Event->position().toPoint();
     RunEventHandler([&] { MouseUp(p.x(), p.y()); });
+}
+
+void TVelButton::keyPressEvent(QKeyEvent* Event) {
+    switch (Event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!Event->isAutoRepeat())
+            RunEventHandler([this] { Click(); });
+        return;
+    default:
+        QWidget::keyPressEvent(Event);
+    }
+}
+
+void TVelButton::focusInEvent(QFocusEvent* Event) {
+    QWidget::focusInEvent(Event);
+    RunEventHandler([this] { Redraw(); });
+}
+
+void TVelButton::focusOutEvent(QFocusEvent* Event) {
+    QWidget::focusOutEvent(Event);
+    RunEventHandler([this] { Redraw(); });
 }

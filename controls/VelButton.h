@@ -10,6 +10,9 @@
 // Without a library or picture the button paints a fuchsia placeholder with
 // its object name.
 //
+// The keyboard reaches a button by Tab; while it has the focus the button
+// shows the focus mark over its frame, and Space or Return clicks it.
+//
 // Events are plain function members, OnClick and OnDecorate, called with the
 // button as sender; an empty one is not assigned. Setting Checked or Enabled
 // from code never fires OnClick.
@@ -41,7 +44,8 @@ class TVelButton : public QWidget {
 public:
     using TNotifyEvent = std::function<void(TVelButton* Sender)>;
 
-    // 75 x 25 and disabled until Enabled is set.
+    // 75 x 25 and disabled until Enabled is set; reached by Tab only, so a
+    // mouse click leaves the keyboard focus where it was.
     explicit TVelButton(QWidget* Parent = nullptr);
     ~TVelButton() override;
 
@@ -107,6 +111,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
     void mouseMoveEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+    void focusInEvent(QFocusEvent* Event) override;
+    void focusOutEvent(QFocusEvent* Event) override;
 
 private:
     void PaintPlaceholder();

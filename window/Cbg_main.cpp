@@ -1,6 +1,7 @@
 #include "window/Cbg_main.h"
 
 #include "controls/EventErrors.h"
+#include "controls/FocusMark.h"
 #include "controls/RK8Font.h"
 #include "controls/RK8FontMetrics.h"
 #include "controls/RK8Tile.h"
@@ -11,12 +12,15 @@
 #include "platform/DeviceContext.h"
 #include "platform/KeyboardIndicators.h"
 #include "platform/MessageBox.h"
+#include "platform/Palette.h"
 #include "platform/ScreenCursors.h"
 #include "surfaces/RK8ImageData.h"
 #include "ui_FormCBG.h"
+#include "window/BoardKeyboard.h"
 #include "window/GameActions.h"
 #include "window/HandCursors.h"
 #include "window/Header.h"
+#include "window/KeyWatch.h"
 #include "window/PaintBox.h"
 #include "window/Startup.h"
 #include "window/VelLib.h"
@@ -46,6 +50,8 @@ constexpr int32_t BlockPitch = 80;
 constexpr int32_t BlockSize = 68;
 constexpr int32_t CellPitch = 34;
 constexpr int32_t TileSize = 32;
+// Bright lines of the keyboard's cursor ring.
+constexpr int32_t CursorMarkWidth = 2;
 
 // Player panels: the name's line, the turn indicator's corner.
 constexpr int32_t NameTop = 33;
@@ -71,13 +77,16 @@ TFormCBG::TFormCBG(QWidget* Parent) : QWidget(Parent), ui(std::make_unique<Ui::F
     FormCBG = this;
     ui->setupUi(this);
     setFixedSize(592, 413);
-    setFocusPolicy(Qt::StrongFocus);
+    // The keys reach the window through the board and the buttons, which
+    // hold the focus in turn; the window itself is no stop for Tab.
+    setFocusPolicy(Qt::NoFocus);
     tmrGame = new QTimer(this);
     tmrGame->setObjectName("tmrGame");
     tmrGame->setInterval(400);
     Actions = new TGameActions(*this);
     WireEvents();
     WireActions();
+    WireKeyboard();
     FormCreate();
     // The first layout, as the window gets its size.
     FormResize();
@@ -86,6 +95,9 @@ TFormCBG::TFormCBG(QWidget* Parent) : QWidget(Parent), ui(std::make_unique<Ui::F
 }
 
 TFormCBG::~TFormCBG() {
+    // The board's focus leaves as the window goes, when there is nothing left to draw on.
+    delete BoardKeys;
+    BoardKeys = nullptr;
     tmrGame->stop();
     FormDestroy();
     if (FormCBG == this)
@@ -136,7 +148,10 @@ void TFormCBG::WireEvents() {
     ui->pbxMain->OnMouseMove = [this](Qt::MouseButton, int32_t X, int32_t Y) {
         pbxMainMouseMove(X, Y);
     };
-    ui->cmdStart->OnClick = [this](TVelButton*) { StartButtonClick(); };
+    ui->cmdStart->OnClick = [this](TVelButton*) {
+        StartButtonClick();
+        ui->pbxMain->setFocus(Qt::OtherFocusReason);
+    };
     ui->cmdExit->OnClick = [this](TVelButton*) { ExitButtonClick(); };
     ui->cmdRules->OnClick = [this](TVelButton* B) { RulesButtonClick(B->Checked()); };
     ui->cmdExchange->OnClick = [this](TVelButton*) { ExchangeButtonClick(); };
@@ -172,6 +187,30 @@ void TFormCBG::WireActions() {
     clicks(Actions->Rules, ui->cmdRules);
     connect(Actions->Quit, &QAction::triggered, this, &QWidget::close);
     ui->cmdExit->setToolTip(tr("End the game"));
+}
+
+void TFormCBG::WireKeyboard() {
+    BoardKeys = new TBoardKeyboard(*ui->pbxMain);
+    BoardKeys->Showable = [this] { return !FRulesMode && FWork != nullptr; };
+    BoardKeys->OnPress = [this](const TCellPos& Cell) {
+        if (FGameState == gsPlaying)
+            HumanMove(Cell);
+    };
+    BoardKeys->OnChange = [this](const TCellPos& Old) {
+        const TCellPos now = BoardKeys->Cursor().Cell();
+        RedrawCell(Old.X, Old.Y, Old.Q);
+        RedrawCell(now.X, now.Y, now.Q);
+        FlushDisplay();
+    };
+    new TKeyWatch(*this, [this] { UpdateVersionLabel(); });
+    // Tab follows the view from the board through the buttons down the left
+    // and then the tile sets; hidden and disabled buttons drop out by themselves.
+    QWidget* order[] = {ui->pbxMain,     ui->cmdStart,   ui->cmdExit, ui->cmdRules, ui->cmdPlayer1,
+                        ui->cmdExchange, ui->cmdPlayer2, ui->cmdT0,   ui->cmdT1,    ui->cmdT2,
+                        ui->cmdT3,       ui->cmdEx1,     ui->cmdEx3,  ui->cmdEx2};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    ui->pbxMain->setFocus(Qt::OtherFocusReason);
 }
 
 // --- Set-up ------------------------------------------------------------------
@@ -398,6 +437,19 @@ void TFormCBG::DrawTile(const TCellPoint& Pos, const TBoardCell& Cell) {
     TRect r;
     TileRect(Cell, r);
     FWork->DrawImage(TPoint{Pos.X + 1, Pos.Y + 1}, *FTiles, r);
+    DrawBoardCursor(Pos);
+}
+
+void TFormCBG::DrawBoardCursor(const TCellPoint& Pos) {
+    if (!BoardKeys || !BoardKeys->Shown() || !GameLibrary)
+        return;
+    const TCellPos cell = BoardKeys->Cursor().Cell();
+    TCellPoint at;
+    if (!CellOrigin(cell.X, cell.Y, at, cell.Q) || !(at == Pos))
+        return;
+    if (const TPalette* palette = GameLibrary->GetHPal())
+        DrawFocusMark(*FWork, TRect{Pos.X, Pos.Y, Pos.X + CellPitch, Pos.Y + CellPitch},
+                      FocusMarkColours(*palette), CursorMarkWidth);
 }
 
 void TFormCBG::RedrawCell(uint8_t X, uint8_t Y, uint8_t Q) {

@@ -23,6 +23,7 @@
 #include <string>
 
 class QTimer;
+class TBoardKeyboard;
 class TGameActions;
 class TImageNode;
 class TRK8Font;
@@ -55,6 +56,8 @@ public:
     QTimer* tmrGame = nullptr;
     // The window's commands with their shortcuts; owned by the window.
     TGameActions* Actions = nullptr;
+    // The board's cursor and keys; owned by the board.
+    TBoardKeyboard* BoardKeys = nullptr;
     // The button of a game button id, and the player button of slot 1 or 2.
     TVelButton* Button(TButtonId Id) const;
     TVelButton* PlayerButton(uint8_t Slot) const;
@@ -94,6 +97,8 @@ public:
 
     void TileRect(const TBoardCell& Cell, TRect& R) const;
     void DrawCellBox(const TCellPoint& Pos);
+    // The keyboard's cursor over the cell at Pos, when it is there and shown.
+    void DrawBoardCursor(const TCellPoint& Pos);
     bool CellAtPoint(int32_t PX, int32_t PY, TCellPos& Cell) const;
     // The area that opens the About dialog: x 55..136, y 7..127.
     static bool InTitleArea(int32_t PX, int32_t PY);
@@ -154,6 +159,7 @@ protected:
 private:
     void WireEvents();
     void WireActions();
+    void WireKeyboard();
     void SetUpSlots();
 
     bool FRosterLoaded = false;

@@ -1,13 +1,18 @@
 // The image button: frames for each state, the press-drag-release rules,
-// loading from the class-wide library, and what it shows without one.
+// loading from the class-wide library, and what it shows without one; the
+// keyboard's clicks and focus mark.
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include "controls/FocusMark.h"
 #include "controls/VelButton.h"
 #include "imagelib/RK8Lib.h"
 #include "platform/MessageBox.h"
@@ -211,6 +216,76 @@ TEST_F(VelButtonTest, AToggleClickSeesTheNewCheckedState) {
     // Setting Checked from code never clicks.
     b.SetChecked(true);
     EXPECT_EQ(ClickedChecked.size(), 2u);
+}
+
+// --- The keyboard ---------------------------------------------------------------
+
+void SendKey(TVelButton& Button, int Key, bool AutoRepeat = false) {
+    QKeyEvent press(QEvent::KeyPress, Key, Qt::NoModifier, QString(), AutoRepeat);
+    QCoreApplication::sendEvent(&Button, &press);
+}
+
+TEST_F(VelButtonTest, SpaceAndReturnClickAsTheMouseDoes) {
+    struct Case {
+        const char* What;
+        bool Toggles, Enabled, Hidden;
+        std::vector<int> Keys;
+        std::vector<bool> Clicks;
+    };
+    const Case cases[] = {
+        {"push",
+         false,
+         true,
+         false,
+         {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter},
+         {false, false, false}},
+        {"toggle flips first", true, true, false, {Qt::Key_Space, Qt::Key_Space}, {true, false}},
+        {"other keys", false, true, false, {Qt::Key_A, Qt::Key_Tab, Qt::Key_Escape}, {}},
+        {"disabled", false, false, false, {Qt::Key_Space}, {}},
+        {"hidden", true, true, true, {Qt::Key_Return}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        ClickedChecked.clear();
+        TVelButton& b = MakeButton(3, c.Toggles);
+        b.SetEnabled(c.Enabled);
+        b.setHidden(c.Hidden);
+        for (int key : c.Keys)
+            SendKey(b, key);
+        EXPECT_EQ(ClickedChecked, c.Clicks);
+    }
+    // A held key clicks once.
+    ClickedChecked.clear();
+    TVelButton& b = MakeButton();
+    b.show();
+    SendKey(b, Qt::Key_Space);
+    SendKey(b, Qt::Key_Space, true);
+    EXPECT_EQ(ClickedChecked.size(), 1u);
+}
+
+TEST_F(VelButtonTest, TheFocusedButtonShowsTheFocusMarkOverItsFrame) {
+    TVelButton& b = MakeButton(3, true);
+    b.show();
+    b.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&b));
+    const TFocusMarkColours mark = FocusMarkColours(*Library->GetHPal());
+    auto at = [&](int X, int Y) { return b.GetImageData()->GetPixel(TPoint{X, Y}); };
+    const int w = b.width(), h = b.height();
+
+    b.setFocus();
+    for (const TPoint p : {TPoint{0, 0}, TPoint{w - 1, h / 2}, TPoint{w / 2, h - 1}})
+        EXPECT_EQ(at(p.X, p.Y), mark.Dark);
+    EXPECT_EQ(at(1, 1), mark.Bright);
+    EXPECT_EQ(at(w - 2, h - 2), mark.Bright);
+    EXPECT_EQ(at(2, h / 2), mark.Dark);
+    EXPECT_EQ(at(w / 2, h / 2), FirstIndex(3)) << "the frame shows inside the mark";
+    // It stays over the checked frame and goes with the focus.
+    SendKey(b, Qt::Key_Space);
+    EXPECT_EQ(at(1, 1), mark.Bright);
+    EXPECT_EQ(at(w / 2, h / 2), FirstIndex(3) + 1);
+    b.clearFocus();
+    EXPECT_EQ(at(1, 1), FirstIndex(3) + 1);
+    EXPECT_EQ(at(0, 0), FirstIndex(3) + 1);
 }
 
 TEST_F(VelButtonTest, SizeComesFromThePictureAndFrameCount) {
