@@ -6,20 +6,16 @@ set -euo pipefail
 here=$(dirname "$0")
 . "$here/install-tree.sh"
 build=$1
-command -v dpkg-deb >/dev/null || {
-  echo "dpkg-deb missing"
-  exit 77
-}
+for tool in dpkg-deb dpkg-parsechangelog lintian hardening-check; do
+  command -v $tool >/dev/null || {
+    echo "$tool missing"
+    exit 77
+  }
+done
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-log=$("${CPACK:-cpack}" --config "$build/CPackConfig.cmake" -G DEB -B "$tmp" 2>&1) || {
-  printf '%s\n' "$log" >&2
-  fail "cpack failed"
-}
-debs=("$tmp"/cubango_*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "no single cubango .deb in: $(ls "$tmp")"
-deb=${debs[0]}
+deb=$(build_deb "$build" "$tmp") || exit 1
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = cubango ] || fail "package name $(field Package)"
@@ -37,21 +33,52 @@ contents=$(dpkg-deb --contents "$deb")
 listed() {
   grep -Eq " \./$1( |$)" <<<"$contents" || fail "the package lacks /$1"
 }
+# Debian's games layout: the program folder in /usr/lib/games, the command
+# in /usr/games, a changelog beside the copyright.
 id=org.example.Cubango
-listed usr/lib/cubango/cubango
-listed usr/lib/cubango/cbg.rk8
-listed "usr/bin/cubango -> \.\./lib/cubango/cubango"
+program=usr/lib/games/cubango
+listed $program/cubango
+listed $program/cbg.rk8
+listed "usr/games/cubango -> \.\./lib/games/cubango/cubango"
 listed "usr/share/applications/$id.desktop"
 listed "usr/share/metainfo/$id.metainfo.xml"
-listed "usr/share/man/man6/cubango.6(\.gz)?"
+listed "usr/share/man/man6/cubango.6.gz"
+listed usr/share/doc/cubango/copyright
+listed usr/share/doc/cubango/changelog.gz
 for size in 48 64 128 256; do
   listed "usr/share/icons/hicolor/${size}x$size/apps/$id.png"
 done
-# Everything goes below /usr, as a Debian package must.
+# Everything goes below /usr, as a Debian package must, and nothing of the
+# layout of a plain install comes along.
 if grep -Ev ' \./(usr/.*)?$| \./usr/.* -> ' <<<"$contents" | grep -q .; then
   fail "files outside /usr: $(grep -Ev ' \./(usr/.*)?$' <<<"$contents")"
 fi
-# A packaged program carries no debugging symbols.
+! grep -Eq ' \./usr/(bin|lib/cubango)/' <<<"$contents" ||
+  fail "the plain install's layout in the package: $(grep -E ' \./usr/(bin|lib/cubango)/' <<<"$contents")"
+
 dpkg-deb -x "$deb" "$tmp/x"
-file -b "$tmp/x/usr/lib/cubango/cubango" | grep -q ', stripped' ||
-  fail "the packaged program is not stripped: $(file -b "$tmp/x/usr/lib/cubango/cubango")"
+root=$tmp/x
+# The menu entry starts the command where the package puts it, and the
+# manual page names the folder the pictures are read from.
+grep -qx 'Exec=/usr/games/cubango' "$root/usr/share/applications/$id.desktop" ||
+  fail "the menu entry: $(grep '^Exec=' "$root/usr/share/applications/$id.desktop")"
+gzip -dc "$root/usr/share/man/man6/cubango.6.gz" | grep -qF "/$program/cbg.rk8" ||
+  fail "the manual page does not name /$program/cbg.rk8"
+# The changelog's latest entry is this version.
+logged=$(gzip -dc "$root/usr/share/doc/cubango/changelog.gz" | dpkg-parsechangelog -l - -S Version)
+[ "$logged" = "$(field Version)" ] || fail "the changelog's latest entry is $logged, not $(field Version)"
+
+# A packaged program carries no debugging symbols, and the usual hardening.
+# Debian 12's C start files carry no control-flow (CET) marking, so no
+# program linked here can have it: that check is left out.
+file -b "$root/$program/cubango" | grep -q ', stripped' ||
+  fail "the packaged program is not stripped: $(file -b "$root/$program/cubango")"
+out=$(hardening-check --nocfprotection "$root/$program/cubango" 2>&1) || fail "hardening-check: $out"
+
+# Debian's package checker passes it. Any tag fails but an override, which
+# the package carries with its reason (share/lintian/overrides/cubango) and
+# lintian prints as O: with the reason as N: lines.
+tags=$(lintian --pedantic --display-info --display-experimental --show-overrides \
+  --fail-on error,warning "$deb" 2>"$tmp/lintian.err") ||
+  fail "lintian: $tags $(cat "$tmp/lintian.err")"
+! grep -Ev '^[ON]: ' <<<"$tags" | grep -q . || fail "lintian: $tags"

@@ -24,10 +24,14 @@ entry_value() {
 case $check in
 layout)
   for f in lib/cubango/cubango lib/cubango/cbg.rk8 bin/cubango "share/applications/$id.desktop" \
-    "share/metainfo/$id.metainfo.xml" share/man/man6/cubango.6.gz; do
+    "share/metainfo/$id.metainfo.xml" share/man/man6/cubango.6.gz share/doc/cubango/copyright \
+    share/doc/cubango/changelog.gz; do
     [ -e "$prefix/$f" ] || fail "$f is not installed"
   done
   [ -x "$prefix/lib/cubango/cubango" ] || fail "the program is not executable"
+  # Debian's games layout is the package's alone.
+  [ ! -e "$prefix/games" ] && [ ! -e "$prefix/lib/games" ] && [ ! -e "$prefix/share/lintian" ] ||
+    fail "the package's layout in a plain install: $(cd "$prefix" && find games lib/games share/lintian 2>/dev/null)"
   # A relative link keeps working wherever the tree lands (DESTDIR, a .deb).
   [ -L "$prefix/bin/cubango" ] || fail "bin/cubango is not a link"
   case $(readlink "$prefix/bin/cubango") in

@@ -14,3 +14,20 @@ fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
+
+# build_deb BUILD FOLDER builds the .deb from the build's packaging settings
+# into FOLDER and prints its path, or shows cpack's output and fails.
+build_deb() {
+  local log debs
+  log=$("${CPACK:-cpack}" --config "$1/CPackConfig.cmake" -G DEB -B "$2" 2>&1) || {
+    printf '%s\n' "$log" >&2
+    echo "cpack failed" >&2
+    return 1
+  }
+  debs=("$2"/cubango_*.deb)
+  [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || {
+    echo "no single cubango .deb in: $(ls "$2")" >&2
+    return 1
+  }
+  echo "${debs[0]}"
+}

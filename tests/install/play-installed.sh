@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # The installed game as a player meets it, under a real X server with a
 # window manager: installed into a temporary prefix that is then made
-# read-only, started with a fresh home through bin/cubango, one move played,
+# read-only, started with a fresh home through its command, one move played,
 # closed; the roster and settings must land in the player's own folders and
 # nothing in the installed tree may change. A second start, from the menu
 # entry, must find the roster again.
-#   play-installed.sh BUILD
+#   play-installed.sh BUILD [tree|deb]
+# tree: what `cmake --install --prefix` gives; deb: the .deb's files,
+# unpacked into a temporary root (never installed into the system).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/install-tree.sh"
 build=$1
+from=${2:-tree}
 for tool in Xvfb openbox xdotool xprop xwininfo import; do
   command -v "$tool" >/dev/null || {
     echo "$tool missing"
@@ -31,8 +34,23 @@ chmod 755 "$tmp"
 cd "$tmp"
 
 # 1. Install, then freeze the tree and note what is in it.
-prefix=$tmp/prefix
-install_tree "$build" "" "$prefix"
+case $from in
+tree)
+  prefix=$tmp/prefix
+  install_tree "$build" "" "$prefix"
+  command=$prefix/bin/cubango
+  program=$prefix/lib/cubango
+  ;;
+deb)
+  deb=$(build_deb "$build" "$tmp/deb") || exit 1
+  dpkg-deb -x "$deb" "$tmp/root"
+  rm -rf "$tmp/deb"
+  prefix=$tmp/root/usr
+  command=$prefix/games/cubango
+  program=$prefix/lib/games/cubango
+  ;;
+*) fail "unknown layout $from" ;;
+esac
 chmod -R a-w "$prefix"
 snapshot() { (cd "$prefix" && find . -printf '%p %y %s %m %T@\n' | sort); }
 snapshot >"$tmp/tree-before"
@@ -126,7 +144,7 @@ close_game() {
 }
 
 # 4. First start through the command on PATH; Start, then block (1,1) cell 1.
-"$here/as-player.sh" env "${game_env[@]}" "$prefix/bin/cubango" >"$tmp/game1.log" 2>&1 &
+"$here/as-player.sh" env "${game_env[@]}" "$command" >"$tmp/game1.log" 2>&1 &
 game=$!
 pids+=("$game")
 main=$(open_game)
@@ -156,6 +174,13 @@ snapshot | diff "$tmp/tree-before" - || fail "the installed tree changed"
 # menu entry as a desktop launcher does.
 printf 'Zoe\r\n' >>"$data/players.dat"
 entry=$prefix/share/applications/org.example.Cubango.desktop
+if [ "$from" = deb ]; then
+  # The package's entry starts /usr/games/cubango, which the unpacked copy
+  # has below its temporary root: the launcher gets an entry pointing there.
+  mkdir "$tmp/launcher"
+  sed "s|^Exec=/usr/|Exec=$prefix/|" "$entry" >"$tmp/launcher/${entry##*/}"
+  entry=$tmp/launcher/${entry##*/}
+fi
 if command -v gio >/dev/null; then
   "$here/as-player.sh" env "${game_env[@]}" gio launch "$entry" >"$tmp/game2.log" 2>&1
 else
@@ -165,7 +190,7 @@ fi
 main=$(open_game)
 game=$(xdotool getwindowpid "$main")
 pids+=("$game")
-[ "$(readlink -f "/proc/$game/exe")" = "$(readlink -f "$prefix/lib/cubango/cubango")" ] ||
+[ "$(readlink -f "/proc/$game/exe")" = "$(readlink -f "$program/cubango")" ] ||
   fail "the menu entry started $(readlink -f "/proc/$game/exe")"
 # Docks match the window to its menu entry, and so to the icon, by class.
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
@@ -176,4 +201,4 @@ wait_gone "$game" || fail "the second run did not end"
 grep -q '^Zoe' "$data/players.dat" || fail "the roster lost its entry: $(cat -A "$data/players.dat")"
 snapshot | diff "$tmp/tree-before" - || fail "the installed tree changed on the second run"
 [ -z "$(find "$prefix" -name players.dat)" ] || fail "a roster in the installed tree"
-echo "installed game played, closed and found its roster again"
+echo "$from: installed game played, closed and found its roster again"
