@@ -25,12 +25,17 @@ constexpr int InfoRole = Qt::UserRole;
 // names added in the dialog.
 constexpr int RosterIndexRole = Qt::UserRole + 1;
 
-constexpr int MaxLevel = 4;
+// The line-weight levels run from "Easy" (4) at the bar's left end to
+// "Hard" (0); the Expert, which searches, is the position beyond Hard.
+constexpr int WeakestLevel = 4;
+constexpr int ExpertPosition = WeakestLevel + 1;
 
-// The level that the bar at Position stands for: "Easy" at the left end is
-// the weakest level.
 uint8_t LevelAt(int Position) {
-    return static_cast<uint8_t>(MaxLevel - Position);
+    return static_cast<uint8_t>(Position >= ExpertPosition ? ExpertLevel : WeakestLevel - Position);
+}
+
+int PositionOf(uint8_t Level) {
+    return Level == ExpertLevel ? ExpertPosition : std::max(0, WeakestLevel - Level);
 }
 
 // A roster entry as the dialog shows it. A person gets the middle level, so
@@ -196,8 +201,9 @@ void TDlgPlayers::UpdateControls() {
     ui->lblBuiltIn->setVisible(info.IsBuiltIn);
     ui->lblEasy->setVisible(info.IsComputer);
     ui->lblHard->setVisible(info.IsComputer);
+    ui->lblExpert->setVisible(info.IsComputer);
     ui->scrLevel->setVisible(info.IsComputer);
-    ui->scrLevel->setValue(std::max(0, MaxLevel - info.Level));
+    ui->scrLevel->setValue(PositionOf(info.Level));
     FBuiltInSelected = info.IsBuiltIn;
 }
 

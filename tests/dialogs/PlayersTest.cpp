@@ -177,7 +177,8 @@ TEST_P(NewPlayerTest, ReachesSlotAndRoster) {
         Auto()->click();
         ASSERT_TRUE(Level()->isVisibleTo(&Dialog));
         EXPECT_EQ(Level()->value(), 2);
-        Level()->setValue(0); // "Easy"
+        // "Easy" at the left end, the Expert at the right end, beyond "Hard".
+        Level()->setValue(std::string(GetParam().Entry) == "Ann*5" ? Level()->maximum() : 0);
     }
     Button("cmdOK")->click();
     EXPECT_FALSE(Dialog.isVisible());
@@ -187,7 +188,8 @@ TEST_P(NewPlayerTest, ReachesSlotAndRoster) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, NewPlayerTest,
                          testing::Values(TNewPlayerCase{"Person", false, "Ann"},
-                                         TNewPlayerCase{"EasyComputer", true, "Ann*4"}),
+                                         TNewPlayerCase{"EasyComputer", true, "Ann*4"},
+                                         TNewPlayerCase{"ExpertComputer", true, "Ann*5"}),
                          [](const auto& Info) { return std::string(Info.param.Title); });
 
 TEST_F(PlayersDialogTest, NameTypedWithNothingSelectedReachesTheSlotOnly) {
@@ -247,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DeleteTest,
 struct TLevelCase {
     const char* Title;
     const char* Entry;
-    int Position; // of the bar: 4 - level
+    int Position; // of the bar: 4 - level, and 5 for the Expert
 };
 
 void PrintTo(const TLevelCase& Case, std::ostream* Out) {
@@ -264,15 +266,17 @@ TEST_P(LevelTest, ComputerEntryShowsItsLevelOnTheBar) {
     EXPECT_TRUE(Level()->isVisibleTo(&Dialog));
     EXPECT_TRUE(Label("lblEasy")->isVisibleTo(&Dialog));
     EXPECT_TRUE(Label("lblHard")->isVisibleTo(&Dialog));
+    EXPECT_TRUE(Label("lblExpert")->isVisibleTo(&Dialog));
     EXPECT_EQ(Level()->value(), GetParam().Position);
 }
 
-// A level that is no digit 0..4 plays as level 2, and is shown so.
+// A level that is no digit 0..5 plays as level 2, and is shown so.
 INSTANTIATE_TEST_SUITE_P(
     Cases, LevelTest,
     testing::Values(TLevelCase{"Level_x", "Bob*x", 2}, TLevelCase{"Level_empty", "Bob*", 2},
                     TLevelCase{"Level_7", "Bob*7", 2}, TLevelCase{"Level_0", "Bob*0", 4},
-                    TLevelCase{"Level_4", "Bob*4", 0}, TLevelCase{"Level_3", "Bob*3", 1}),
+                    TLevelCase{"Level_4", "Bob*4", 0}, TLevelCase{"Level_3", "Bob*3", 1},
+                    TLevelCase{"Level_5", "Bob*5", 5}, TLevelCase{"Level_6", "Bob*6", 2}),
     [](const auto& Info) { return std::string(Info.param.Title); });
 
 TEST_F(PlayersDialogTest, CancelChangesNothing) {
