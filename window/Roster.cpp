@@ -1,10 +1,14 @@
 #include "window/Roster.h"
 
+#include "platform/MessageBox.h"
 #include "platform/SafeSave.h"
 
 #include <QFile>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace {
 
@@ -64,29 +68,58 @@ void TRoster::Delete(int Index) {
 
 bool TRoster::LoadFromFile(const std::string& File) {
     FItems.clear();
+    FReadProblem.clear();
+    struct stat st {};
+    if (::stat(QFile::encodeName(QString::fromStdString(File)).constData(), &st) != 0) {
+        // Only a file that is not there is a first run; a folder that may
+        // not be searched hides a roster that may well exist.
+        if (errno != ENOENT)
+            FReadProblem = std::strerror(errno);
+        return false;
+    }
+    // A FIFO or a device would block the start or never end.
+    if (!S_ISREG(st.st_mode)) {
+        FReadProblem = S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file";
+        return false;
+    }
     QFile f(QString::fromStdString(File));
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly)) {
+        FReadProblem = f.errorString().toStdString();
         return false;
+    }
     const QByteArray data = f.readAll();
-    if (f.error() != QFileDevice::NoError)
+    if (f.error() != QFileDevice::NoError) {
+        FReadProblem = f.errorString().toStdString();
         return false;
-    std::string line;
-    auto flush = [&] {
-        if (!line.empty())
-            Add(line);
-        line.clear();
+    }
+    std::vector<TItem> items;
+    qsizetype start = 0;
+    auto flush = [&](qsizetype end) {
+        if (end > start)
+            items.push_back({std::string(data.constData() + start, size_t(end - start)), false});
     };
     for (qsizetype i = 0; i < data.size(); ++i) {
         const char c = data[i];
         if (c == '\r' || c == '\n') {
-            flush();
+            flush(i);
             if (c == '\r' && i + 1 < data.size() && data[i + 1] == '\n')
                 ++i;
-        } else {
-            line += c;
+            start = i + 1;
         }
     }
-    flush();
+    flush(data.size());
+    // Sorted once rather than inserted one by one, which is quadratic; the
+    // stable sort keeps the first of equal entries first, as adding them
+    // in file order would.
+    std::stable_sort(items.begin(), items.end(), [](const TItem& A, const TItem& B) {
+        return CompareText(A.Text, B.Text) < 0;
+    });
+    items.erase(std::unique(items.begin(), items.end(),
+                            [](const TItem& A, const TItem& B) {
+                                return CompareText(A.Text, B.Text) == 0;
+                            }),
+                items.end());
+    FItems = std::move(items);
     return true;
 }
 
@@ -104,7 +137,11 @@ void TRoster::SaveToFile(const std::string& File) const {
 }
 
 TStartingEntries LoadRoster(TRoster& Roster, const std::string& File) {
-    Roster.LoadFromFile(File);
+    if (!Roster.LoadFromFile(File) && !Roster.ReadProblem().empty())
+        ShowMessageBox(TMessageKind::mkError,
+                       "The player list \"" + File + "\" cannot be read: " + Roster.ReadProblem() +
+                           ". This game starts with the built-in players and leaves the file "
+                           "as it is; check the file and start the game again.");
     TStartingEntries entries;
     for (int i = 0; i < Roster.Count(); ++i) {
         if (TRoster::CompareText(Roster.Strings(i).substr(0, 9), "Computer*") == 0) {
@@ -123,6 +160,9 @@ TStartingEntries LoadRoster(TRoster& Roster, const std::string& File) {
 }
 
 void SaveRoster(TRoster& Roster, const std::string& File) {
+    // Writing now would put the built-in entries over the players in it.
+    if (!Roster.ReadProblem().empty())
+        return;
     for (const char* builtIn : {"Computer*2", "Human"}) {
         const int i = Roster.IndexOf(builtIn);
         if (i >= 0)

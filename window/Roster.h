@@ -25,9 +25,16 @@ public:
     void Clear() { FItems.clear(); }
 
     // Replaces the entries by the lines of File (CR LF, LF or CR line ends;
-    // empty lines skipped), none built in. A missing or unreadable file
-    // leaves the roster empty and returns false.
+    // empty lines skipped, the first of entries equal but for case kept),
+    // none built in, in n log n. A missing or unreadable file leaves the
+    // roster empty and returns false. Anything but a missing file that is not
+    // read to its end (no permission, a folder, a device, a read error) also
+    // sets ReadProblem.
     bool LoadFromFile(const std::string& File);
+    // Why the last LoadFromFile did not read its file completely; empty when
+    // it did or the file did not exist. Such a roster must not be written
+    // back over the file it came from.
+    const std::string& ReadProblem() const { return FReadProblem; }
     // Writes one entry per line, CR LF ends, in sorted order, replacing File
     // only once the whole text is on disk: a failure leaves the previous
     // file as it was. Throws std::runtime_error naming File on failure.
@@ -43,6 +50,7 @@ private:
         bool BuiltIn = false;
     };
     std::vector<TItem> FItems;
+    std::string FReadProblem;
 };
 
 // The roster's file name, in InstallFolder.
@@ -50,12 +58,15 @@ constexpr const char* RosterFileName = "players.dat";
 
 // Fills Roster at start-up and returns the entries for slots 1 and 2: the
 // first entry starting with "Computer*" (ignoring case) becomes the built-in
-// computer, or "Computer*2" is added; "Human" is added as built-in.
+// computer, or "Computer*2" is added; "Human" is added as built-in. A file
+// that was there but could not be read completely is named in one error box,
+// and the game goes on with the built-in entries alone.
 struct TStartingEntries {
     std::string Slot1;
     std::string Slot2;
 };
 TStartingEntries LoadRoster(TRoster& Roster, const std::string& File);
 // At exit: drops the entries "Computer*2" and "Human" (ignoring case), then
-// saves the rest. Throws like TRoster::SaveToFile.
+// saves the rest, unless the roster's file was not read completely: that
+// file is left as it is. Throws like TRoster::SaveToFile.
 void SaveRoster(TRoster& Roster, const std::string& File);

@@ -44,9 +44,10 @@ inline bool MakeSocketNode(const QString& Path) {
     return fd && ::bind(fd.Get(), reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0;
 }
 
-// The kind and identity of whatever is at Path, without following a link.
+// The kind and identity of whatever is at Path, without following a link;
+// permissions are left out.
 struct TNode {
-    mode_t Mode = 0;
+    mode_t Type = 0;
     ino_t Inode = 0;
     bool operator==(const TNode&) const = default;
 };
@@ -54,7 +55,7 @@ inline TNode NodeAt(const QString& Path) {
     struct stat st {};
     if (::lstat(QFile::encodeName(Path).constData(), &st) != 0)
         return {};
-    return {st.st_mode, st.st_ino};
+    return {st.st_mode & S_IFMT, st.st_ino};
 }
 
 } // namespace ScratchNodes

@@ -1,10 +1,17 @@
 #include "window/Roster.h"
 #include "game/PlayerEntry.h"
+#include "tests/support/ScratchNodes.h"
+#include "tests/window/BoxRecorder.h"
 #include "tests/window/TempHome.h"
 #include "window/Windows1252.h"
 
+#include <QFileInfo>
+#include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
+#include <random>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace {
 
@@ -48,14 +55,13 @@ TEST(Roster, StartsFromTheThreeEntryFileAndWritesItBackSorted) {
 
 struct TLoadCase {
     const char* Name;
-    const char* File; // nullptr: no file; "/": a folder in its place
+    const char* File; // nullptr: no file
     std::vector<std::string> Roster;
     const char* Slot2;
 };
 
 const TLoadCase LoadCases[] = {
     {"missing file", nullptr, {"Computer*2", "Human"}, "Computer*2"},
-    {"unreadable file", "/", {"Computer*2", "Human"}, "Computer*2"},
     {"empty file", "", {"Computer*2", "Human"}, "Computer*2"},
     {"LF and CR ends, blank lines",
      "Zed\n\nann\rCOMPUTER*0",
@@ -73,9 +79,7 @@ TEST(Roster, LoadingFallsBackToTheBuiltInEntries) {
     for (const TLoadCase& c : LoadCases) {
         SCOPED_TRACE(c.Name);
         TTempHome home;
-        if (c.File && std::string(c.File) == "/")
-            QDir().mkpath(home.Path("players.dat"));
-        else if (c.File)
+        if (c.File)
             home.Write("players.dat", c.File);
         TRoster r;
         const TStartingEntries start = LoadRoster(r, home.Path("players.dat").toStdString());
@@ -83,6 +87,144 @@ TEST(Roster, LoadingFallsBackToTheBuiltInEntries) {
         EXPECT_EQ(start.Slot2, c.Slot2);
         EXPECT_EQ(start.Slot1, "Human");
     }
+}
+
+// The entries of a file with repeats in other cases, loaded at once, are
+// those that adding its lines one by one gives.
+TEST(Roster, LoadingSortsLikeAddingLineByLine) {
+    TTempHome home;
+    std::mt19937 random(7);
+    const std::string letters = "aAbB\xC9\xE9zZ*1";
+    std::string text;
+    TRoster expected;
+    for (int i = 0; i < 3000; ++i) {
+        std::string line;
+        for (int n = 1 + int(random() % 4); n > 0; --n)
+            line += letters[random() % letters.size()];
+        expected.Add(line);
+        text += line + (i % 3 == 0 ? "\n" : "\r\n");
+    }
+    home.Write("players.dat", QByteArray::fromStdString(text));
+    TRoster loaded;
+    ASSERT_TRUE(loaded.LoadFromFile(home.Path("players.dat").toStdString()));
+    EXPECT_EQ(Entries(loaded), Entries(expected));
+}
+
+// Whatever keeps the roster from being read, the player hears of it once,
+// plays with the built-in entries, and the file is not written at exit.
+// Permission cases only bite an ordinary user: they run again as one.
+TEST(Roster, AFileNotReadCompletelyIsToldOnceAndNeverWrittenBack) {
+    using namespace ScratchNodes;
+    const bool root = ::geteuid() == 0;
+    const QFile::Permissions all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    const struct {
+        const char* Name;
+        const char* Sub;                            // the roster below the home
+        std::function<bool(const TTempHome&)> Make; // false: not possible here
+        const char* Shut;                           // made unreadable after Make
+        QFile::Permissions ShutTo;
+        const char* Reason;
+    } cases[] = {
+        {"no read permission", "players.dat",
+         [&](const TTempHome& h) {
+             h.Write("players.dat", "Ann\r\nBob*1\r\nCarl*3\r\n");
+             return !root;
+         },
+         "players.dat", QFile::WriteOwner, "Permission denied"},
+        {"folder not searchable", "shut/players.dat",
+         [&](const TTempHome& h) {
+             h.Write("shut/players.dat", "Ann\r\n");
+             return !root;
+         },
+         "shut", QFile::ReadOwner | QFile::WriteOwner, "Permission denied"},
+        {"a folder",
+         "players.dat",
+         [](const TTempHome& h) { return QDir().mkpath(h.Path("players.dat")); },
+         nullptr,
+         {},
+         "it is a folder"},
+        {"a FIFO",
+         "players.dat",
+         [](const TTempHome& h) { return MakeFifo(h.Path("players.dat")); },
+         nullptr,
+         {},
+         "it is not a regular file"},
+        {"a device",
+         "players.dat",
+         [](const TTempHome& h) {
+             return MakeCharDevice(h.Path("players.dat"), MemoryMajor, NullMinor);
+         },
+         nullptr,
+         {},
+         "it is not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TTempHome home;
+        if (!c.Make(home)) {
+            std::printf("[ SKIPPED  ] %s: not possible for this user\n", c.Name);
+            continue;
+        }
+        const std::string file = home.Path(c.Sub).toStdString();
+        const TNode before = NodeAt(home.Path(c.Sub));
+        const bool isFile = QFileInfo(home.Path(c.Sub)).isFile(); // a FIFO would block a read
+        const QByteArray text = isFile ? home.Read(c.Sub) : QByteArray();
+        if (c.Shut)
+            QFile::setPermissions(home.Path(c.Shut), c.ShutTo);
+        TBoxRecorder boxes;
+        TRoster r;
+        const TStartingEntries start = LoadRoster(r, file);
+        EXPECT_EQ(Entries(r), (std::vector<std::string>{"Computer*2", "Human"}));
+        EXPECT_EQ(start.Slot2, "Computer*2");
+        ASSERT_EQ(boxes.Texts.size(), 1u);
+        EXPECT_EQ(boxes.Kinds[0], TMessageKind::mkError);
+        EXPECT_NE(boxes.Texts[0].find("\"" + file + "\""), std::string::npos) << boxes.Texts[0];
+        EXPECT_NE(boxes.Texts[0].find(c.Reason), std::string::npos) << boxes.Texts[0];
+
+        r.Add("Dora");
+        EXPECT_NO_THROW(SaveRoster(r, file));
+        EXPECT_EQ(boxes.Texts.size(), 1u);
+        if (c.Shut)
+            QFile::setPermissions(home.Path(c.Shut), all);
+        EXPECT_EQ(NodeAt(home.Path(c.Sub)), before);
+        if (isFile) {
+            EXPECT_EQ(home.Read(c.Sub), text);
+        }
+    }
+}
+
+// People keep the roster in a synced folder through a link: the file it
+// leads to is replaced. A link to a device is refused and the device stays.
+TEST(Roster, SavingFollowsALinkToAFileButNeverReplacesADevice) {
+    using namespace ScratchNodes;
+    TTempHome home;
+    home.Write("synced/players.dat", "Ann\r\n");
+    ASSERT_TRUE(QFile::link(home.Path("synced/players.dat"), home.Path("players.dat")));
+    TRoster r;
+    {
+        TBoxRecorder boxes;
+        LoadRoster(r, home.Path("players.dat").toStdString());
+        EXPECT_TRUE(boxes.Texts.empty());
+    }
+    r.Add("Bob*1");
+    SaveRoster(r, home.Path("players.dat").toStdString());
+    EXPECT_EQ(home.Read("synced/players.dat"), "Ann\r\nBob*1\r\n");
+    EXPECT_TRUE(QFileInfo(home.Path("players.dat")).isSymLink());
+
+    if (!MakeCharDevice(home.Path("null"), MemoryMajor, NullMinor))
+        GTEST_SKIP() << "mknod is not permitted here";
+    ASSERT_TRUE(QFile::link(home.Path("null"), home.Path("to-device.dat")));
+    const TNode device = NodeAt(home.Path("null"));
+    try {
+        SaveRoster(r, home.Path("to-device.dat").toStdString());
+        ADD_FAILURE() << "saved onto a device";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Cannot save the player list to \"" + home.Path("to-device.dat").toStdString() +
+                      "\": it leads to \"" + home.Path("null").toStdString() +
+                      "\", and it is a device, not a regular file");
+    }
+    EXPECT_EQ(NodeAt(home.Path("null")), device);
 }
 
 TEST(Roster, SavingDropsTheUnchangedBuiltInsOnly) {
