@@ -17,12 +17,15 @@
 #include "surfaces/RK8ImageData.h"
 #include "ui_FormCBG.h"
 #include "window/BoardKeyboard.h"
+#include "window/ContextMenu.h"
 #include "window/GameActions.h"
 #include "window/HandCursors.h"
 #include "window/Header.h"
 #include "window/KeyWatch.h"
 #include "window/PaintBox.h"
+#include "window/Records.h"
 #include "window/Startup.h"
+#include "window/StatusLine.h"
 #include "window/VelLib.h"
 
 #include <QAction>
@@ -87,6 +90,7 @@ TFormCBG::TFormCBG(QWidget* Parent) : QWidget(Parent), ui(std::make_unique<Ui::F
     WireEvents();
     WireActions();
     WireKeyboard();
+    WireGuide();
     FormCreate();
     // The first layout, as the window gets its size.
     FormResize();
@@ -142,8 +146,12 @@ TVelButton* TFormCBG::PlayerButton(uint8_t Slot) const {
 
 void TFormCBG::WireEvents() {
     ui->pbxMain->OnPaint = [this] { pbxMainPaint(); };
-    ui->pbxMain->OnMouseDown = [this](Qt::MouseButton, int32_t X, int32_t Y) {
-        pbxMainMouseDown(X, Y);
+    ui->pbxMain->OnMouseDown = [this](Qt::MouseButton Button, int32_t X, int32_t Y) {
+        // The right button opens the menu of commands instead.
+        if (Button == Qt::RightButton)
+            ShowContextMenu(ui->pbxMain->mapToGlobal(QPoint(X, Y)));
+        else
+            pbxMainMouseDown(X, Y);
     };
     ui->pbxMain->OnMouseMove = [this](Qt::MouseButton, int32_t X, int32_t Y) {
         pbxMainMouseMove(X, Y);
@@ -193,8 +201,11 @@ void TFormCBG::WireKeyboard() {
     BoardKeys = new TBoardKeyboard(*ui->pbxMain);
     BoardKeys->Showable = [this] { return !FRulesMode && FWork != nullptr; };
     BoardKeys->OnPress = [this](const TCellPos& Cell) {
-        if (FGameState == gsPlaying)
+        if (FGameState == gsPlaying) {
+            Status->NoteRefusedMove(*this, Cell);
+            Hint.Cancel(*this);
             HumanMove(Cell);
+        }
     };
     BoardKeys->OnChange = [this](const TCellPos& Old) {
         const TCellPos now = BoardKeys->Cursor().Cell();
@@ -270,6 +281,7 @@ void TFormCBG::FormCreate() {
         BuildWeightTables();
         ResetGame();
         SetTileSet(0, true);
+        SetUpGuide();
     } catch (const std::exception& e) {
         ShowMessageBox(TMessageKind::mkPlain,
                        QGuiApplication::applicationDisplayName().toStdString() +
@@ -293,6 +305,11 @@ void TFormCBG::FormDestroy() {
     // is told rather than lost.
     try {
         SaveRoster(Roster, InstallFolder + RosterFileName);
+    } catch (const std::exception& e) {
+        ShowMessageBox(TMessageKind::mkError, e.what());
+    }
+    try {
+        KeepGameForNextStart();
     } catch (const std::exception& e) {
         ShowMessageBox(TMessageKind::mkError, e.what());
     }
@@ -388,8 +405,14 @@ void TFormCBG::changeEvent(QEvent* Event) {
     QWidget::changeEvent(Event);
 }
 
-void TFormCBG::keyPressEvent(QKeyEvent*) {
+void TFormCBG::keyPressEvent(QKeyEvent* Event) {
     UpdateVersionLabel();
+    // The hint's key reaches here only while its command is off.
+    if (Event->key() == Qt::Key_H && Event->modifiers() == Qt::NoModifier)
+        RunEventHandler([this] {
+            if (Status->NoteWaitForComputer(*this))
+                FlushDisplay();
+        });
 }
 
 // X lifts Caps Lock on the release of its second press, so look again then.
@@ -398,8 +421,11 @@ void TFormCBG::keyReleaseEvent(QKeyEvent*) {
 }
 
 void TFormCBG::GameTimerTick() {
-    if (IsMainWindowActive())
+    if (IsMainWindowActive()) {
         tmrGameTimer();
+        Hint.Step(*this);
+        FlushDisplay();
+    }
 }
 
 bool TFormCBG::IsMainWindowActive() const {
@@ -471,6 +497,7 @@ void TFormCBG::FlushDisplay() {
     TDeviceContext* dc = ui->pbxMain->DC();
     if (!dc || !FWork)
         return;
+    UpdateGuide();
     const TPaletteScope palette(*dc, GameLibrary->GetHPal());
     FWork->DisplayDamage(*dc, TPoint{0, 0});
 }
@@ -516,8 +543,11 @@ void TFormCBG::pbxMainMouseDown(int32_t PX, int32_t PY) {
         return;
     }
     TCellPos cell;
-    if (FGameState == gsPlaying && CellAtPoint(PX, PY, cell))
+    if (FGameState == gsPlaying && CellAtPoint(PX, PY, cell)) {
+        Status->NoteRefusedMove(*this, cell);
+        Hint.Cancel(*this);
         HumanMove(cell);
+    }
 }
 
 void TFormCBG::pbxMainMouseMove(int32_t PX, int32_t PY) {
@@ -652,6 +682,7 @@ void TFormCBG::OpenPlayersDialog(uint8_t Slot) {
 void TFormCBG::DrawStatusText(const std::string& Text) {
     if (!FWork || !FFont)
         return;
+    Status->Hide();
     FStatusPos = TPoint{(StatusWidth - FFont->TextWidth(Text)) / 2 + StatusLeft, StatusTop};
     TPoint pen = FStatusPos;
     FFont->DrawText(pen, *FWork, Text);

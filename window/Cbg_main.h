@@ -13,6 +13,7 @@
 #include "game/CbgGame.h"
 #include "platform/Rect.h"
 #include "window/DialogHooks.h"
+#include "window/HintFlash.h"
 #include "window/Roster.h"
 
 #include <QWidget>
@@ -25,6 +26,9 @@
 class QTimer;
 class TBoardKeyboard;
 class TGameActions;
+class TStatusLine;
+class TContextMenu;
+class TRecordsFile;
 class TImageNode;
 class TRK8Font;
 class TRK8ImageData;
@@ -143,6 +147,27 @@ public:
 
     // Each tick of tmrGame: a timer step, only while this is the active window.
     void GameTimerTick();
+
+    // --- Guidance and keeping the game (Cbg_guide.cpp) ----------------------
+    TStatusLine* Status = nullptr;
+    THintFlash Hint;
+    std::unique_ptr<TRecordsFile> Records;
+    TContextMenu* ContextMenu = nullptr;
+    void WireGuide();
+    // After FormCreate made the surfaces: the status line, the records and
+    // the game kept from the last run.
+    void SetUpGuide();
+    // The status line and the commands' enabled states, as the game stands.
+    void UpdateGuide();
+    void ShowContextMenu(const QPoint& Global);
+    void ShowHint();
+    void GameFinished(uint8_t Winner) override;
+    void GameReopened(uint8_t Winner) override;
+    void SaveRecords();
+    void ResumeSavedGame();
+    // At exit: the game in progress saved, or an old saved game removed.
+    // Throws ESaveFailed.
+    void KeepGameForNextStart();
 
     // Tests run without a window manager: they decide whether the window
     // counts as active (unset: ask the window system).

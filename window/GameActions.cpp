@@ -6,8 +6,18 @@
 
 TGameActions::TGameActions(QWidget& Window)
     : QObject(&Window),
-      Start(Add(tr("Start"), tr("Start a new game"), QKeySequence(Qt::CTRL | Qt::Key_N))),
+      Start(Add(tr("New game"), tr("Start a new game"), QKeySequence(Qt::CTRL | Qt::Key_N))),
+      Undo(Add(tr("Undo"), tr("Take back the last move"), QKeySequence(Qt::CTRL | Qt::Key_Z))),
+      Redo(Add(
+          tr("Redo"), tr("Make the move taken back again"),
+          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})),
+      Hint(Add(tr("Hint"), tr("Show a good cell for the player to move"), QKeySequence(Qt::Key_H))),
       Rules(Add(tr("Rules"), tr("Show or hide the rules"), QKeySequence(Qt::Key_F1))),
+      Players1(Add(tr("Player 1..."), tr("Choose the first player"),
+                   QKeySequence(Qt::CTRL | Qt::Key_1))),
+      Players2(Add(tr("Player 2..."), tr("Choose the second player"),
+                   QKeySequence(Qt::CTRL | Qt::Key_2))),
+      About(Add(tr("About..."), tr("About the game"), QKeySequence(Qt::SHIFT | Qt::Key_F1))),
       Quit(Add(tr("Quit"), tr("Quit the game"), QKeySequence(Qt::CTRL | Qt::Key_Q))) {
     for (QAction* action : FAll)
         Window.addAction(action);
@@ -15,9 +25,14 @@ TGameActions::TGameActions(QWidget& Window)
 
 QAction* TGameActions::Add(const QString& Text, const QString& ToolTip,
                            const QKeySequence& Shortcut) {
+    return Add(Text, ToolTip, QList<QKeySequence>{Shortcut});
+}
+
+QAction* TGameActions::Add(const QString& Text, const QString& ToolTip,
+                           const QList<QKeySequence>& Shortcuts) {
     auto* action = new QAction(Text, this);
     action->setToolTip(ToolTip);
-    action->setShortcut(Shortcut);
+    action->setShortcuts(Shortcuts);
     action->setShortcutContext(Qt::WindowShortcut);
     FAll.push_back(action);
     return action;

@@ -5,12 +5,13 @@
 // focus is inside it. This class only makes them; the window connects each
 // action's triggered signal to what it does.
 
+#include <QKeySequence>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <vector>
 
 class QAction;
-class QKeySequence;
 class QWidget;
 
 class TGameActions : public QObject {
@@ -22,7 +23,13 @@ public:
     explicit TGameActions(QWidget& Window);
 
     QAction* const Start;
+    QAction* const Undo;
+    QAction* const Redo;
+    QAction* const Hint;
     QAction* const Rules;
+    QAction* const Players1;
+    QAction* const Players2;
+    QAction* const About;
     QAction* const Quit;
 
     // Every action, in the order a menu lists them.
@@ -34,4 +41,5 @@ public:
 
 private:
     QAction* Add(const QString& Text, const QString& ToolTip, const QKeySequence& Shortcut);
+    QAction* Add(const QString& Text, const QString& ToolTip, const QList<QKeySequence>& Shortcuts);
 };

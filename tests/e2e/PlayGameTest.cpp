@@ -65,7 +65,17 @@ TEST(EndToEnd, PlayAGameToItsResultAndExit) {
     const TView start = w->View();
 
     w->Click(QPoint(95, 329)); // Start
-    QThread::msleep(300);
+    // The status line under the board now names the player to move.
+    const std::optional<TView> playing =
+        WaitForView(*w, 2000, [&](const TView& v) { return !v.ResultLineAsIn(start); });
+    ASSERT_TRUE(playing) << "the status line did not change at Start";
+    // The looks of that line during the game: the first is ours to move;
+    // the computer's thinking is added after our first move.
+    std::vector<TView> statusLooks{*playing};
+    const auto isResult = [&](const TView& v) {
+        return std::none_of(statusLooks.begin(), statusLooks.end(),
+                            [&](const TView& s) { return v.ResultLineAsIn(s); });
+    };
 
     // Our moves go down the cells in order; the computer answers each.
     std::vector<std::array<int, 3>> cells;
@@ -92,13 +102,15 @@ TEST(EndToEnd, PlayAGameToItsResultAndExit) {
         const auto ours = WaitForView(
             *w, 2000, [&](const TView& v) { return !v.CellLooksAsIn(start, cx, cy, cq); });
         ASSERT_TRUE(ours) << "the clicked cell did not change, move " << moves;
+        if (moves == 1)
+            statusLooks.push_back(*ours);
         // Then the computer answers after its pause, or the game is over.
         const auto answer = WaitForView(*w, 12000, [&](const TView& v) {
-            return v.CellsChangedFrom(start) >= 2 * moves || !v.ResultLineAsIn(start);
+            return v.CellsChangedFrom(start) >= 2 * moves || isResult(v);
         });
         ASSERT_TRUE(answer) << "no answer to move " << moves;
         now = *answer;
-        over = !now.ResultLineAsIn(start);
+        over = isResult(now);
         if (!over && moves == 1) {
             EXPECT_EQ(now.CellsChangedFrom(start), 2);
         }

@@ -9,6 +9,7 @@
 #include "tests/window/GameWindow.h"
 #include "ui_FormCBG.h"
 #include "window/PaintBox.h"
+#include "window/StatusLine.h"
 #include "window/VelLib.h"
 
 #include <QLabel>
@@ -333,18 +334,25 @@ void ExpectResultLine(TFormCBG& F, const std::string& Text) {
     EXPECT_GT(ink, 20);
 }
 
-int InkUnderTheBoard(TFormCBG& F) {
+int InkUnderTheBoard(TFormCBG& F, const TRect& Except = {}) {
     const uint8_t background = F.FFont->BackgroundIndex();
     int ink = 0;
     for (int y = 380; y < 405; ++y)
         for (int x = 192; x < 592; ++x)
-            ink += F.FWork->GetPixel(TPoint{x, y}) != background;
+            if (x < Except.Left || x >= Except.Right || y < Except.Top || y >= Except.Bottom)
+                ink += F.FWork->GetPixel(TPoint{x, y}) != background;
     return ink;
+}
+
+// The line under the board holds the status Text and nothing else.
+void ExpectOnlyStatus(TFormCBG& F, const std::string& Text) {
+    EXPECT_EQ(F.Status->Drawn(), Text);
+    EXPECT_GT(InkUnderTheBoard(F), 20);
+    EXPECT_EQ(InkUnderTheBoard(F, F.Status->DrawnBounds()), 0);
 }
 
 TEST(Results, WinShowsTheLineFlashingAndTheWinnersName) {
     TGameWindow w;
-    const int before = InkUnderTheBoard(*w);
     // Player 1 completes the row of quadrant 1 in block row 1.
     PlayPosition(*w, {"1. 1. 1. ..", ".. .. .. ..", "2. 2. 2. ..", ".. .. .. ..", ".. .. .. ..",
                       ".. .. .. ..", ".. .. .. ..", ".. .. .. .."});
@@ -360,9 +368,9 @@ TEST(Results, WinShowsTheLineFlashingAndTheWinnersName) {
     w->tmrGameTimer();
     for (uint8_t x = 1; x <= 4; ++x)
         ExpectCellShows(*w, TCellPos{x, 1, 1}, 1);
-    // A new game clears the line under the board.
+    // A new game clears the result; the status line takes the place.
     w->StartButtonClick();
-    EXPECT_EQ(InkUnderTheBoard(*w), before);
+    ExpectOnlyStatus(*w, "Human to move");
 }
 
 TEST(Results, FullBoardWithoutALineIsADraw) {
@@ -376,14 +384,13 @@ TEST(Results, FullBoardWithoutALineIsADraw) {
 
 TEST(Results, ExitLeavesTheTilesAndNoResult) {
     TGameWindow w;
-    const int before = InkUnderTheBoard(*w);
     w->SetPlayerEntry(2, "Bob");
     w->StartButtonClick();
     w->HumanMove(TCellPos{1, 1, 2});
     w->ExitButtonClick();
     EXPECT_EQ(w->FGameState, gsOver);
     ExpectResultLine(*w, "");
-    EXPECT_EQ(InkUnderTheBoard(*w), before);
+    ExpectOnlyStatus(*w, "Press Start to play");
     ExpectCellShows(*w, TCellPos{1, 1, 2}, 1);
 }
 

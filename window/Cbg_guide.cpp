@@ -1,0 +1,161 @@
+// The main window's guidance and keeping of the game: the status line, the
+// commands' enabled states and the context menu, the hint, the records and
+// the game saved over an exit. Each is a class of its own; this is where
+// the window wires them to the game.
+
+#include "controls/EventErrors.h"
+#include "controls/VelButton.h"
+#include "game/Hint.h"
+#include "game/PlayerEntry.h"
+#include "platform/MessageBox.h"
+#include "platform/SafeSave.h"
+#include "ui_FormCBG.h"
+#include "window/Cbg_main.h"
+#include "window/ContextMenu.h"
+#include "window/GameActions.h"
+#include "window/Header.h"
+#include "window/Records.h"
+#include "window/SavedGame.h"
+#include "window/StatusLine.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace {
+
+// The result strip under the board, where the result text also goes.
+constexpr int32_t StripLeft = 192;
+constexpr int32_t StripWidth = 400;
+constexpr int32_t StripTop = 380;
+
+std::string InstallPath(const char* Name) {
+    return InstallFolder + Name;
+}
+
+} // namespace
+
+void TFormCBG::WireGuide() {
+    Status = new TStatusLine(this);
+    Status->OnChanged = [this] { RunEventHandler([this] { FlushDisplay(); }); };
+    Records = std::make_unique<TRecordsFile>();
+    const auto on = [this](QAction* Action, auto Handler) {
+        connect(Action, &QAction::triggered, this, [this, Handler] {
+            RunEventHandler([this, Handler] {
+                Handler();
+                FlushDisplay();
+            });
+        });
+    };
+    on(Actions->Undo, [this] {
+        Hint.Cancel(*this);
+        Undo();
+    });
+    on(Actions->Redo, [this] {
+        Hint.Cancel(*this);
+        Redo();
+    });
+    on(Actions->Hint, [this] { ShowHint(); });
+    on(Actions->Players1, [this] { ui->cmdPlayer1->Click(); });
+    on(Actions->Players2, [this] { ui->cmdPlayer2->Click(); });
+    on(Actions->About, [this] {
+        if (AboutDialog)
+            AboutDialog->ShowModal();
+    });
+    ContextMenu = new TContextMenu(*Actions, this);
+}
+
+void TFormCBG::SetUpGuide() {
+    Status->Attach(FWork, FFont, StripLeft, StripWidth, StripTop);
+    Records->Load(InstallPath(RecordsFileName));
+    ResumeSavedGame();
+}
+
+void TFormCBG::UpdateGuide() {
+    if (!Actions || !Status)
+        return;
+    Status->Refresh(*this);
+    const bool Playing = FGameState == gsPlaying && !FRulesMode;
+    const uint8_t P = FCurrentPlayer;
+    Actions->Start->setEnabled(!FRulesMode && FGameState != gsPlaying);
+    Actions->Undo->setEnabled(CanUndo());
+    Actions->Redo->setEnabled(CanRedo());
+    Actions->Hint->setEnabled(Playing && (P == 1 || P == 2) && !FIsComputer[P]);
+    Actions->Players1->setEnabled(!FRulesMode && PlayersDialog);
+    Actions->Players2->setEnabled(!FRulesMode && PlayersDialog);
+    Actions->About->setEnabled(AboutDialog != nullptr);
+}
+
+void TFormCBG::ShowContextMenu(const QPoint& Global) {
+    UpdateGuide();
+    ContextMenu->popup(Global);
+}
+
+void TFormCBG::ShowHint() {
+    if (FRulesMode || FGameState != gsPlaying)
+        return;
+    if (Status->NoteWaitForComputer(*this))
+        return;
+    TCellPos Cell;
+    if (HintCell(*this, Cell))
+        Hint.Show(*this, Cell);
+}
+
+void TFormCBG::GameFinished(uint8_t Winner) {
+    Hint.Cancel(*this);
+    Records->Records.GameEnded(EntryDisplayName(FPlayerEntry[1]), EntryDisplayName(FPlayerEntry[2]),
+                               Winner);
+    SaveRecords();
+}
+
+void TFormCBG::GameReopened(uint8_t Winner) {
+    Records->Records.GameReopened(EntryDisplayName(FPlayerEntry[1]),
+                                  EntryDisplayName(FPlayerEntry[2]), Winner);
+    SaveRecords();
+}
+
+void TFormCBG::SaveRecords() {
+    try {
+        Records->Save();
+    } catch (const std::exception& e) {
+        ShowMessageBox(TMessageKind::mkError, e.what());
+    }
+}
+
+void TFormCBG::ResumeSavedGame() {
+    const std::string Path = InstallPath(SavedGameFileName);
+    const QFileInfo Info(QString::fromStdString(Path));
+    if (!Info.exists() && !Info.isSymLink())
+        return;
+    try {
+        if (!Info.isFile())
+            throw std::runtime_error("it is not a regular file");
+        QFile F(Info.filePath());
+        if (!F.open(QIODevice::ReadOnly))
+            throw std::runtime_error(F.errorString().toStdString());
+        const QByteArray Text = F.readAll();
+        if (F.error() != QFileDevice::NoError)
+            throw std::runtime_error(F.errorString().toStdString());
+        const TSavedGame Saved = ParseSavedGame(Text);
+        for (const std::string& Seat : {Saved.Seat1, Saved.Seat2})
+            if (Roster.IndexOf(Seat) < 0)
+                throw std::runtime_error("its player \"" + Seat + "\" is not in the roster");
+        RestoreSavedGame(*this, Saved);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "cubango: the saved game in \"%s\" is ignored: %s\n", Path.c_str(),
+                     e.what());
+    }
+}
+
+void TFormCBG::KeepGameForNextStart() {
+    const QString Path = QString::fromStdString(InstallPath(SavedGameFileName));
+    if (GameInProgress(*this)) {
+        SaveFileSafely(Path, SavedGameText(*this));
+        return;
+    }
+    // A finished game is not resumed; only a file of ours goes.
+    const QFileInfo Info(Path);
+    if (Info.isFile() && !Info.isSymLink())
+        QFile::remove(Path);
+}

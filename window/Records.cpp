@@ -1,0 +1,227 @@
+#include "window/Records.h"
+
+#include "platform/SafeSave.h"
+#include "window/Roster.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+const char* const Header = "Cubango records 1";
+
+uint32_t Adjusted(uint32_t Value, int Delta) {
+    if (Delta < 0)
+        return Value > 0 ? Value - 1 : 0;
+    return Value + 1;
+}
+
+uint32_t ParseCount(const QByteArray& Field, int Line) {
+    bool Ok = false;
+    const uint32_t Value = Field.toUInt(&Ok);
+    if (!Ok || Field.isEmpty() || Field[0] == '+' || Field[0] == '-')
+        throw std::runtime_error("line " + std::to_string(Line) + ": '" + Field.toStdString() +
+                                 "' is not a count");
+    return Value;
+}
+
+} // namespace
+
+bool TRecords::TLess::operator()(const std::string& A, const std::string& B) const {
+    return TRoster::CompareText(A, B) < 0;
+}
+
+void TRecords::Add(const std::string& Name, const std::string& Opponent, uint32_t TTally::*Field,
+                   int Delta) {
+    TTally& T = FRows[Name][Opponent];
+    T.*Field = Adjusted(T.*Field, Delta);
+    if (T == TTally{}) {
+        FRows[Name].erase(Opponent);
+        if (FRows[Name].empty())
+            FRows.erase(Name);
+    }
+}
+
+void TRecords::GameEnded(const std::string& Name1, const std::string& Name2, uint8_t Winner) {
+    switch (Winner) {
+    case 0:
+        Add(Name1, Name2, &TTally::Drawn, +1);
+        Add(Name2, Name1, &TTally::Drawn, +1);
+        break;
+    case 1:
+        Add(Name1, Name2, &TTally::Won, +1);
+        Add(Name2, Name1, &TTally::Lost, +1);
+        break;
+    case 2:
+        Add(Name2, Name1, &TTally::Won, +1);
+        Add(Name1, Name2, &TTally::Lost, +1);
+        break;
+    default:
+        Add(Name1, Name2, &TTally::Abandoned, +1);
+        Add(Name2, Name1, &TTally::Abandoned, +1);
+        break;
+    }
+}
+
+void TRecords::GameReopened(const std::string& Name1, const std::string& Name2, uint8_t Winner) {
+    switch (Winner) {
+    case 0:
+        Add(Name1, Name2, &TTally::Drawn, -1);
+        Add(Name2, Name1, &TTally::Drawn, -1);
+        break;
+    case 1:
+        Add(Name1, Name2, &TTally::Won, -1);
+        Add(Name2, Name1, &TTally::Lost, -1);
+        break;
+    case 2:
+        Add(Name2, Name1, &TTally::Won, -1);
+        Add(Name1, Name2, &TTally::Lost, -1);
+        break;
+    default:
+        break; // an abandoned game is never reopened
+    }
+}
+
+TTally TRecords::Against(const std::string& Name, const std::string& Opponent) const {
+    const auto Row = FRows.find(Name);
+    if (Row == FRows.end())
+        return {};
+    const auto It = Row->second.find(Opponent);
+    return It == Row->second.end() ? TTally{} : It->second;
+}
+
+TTally TRecords::Total(const std::string& Name) const {
+    TTally Sum;
+    const auto Row = FRows.find(Name);
+    if (Row == FRows.end())
+        return Sum;
+    for (const auto& [Opponent, T] : Row->second) {
+        Sum.Won += T.Won;
+        Sum.Drawn += T.Drawn;
+        Sum.Lost += T.Lost;
+        Sum.Abandoned += T.Abandoned;
+    }
+    return Sum;
+}
+
+std::string TRecords::Summary(const TTally& T) {
+    std::string S = std::to_string(T.Won) + " won, " + std::to_string(T.Drawn) + " drawn, " +
+                    std::to_string(T.Lost) + " lost";
+    if (T.Abandoned > 0)
+        S += ", " + std::to_string(T.Abandoned) + " abandoned";
+    return S;
+}
+
+void TRecords::Rename(const std::string& Old, const std::string& New) {
+    if (Old == New)
+        return;
+    const auto Merge = [](TTally& Into, const TTally& From) {
+        Into.Won += From.Won;
+        Into.Drawn += From.Drawn;
+        Into.Lost += From.Lost;
+        Into.Abandoned += From.Abandoned;
+    };
+    std::map<std::string, TOpponents, TLess> Next;
+    for (const auto& [Name, Opponents] : FRows) {
+        const std::string& N = TRoster::CompareText(Name, Old) == 0 ? New : Name;
+        for (const auto& [Opponent, T] : Opponents) {
+            const std::string& O = TRoster::CompareText(Opponent, Old) == 0 ? New : Opponent;
+            // A key equal but for case keeps its first spelling in a map: drop it first.
+            auto& Row = Next[N];
+            if (auto It = Row.find(O); It != Row.end()) {
+                TTally Sum = It->second;
+                Merge(Sum, T);
+                Row.erase(It);
+                Row.emplace(O, Sum);
+            } else {
+                Row.emplace(O, T);
+            }
+        }
+    }
+    // The new spelling as the key, also where only the case changed.
+    if (auto It = Next.find(New); It != Next.end() && It->first != New) {
+        TOpponents Row = std::move(It->second);
+        Next.erase(It);
+        Next.emplace(New, std::move(Row));
+    }
+    FRows = std::move(Next);
+}
+
+void TRecords::Remove(const std::string& Name) {
+    FRows.erase(Name);
+}
+
+QByteArray TRecords::ToText() const {
+    QByteArray Text(Header);
+    Text.append("\r\n");
+    for (const auto& [Name, Opponents] : FRows)
+        for (const auto& [Opponent, T] : Opponents) {
+            Text.append(Name.data(), qsizetype(Name.size()));
+            Text.append('\t');
+            Text.append(Opponent.data(), qsizetype(Opponent.size()));
+            for (uint32_t N : {T.Won, T.Drawn, T.Lost, T.Abandoned})
+                Text.append('\t').append(QByteArray::number(N));
+            Text.append("\r\n");
+        }
+    return Text;
+}
+
+TRecords TRecords::FromText(const QByteArray& Text) {
+    QByteArray Unified = Text;
+    Unified.replace("\r\n", "\n");
+    QList<QByteArray> Lines = Unified.split('\n');
+    if (!Lines.isEmpty() && Lines.back().isEmpty())
+        Lines.removeLast();
+    if (Lines.isEmpty() || Lines[0] != Header)
+        throw std::runtime_error("it does not start with \"" + std::string(Header) + "\"");
+    TRecords R;
+    for (int I = 1; I < Lines.size(); ++I) {
+        const QList<QByteArray> F = Lines[I].split('\t');
+        if (F.size() != 6 || F[0].isEmpty() || F[1].isEmpty())
+            throw std::runtime_error("line " + std::to_string(I + 1) +
+                                     " is not name, opponent and four counts");
+        const std::string Name = F[0].toStdString();
+        const std::string Opponent = F[1].toStdString();
+        if (R.FRows.count(Name) && R.FRows[Name].count(Opponent))
+            throw std::runtime_error("line " + std::to_string(I + 1) + " repeats " + Name +
+                                     " against " + Opponent);
+        R.FRows[Name][Opponent] = TTally{ParseCount(F[2], I + 1), ParseCount(F[3], I + 1),
+                                         ParseCount(F[4], I + 1), ParseCount(F[5], I + 1)};
+    }
+    return R;
+}
+
+void TRecordsFile::Load(const std::string& Path) {
+    FPath = Path;
+    FWritable = false;
+    Records = TRecords{};
+    QFile F(QString::fromStdString(Path));
+    if (!F.exists() && !QFileInfo(F).isSymLink()) {
+        FWritable = true;
+        return;
+    }
+    try {
+        // Reading a FIFO or a device could block or never end.
+        if (!QFileInfo(F).isFile())
+            throw std::runtime_error("it is not a regular file");
+        if (!F.open(QIODevice::ReadOnly))
+            throw std::runtime_error(F.errorString().toStdString());
+        const QByteArray Text = F.readAll();
+        if (F.error() != QFileDevice::NoError)
+            throw std::runtime_error(F.errorString().toStdString());
+        Records = TRecords::FromText(Text);
+        FWritable = true;
+    } catch (const std::exception& E) {
+        std::fprintf(stderr, "cubango: the records in \"%s\" are left as they are: %s\n",
+                     Path.c_str(), E.what());
+    }
+}
+
+void TRecordsFile::Save() const {
+    if (!FWritable || FPath.empty())
+        return;
+    SaveFileSafely(QString::fromStdString(FPath), Records.ToText());
+}

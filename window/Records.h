@@ -1,0 +1,74 @@
+#pragma once
+// TRecords: for every roster name, the games won, drawn, lost and abandoned
+// against each opponent. Names are display names (the text before a "*"),
+// compared without regard to case as the roster compares them.
+//
+// The file "records.dat" lies beside the roster, which keeps its own format.
+// Windows-1252 text, CR LF line ends: the first line "Cubango records 1",
+// then one line per player and opponent,
+//     <name> TAB <opponent> TAB <won> TAB <drawn> TAB <lost> TAB <abandoned>
+// A file that cannot be read whole is never written back.
+
+#include <QByteArray>
+#include <cstdint>
+#include <map>
+#include <string>
+
+struct TTally {
+    uint32_t Won = 0;
+    uint32_t Drawn = 0;
+    uint32_t Lost = 0;
+    uint32_t Abandoned = 0;
+    friend bool operator==(const TTally&, const TTally&) = default;
+};
+
+class TRecords {
+public:
+    // A game between Name1 (slot 1) and Name2 ended with Winner as the game
+    // keeps it: 0 a draw, 1 or 2 the winner's slot, 3 abandoned. Reopen
+    // takes such a result back again.
+    void GameEnded(const std::string& Name1, const std::string& Name2, uint8_t Winner);
+    void GameReopened(const std::string& Name1, const std::string& Name2, uint8_t Winner);
+
+    TTally Against(const std::string& Name, const std::string& Opponent) const;
+    TTally Total(const std::string& Name) const;
+    // "12 won, 3 drawn, 20 lost", with ", 2 abandoned" when there are any.
+    static std::string Summary(const TTally& Tally);
+
+    // Old's games become New's (added to New's own), as player and as opponent.
+    void Rename(const std::string& Old, const std::string& New);
+    // Name's own games go; other players keep their games against Name.
+    void Remove(const std::string& Name);
+    bool Empty() const { return FRows.empty(); }
+
+    QByteArray ToText() const;
+    // Throws std::runtime_error naming the first fault.
+    static TRecords FromText(const QByteArray& Text);
+
+private:
+    struct TLess {
+        bool operator()(const std::string& A, const std::string& B) const;
+    };
+    using TOpponents = std::map<std::string, TTally, TLess>;
+    void Add(const std::string& Name, const std::string& Opponent, uint32_t TTally::*Field,
+             int Delta);
+    std::map<std::string, TOpponents, TLess> FRows;
+};
+
+// The records' file name, in InstallFolder beside the roster.
+constexpr const char* RecordsFileName = "records.dat";
+
+// The records file of one run: loaded at start, saved after every change.
+// A missing file is an empty record; an unreadable or corrupt one is kept
+// as it is (a note on stderr) and nothing is saved over it this run.
+class TRecordsFile {
+public:
+    void Load(const std::string& Path);
+    // Throws ESaveFailed.
+    void Save() const;
+    TRecords Records;
+
+private:
+    std::string FPath;
+    bool FWritable = false;
+};

@@ -1,0 +1,111 @@
+#include "window/StatusLine.h"
+
+#include "controls/RK8Font.h"
+#include "game/CbgGame.h"
+#include "game/PlayerEntry.h"
+#include "surfaces/RK8ImageData.h"
+#include "window/Windows1252.h"
+
+namespace {
+
+QString NameOf(const TCbgGame& Game, uint8_t Slot) {
+    return FromWindows1252(EntryDisplayName(Game.FPlayerEntry[Slot]));
+}
+
+} // namespace
+
+TStatusLine::TStatusLine(QObject* Parent) : QObject(Parent) {
+    FNoteTimer.setSingleShot(true);
+    FNoteTimer.setInterval(NoteMilliseconds);
+    connect(&FNoteTimer, &QTimer::timeout, this, &TStatusLine::ExpireNote);
+}
+
+void TStatusLine::Attach(TRK8ImageData* Work, TRK8Font* Font, int32_t Left, int32_t Width,
+                         int32_t Top) {
+    FWork = Work;
+    FFont = Font;
+    FLeft = Left;
+    FWidth = Width;
+    FTop = Top;
+}
+
+std::string TStatusLine::TextFor(const TCbgGame& Game) const {
+    if (Game.FRulesMode)
+        return {};
+    if (Game.FGameState == gsOver && !Game.FStatusText.empty())
+        return {};
+    QString Text;
+    if (!FNote.isEmpty())
+        Text = FNote;
+    else if (Game.FGameState != gsPlaying || (Game.FCurrentPlayer != 1 && Game.FCurrentPlayer != 2))
+        Text = tr("Press Start to play");
+    else if (Game.FIsComputer[Game.FCurrentPlayer])
+        Text = tr("%1 is thinking...").arg(NameOf(Game, Game.FCurrentPlayer));
+    else
+        Text = tr("%1 to move").arg(NameOf(Game, Game.FCurrentPlayer));
+    std::string Bytes = ToWindows1252(Text);
+    // A long name is cut to the strip.
+    if (FFont)
+        while (!Bytes.empty() && FFont->TextWidth(Bytes) > FWidth)
+            Bytes.pop_back();
+    return Bytes;
+}
+
+void TStatusLine::Refresh(const TCbgGame& Game) {
+    if (!FWork || !FFont)
+        return;
+    const std::string Text = TextFor(Game);
+    if (Text == FDrawn)
+        return;
+    Hide();
+    if (Text.empty())
+        return;
+    FDrawnAt = TPoint{FLeft + (FWidth - FFont->TextWidth(Text)) / 2, FTop};
+    TPoint Pen = FDrawnAt;
+    FFont->DrawText(Pen, *FWork, Text);
+    FDrawn = Text;
+}
+
+TRect TStatusLine::DrawnBounds() const {
+    if (FDrawn.empty() || !FFont)
+        return {};
+    return FFont->TextBounds(FDrawnAt, FDrawn);
+}
+
+void TStatusLine::Hide() {
+    if (FDrawn.empty() || !FWork || !FFont)
+        return;
+    FWork->FillRect(FFont->TextBounds(FDrawnAt, FDrawn), FFont->BackgroundIndex());
+    FDrawn.clear();
+}
+
+void TStatusLine::NoteRefusedMove(const TCbgGame& Game, const TCellPos& Cell) {
+    if (Game.FGameState != gsPlaying || Game.FRulesMode)
+        return;
+    if (NoteWaitForComputer(Game))
+        return;
+    if (Game.FBoard[Cell.X][Cell.Y][Cell.Q].Owner != 0)
+        Note(tr("That cell is taken"));
+}
+
+bool TStatusLine::NoteWaitForComputer(const TCbgGame& Game) {
+    const uint8_t P = Game.FCurrentPlayer;
+    if (Game.FGameState != gsPlaying || (P != 1 && P != 2) || !Game.FIsComputer[P])
+        return false;
+    Note(tr("Wait for %1").arg(NameOf(Game, P)));
+    return true;
+}
+
+void TStatusLine::Note(const QString& Text) {
+    FNote = Text;
+    FNoteTimer.start();
+}
+
+void TStatusLine::ExpireNote() {
+    FNoteTimer.stop();
+    if (FNote.isEmpty())
+        return;
+    FNote.clear();
+    if (OnChanged)
+        OnChanged();
+}
