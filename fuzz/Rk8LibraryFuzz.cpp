@@ -8,27 +8,24 @@
 #include "surfaces/RK8ImageData.h"
 #include "surfaces/VelStd.h"
 
-#include <QDir>
-#include <QFile>
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 
 #include <cstring>
-#include <unistd.h>
+#include <memory>
 
 // Pictures above this many bytes of lines are skipped, so one input cannot
 // make the fuzzer spend its time in a few huge allocations.
 constexpr uint32_t MaxImageBytes = 4u << 20;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
-    static const QString Path = QDir::temp().filePath(QString("rk8fuzz-%1.rk8").arg(getpid()));
-    QFile File(Path);
-    if (!File.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        File.write(reinterpret_cast<const char*>(Data), qint64(Size)) != qint64(Size))
-        return 0;
-    File.close();
+    // Read in place: the library only reads, and the bytes outlive it.
+    auto Buffer = std::make_unique<QBuffer>();
+    Buffer->setData(QByteArray::fromRawData(reinterpret_cast<const char*>(Data), qsizetype(Size)));
     TRK8Library Library;
     try {
-        Library.Open(Path);
+        Library.Open(std::move(Buffer), "fuzz input");
     } catch (const RK8Exception&) {
         return 0;
     }

@@ -1,9 +1,13 @@
 #include "imagelib/RK8FileFormat.h"
 
-#include "surfaces/VelStd.h"
-
 void ValidateRK8FileHeader(const TRK8FileHeader& Header) {
-    if (Header.Magic[0] != 'R' || Header.Magic[1] != 'K' || Header.BitsPerPixel != 8 ||
-        Header.Version != RK8FileVersion)
-        throw RK8Exception("ValidateRK8FileHeader: header invalid");
+    const auto fail = [](TRK8HeaderFault Fault) {
+        throw RK8HeaderException("ValidateRK8FileHeader: header invalid", Fault);
+    };
+    if (Header.Magic[0] != 'R' || Header.Magic[1] != 'K')
+        fail(TRK8HeaderFault::Magic);
+    if (Header.BitsPerPixel != 8)
+        fail(TRK8HeaderFault::BitsPerPixel);
+    if (Header.Version != RK8FileVersion)
+        fail(TRK8HeaderFault::FileVersion);
 }

@@ -3,6 +3,8 @@
 // little-endian; the structs are packed so that they can be read straight
 // from the file on a little-endian machine.
 
+#include "surfaces/VelStd.h"
+
 #include <cstdint>
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "file structs are read in place");
@@ -53,8 +55,32 @@ constexpr uint8_t isNoSegments = 0;
 constexpr uint8_t isEncoded = 1;
 constexpr uint8_t isReady = 2;
 
-// Raises RK8Exception "ValidateRK8FileHeader: header invalid" unless the
-// header has the magic, 8 bits per pixel and the file version.
+// The check of a file or image header that failed, so that a caller can
+// tell them apart; the message stays the same for all of one header.
+enum class TRK8HeaderFault {
+    Magic,
+    BitsPerPixel,
+    FileVersion,
+    Width,
+    Height,
+    SegmentCount,
+    State,
+    ImageVersion,
+    BandCount, // SegmentCount is not the band geometry's
+};
+
+class RK8HeaderException : public RK8Exception {
+public:
+    RK8HeaderException(const char* Message, TRK8HeaderFault Fault)
+        : RK8Exception(Message), FFault(Fault) {}
+    TRK8HeaderFault Fault() const { return FFault; }
+
+private:
+    TRK8HeaderFault FFault;
+};
+
+// Raises RK8HeaderException "ValidateRK8FileHeader: header invalid" unless
+// the header has the magic, 8 bits per pixel and the file version.
 void ValidateRK8FileHeader(const TRK8FileHeader& Header);
 
 // Offset of the first byte after the segment table of an n-segment record.

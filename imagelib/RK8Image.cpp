@@ -33,12 +33,22 @@ void TRK8Image::InitHeader(TRK8ImageHeader& Header, const std::string& Name, uin
 }
 
 void TRK8Image::ValidateImageHeader(const TRK8ImageHeader& Header) {
-    // The band count is checked too: every picture line must map to a band.
-    if (Header.Width == 0 || Header.Height == 0 || Header.SegmentCount == 0 ||
-        (Header.State != isEncoded && Header.State != isReady) ||
-        Header.Version != RK8ImageVersion ||
-        Header.SegmentCount != TRK8ImageSegment::SegmentCount(Header.Width, Header.Height))
-        throw RK8Exception("Invalid RK8 image header");
+    const auto fail = [](TRK8HeaderFault Fault) {
+        throw RK8HeaderException("Invalid RK8 image header", Fault);
+    };
+    if (Header.Width == 0)
+        fail(TRK8HeaderFault::Width);
+    if (Header.Height == 0)
+        fail(TRK8HeaderFault::Height);
+    if (Header.SegmentCount == 0)
+        fail(TRK8HeaderFault::SegmentCount);
+    if (Header.State != isEncoded && Header.State != isReady)
+        fail(TRK8HeaderFault::State);
+    if (Header.Version != RK8ImageVersion)
+        fail(TRK8HeaderFault::ImageVersion);
+    // Every picture line must map to a band.
+    if (Header.SegmentCount != TRK8ImageSegment::SegmentCount(Header.Width, Header.Height))
+        fail(TRK8HeaderFault::BandCount);
 }
 
 std::string TRK8Image::ReadImageName(QIODevice& Stream) {

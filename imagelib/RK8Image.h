@@ -60,9 +60,9 @@ public:
 
     static void InitHeader(TRK8ImageHeader& Header, const std::string& Name, uint16_t Width,
                            uint16_t Height);
-    // Raises "Invalid RK8 image header" unless Width, Height and SegmentCount
-    // are non-zero, SegmentCount is the band geometry's, State is 1 or 2 and
-    // Version is 3.
+    // Raises RK8HeaderException "Invalid RK8 image header" unless Width,
+    // Height and SegmentCount are non-zero, State is 1 or 2, Version is 3 and
+    // SegmentCount is the band geometry's, naming the first check that fails.
     static void ValidateImageHeader(const TRK8ImageHeader& Header);
     // The name of the record header at the stream's position (18 bytes read).
     static std::string ReadImageName(QIODevice& Stream);

@@ -36,19 +36,27 @@ void TRK8Library::Close() {
 }
 
 void TRK8Library::Open(const QString& Name) {
+    Open(std::make_unique<QFile>(Name), Name);
+}
+
+void TRK8Library::Open(std::unique_ptr<QIODevice> Device, const QString& Name) {
     Close();
-    auto file = std::make_unique<QFile>(Name);
-    if (!file->open(QIODevice::ReadOnly))
+    if (!Device->isOpen() && !Device->open(QIODevice::ReadOnly))
         throw RK8Exception("Cannot open file \"" + Name.toStdString() +
-                           "\": " + file->errorString().toStdString());
+                           "\": " + Device->errorString().toStdString());
+    // Records are reached by their offsets from the start.
+    if (Device->isSequential() || !Device->isReadable())
+        throw RK8Exception("Cannot open file \"" + Name.toStdString() +
+                           "\": not a readable random-access device");
+    SeekTo(*Device, 0);
 
     // Everything is read aside and taken over at the end, so that a failure
     // leaves the library closed.
-    const int64_t size = file->size();
+    const int64_t size = Device->size();
     TRK8FileHeader header;
     if (size < static_cast<int64_t>(sizeof header))
         throw RK8Exception("Open: file too short");
-    ReadExact(*file, &header, sizeof header);
+    ReadExact(*Device, &header, sizeof header);
     ValidateRK8FileHeader(header);
     if (size < RK8FirstRecordOffset)
         throw RK8Exception("Open: file too short");
@@ -56,12 +64,12 @@ void TRK8Library::Open(const QString& Name) {
     if (size > static_cast<int64_t>(UINT32_MAX))
         throw RK8Exception("Open: file too large");
     auto palette = std::make_unique<std::array<TRK8PaletteEntry, 256>>();
-    ReadExact(*file, palette->data(), RK8PaletteBytes);
+    ReadExact(*Device, palette->data(), RK8PaletteBytes);
     TPaletteOwner hpal = MakeHPal(*palette);
-    std::map<std::string, uint32_t> directory = ReadDirectory(*file, static_cast<uint32_t>(size));
+    std::map<std::string, uint32_t> directory = ReadDirectory(*Device, static_cast<uint32_t>(size));
 
     FFileName = Name;
-    FStream = std::move(file);
+    FStream = std::move(Device);
     FFileSize = static_cast<uint32_t>(size);
     FPalette = std::move(palette);
     FHPal = std::move(hpal);

@@ -24,7 +24,6 @@
 #include <string>
 #include <vector>
 
-class QFile;
 class QIODevice;
 class TDeviceContext;
 class TPalette;
@@ -49,6 +48,10 @@ public:
     // Opens the library file Name and reads its directory. Any failure leaves
     // the library closed and is passed on.
     void Open(const QString& Name);
+    // The same for any readable random-access device, read from its start.
+    // The library takes it over and opens it for reading unless it is open
+    // already; Name is what FileName reports and errors name.
+    void Open(std::unique_ptr<QIODevice> Device, const QString& Name);
     // Closes the file and frees every node; nodes handed out are gone.
     void Close();
     bool IsOpen() const { return FStream != nullptr; }
@@ -114,7 +117,7 @@ private:
     std::unique_ptr<std::array<TRK8PaletteEntry, 256>> FPalette;
     TPaletteOwner FHPal;
     std::unique_ptr<std::map<std::string, uint32_t>> FDirectory;
-    std::unique_ptr<QFile> FStream;
+    std::unique_ptr<QIODevice> FStream;
     uint32_t FFileSize = 0;
     std::vector<TRK8Library**> FReferences;
 };

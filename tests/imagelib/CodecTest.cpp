@@ -13,29 +13,9 @@ namespace {
 constexpr uint8_t A = 9; // run escape in every case
 constexpr uint8_t T = 8; // triple escape
 
-// Decodes Source as segment 0 of a Width x Height picture and returns the
-// band's bytes, padding included.
 TBytes DecodeBand(uint16_t Width, uint16_t Height, uint8_t Flags, const TBytes& Source,
                   uint8_t RunEscape = A, uint8_t TripleEscape = T) {
-    TRK8ImageSegment segment(nullptr, 0);
-    segment.Allocate(static_cast<uint16_t>(Source.size()), mbMovable);
-    if (!Source.empty())
-        std::memcpy(segment.Lock(), Source.data(), Source.size());
-    segment.Unlock();
-    segment.FEscapes = static_cast<uint16_t>(RunEscape | (TripleEscape << 8));
-    segment.FFlags = Flags | sfEncoded;
-    try {
-        segment.Decode(Width, Height);
-    } catch (...) {
-        EXPECT_EQ(segment.FHandle, nullptr) << "failed decoding leaves the segment empty";
-        EXPECT_EQ(segment.FFlags & sfEncoded, 0);
-        throw;
-    }
-    EXPECT_EQ(segment.FFlags & sfEncoded, 0);
-    const uint16_t bytes = TRK8ImageSegment::SegmentBytes(Width, Height, 0);
-    EXPECT_EQ(segment.FSize, bytes);
-    const uint8_t* bits = segment.Lock();
-    return TBytes(bits, bits + bytes);
+    return DecodeBandBytes(Width, Height, Flags, Source, RunEscape, TripleEscape);
 }
 
 TBytes Cat(std::initializer_list<TBytes> Parts) {

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -189,6 +190,65 @@ INSTANTIATE_TEST_SUITE_P(Records, LoadFailures, testing::ValuesIn(LoadFailureCas
                                      ch = '_';
                              return name;
                          });
+
+// Each check of a header is told apart by its fault; the message is the
+// header's one whichever check fired. A zero width or height also spoils
+// the band count, so the order of the checks shows.
+TEST(HeaderChecks, NameTheCheckThatFired) {
+    using F = TRK8HeaderFault;
+    TRK8ImageHeader good{};
+    TRK8Image::InitHeader(good, "pic", 400, 200);
+    good.State = isReady;
+    ASSERT_NO_THROW(TRK8Image::ValidateImageHeader(good));
+    const struct {
+        const char* Name;
+        std::function<void(TRK8ImageHeader&)> Spoil;
+        F Fault;
+    } imageCases[] = {
+        {"width 0", [](TRK8ImageHeader& h) { h.Width = 0; }, F::Width},
+        {"height 0", [](TRK8ImageHeader& h) { h.Height = 0; }, F::Height},
+        {"no segments", [](TRK8ImageHeader& h) { h.SegmentCount = 0; }, F::SegmentCount},
+        {"state 0", [](TRK8ImageHeader& h) { h.State = isNoSegments; }, F::State},
+        {"state 3", [](TRK8ImageHeader& h) { h.State = 3; }, F::State},
+        {"version 2", [](TRK8ImageHeader& h) { h.Version = 2; }, F::ImageVersion},
+        {"one band too many", [](TRK8ImageHeader& h) { ++h.SegmentCount; }, F::BandCount},
+        {"line wider than a band", [](TRK8ImageHeader& h) { h.Width = 65281; }, F::BandCount},
+    };
+    for (const auto& c : imageCases) {
+        SCOPED_TRACE(c.Name);
+        TRK8ImageHeader header = good;
+        c.Spoil(header);
+        try {
+            TRK8Image::ValidateImageHeader(header);
+            ADD_FAILURE() << "accepted";
+        } catch (const RK8HeaderException& e) {
+            EXPECT_STREQ(e.what(), "Invalid RK8 image header");
+            EXPECT_EQ(e.Fault(), c.Fault);
+        }
+    }
+
+    const TRK8FileHeader goodFile{{'R', 'K'}, 8, 0, RK8FileVersion};
+    ASSERT_NO_THROW(ValidateRK8FileHeader(goodFile));
+    const struct {
+        const char* Name;
+        TRK8FileHeader Header;
+        F Fault;
+    } fileCases[] = {
+        {"magic", {{'R', 'k'}, 8, 0, RK8FileVersion}, F::Magic},
+        {"bits per pixel", {{'R', 'K'}, 24, 0, RK8FileVersion}, F::BitsPerPixel},
+        {"version", {{'R', 'K'}, 8, 0, 3}, F::FileVersion},
+    };
+    for (const auto& c : fileCases) {
+        SCOPED_TRACE(c.Name);
+        try {
+            ValidateRK8FileHeader(c.Header);
+            ADD_FAILURE() << "accepted";
+        } catch (const RK8HeaderException& e) {
+            EXPECT_STREQ(e.what(), "ValidateRK8FileHeader: header invalid");
+            EXPECT_EQ(e.Fault(), c.Fault);
+        }
+    }
+}
 
 TEST(Image, LongerReadyBandIsAccepted) {
     TTestRecord record = ReadyRecord("long", 5, 3);

@@ -9,7 +9,9 @@
 #include "surfaces/RK8ImageData.h"
 #include "tests/imagelib/RK8TestFiles.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -18,9 +20,8 @@ namespace {
 struct LibraryFixture : testing::Test {
     // Opens a library of the given records.
     void OpenWith(const std::vector<TTestRecord>& Records) {
-        Library.Open(QString::fromStdString(Folder.Write("lib.rk8", LibraryBytes(Records))));
+        Library.Open(MemoryDevice(LibraryBytes(Records)), "lib.rk8");
     }
-    TTestFolder Folder;
     TRK8Library Library;
 };
 
@@ -158,10 +159,47 @@ TEST_F(LibraryFixture, CloseForgetsEverything) {
 
 TEST_F(LibraryFixture, OpenOfAMissingFileLeavesItClosed) {
     OpenWith({ReadyRecord("tile", 4, 1)});
-    EXPECT_THROW(Library.Open("/nonexistent/cbg.rk8"), RK8Exception);
+    const QTemporaryDir folder;
+    EXPECT_THROW(Library.Open(folder.filePath("missing.rk8")), RK8Exception);
     EXPECT_FALSE(Library.IsOpen());
     EXPECT_TRUE(Library.FileName().isEmpty());
     EXPECT_FALSE(Library.ImageExists("tile"));
+}
+
+// A pipe-like device: records cannot be reached by their offsets.
+class TSequentialBuffer : public QBuffer {
+public:
+    bool isSequential() const override { return true; }
+};
+
+TEST_F(LibraryFixture, OpensAnyReadableRandomAccessDeviceFromItsStart) {
+    const TBytes bytes = LibraryBytes({ReadyRecord("tile", 4, 1)});
+    auto midway = MemoryDevice(bytes);
+    ASSERT_TRUE(midway->open(QIODevice::ReadOnly));
+    ASSERT_TRUE(midway->seek(100));
+    Library.Open(std::move(midway), "midway");
+    EXPECT_TRUE(Library.ImageExists("tile"));
+    EXPECT_EQ(Library.FileName(), "midway");
+
+    auto writeOnly = MemoryDevice(bytes);
+    ASSERT_TRUE(writeOnly->open(QIODevice::WriteOnly));
+    auto sequential = std::make_unique<TSequentialBuffer>();
+    sequential->setData(reinterpret_cast<const char*>(bytes.data()),
+                        static_cast<qsizetype>(bytes.size()));
+    struct {
+        const char* Name;
+        std::unique_ptr<QIODevice> Device;
+    } refused[] = {{"write-only", std::move(writeOnly)}, {"sequential", std::move(sequential)}};
+    for (auto& c : refused) {
+        SCOPED_TRACE(c.Name);
+        OpenWith({ReadyRecord("tile", 4, 1)});
+        EXPECT_RK8_ERROR(Library.Open(std::move(c.Device), c.Name),
+                         ("Cannot open file \"" + std::string(c.Name) +
+                          "\": not a readable random-access device")
+                             .c_str());
+        EXPECT_FALSE(Library.IsOpen());
+        EXPECT_FALSE(Library.ImageExists("tile"));
+    }
 }
 
 TEST_F(LibraryFixture, BadRecordAnywhereFailsTheOpen) {
@@ -175,7 +213,7 @@ TEST_F(LibraryFixture, BadRecordAnywhereFailsTheOpen) {
 TEST_F(LibraryFixture, HeaderReservedByteIsNotChecked) {
     TBytes bytes = LibraryBytes({ReadyRecord("tile", 4, 1)});
     bytes[3] = 0xFF;
-    Library.Open(QString::fromStdString(Folder.Write("r.rk8", bytes)));
+    Library.Open(MemoryDevice(bytes), "r.rk8");
     EXPECT_TRUE(Library.ImageExists("tile"));
 }
 
@@ -256,11 +294,9 @@ struct TClient {
 };
 
 TEST(Library, DestructionClearsRegisteredFieldsBeforeFreeingNodes) {
-    TTestFolder folder;
     TClient early, late, unregistered;
     auto* library = new TRK8Library;
-    library->Open(
-        QString::fromStdString(folder.Write("l.rk8", LibraryBytes({ReadyRecord("a", 4, 1)}))));
+    library->Open(MemoryDevice(LibraryBytes({ReadyRecord("a", 4, 1)})), "l.rk8");
     for (TClient* c : {&early, &late}) {
         c->Library = library;
         c->Node = library->LoadImage("a");

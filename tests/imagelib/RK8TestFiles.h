@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -149,6 +151,14 @@ inline TTestRecord EncodedRecord(const std::string& Name, uint16_t Width, uint16
     return r;
 }
 
+// Bytes as an in-memory device for TRK8Library::Open.
+inline std::unique_ptr<QIODevice> MemoryDevice(const TBytes& Bytes) {
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(reinterpret_cast<const char*>(Bytes.data()),
+                    static_cast<qsizetype>(Bytes.size()));
+    return buffer;
+}
+
 // Writes files into a temporary folder that lives as long as the object.
 class TTestFolder {
 public:
@@ -175,7 +185,8 @@ private:
     }
 
 // Decodes Source as segment 0 of a Width x Height picture and returns the
-// band's bytes, padding included.
+// band's bytes, padding included. Either way the segment must be left as
+// decoding promises: ready and no longer encoded, or empty.
 inline TBytes DecodeBandBytes(uint16_t Width, uint16_t Height, uint8_t Flags, const TBytes& Source,
                               uint8_t RunEscape, uint8_t TripleEscape) {
     TRK8ImageSegment segment(nullptr, 0);
@@ -185,8 +196,16 @@ inline TBytes DecodeBandBytes(uint16_t Width, uint16_t Height, uint8_t Flags, co
     segment.Unlock();
     segment.FEscapes = static_cast<uint16_t>(RunEscape | (TripleEscape << 8));
     segment.FFlags = Flags | sfEncoded;
-    segment.Decode(Width, Height);
+    try {
+        segment.Decode(Width, Height);
+    } catch (...) {
+        EXPECT_EQ(segment.FHandle, nullptr) << "failed decoding leaves the segment empty";
+        EXPECT_EQ(segment.FFlags & sfEncoded, 0);
+        throw;
+    }
+    EXPECT_EQ(segment.FFlags & sfEncoded, 0);
     const uint16_t bytes = TRK8ImageSegment::SegmentBytes(Width, Height, 0);
+    EXPECT_EQ(segment.FSize, bytes);
     const uint8_t* bits = segment.Lock();
     return TBytes(bits, bits + bytes);
 }
