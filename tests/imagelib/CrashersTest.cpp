@@ -2,6 +2,8 @@
 // RK8Exception, at Open for faults the directory scan sees and at LoadImage
 // for faults inside a record. Files added there without an entry below are
 // still opened, loaded, decoded and drawn, and must merely not misbehave.
+// Some are damaged in ways that loading lets through, so that drawing and
+// showing them is tried too.
 
 #include "imagelib/RK8Lib.h"
 #include "platform/DeviceContext.h"
@@ -12,6 +14,9 @@
 #include <QImage>
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
 
 namespace {
 
@@ -41,6 +46,19 @@ const TCrasher Crashers[] = {
     {"code7_in_line0.rk8", stLoad, "Decode: invalid line code"},
     {"run_past_line_end.rk8", stLoad, "Decode: output line overflow"},
     {"stream_cut_short.rk8", stLoad, "Decode: source buffer overflow"},
+};
+
+// Files whose pictures load despite their damage, and so are drawn.
+const char* const LoadedDespiteDamage[] = {
+    "ready_flags_say_encoded.rk8", // a ready picture whose bands claim to be encoded
+    "ready_padding_garbage.rk8",   // line padding that is not zero
+    "ready_band_overlong.rk8",     // a band with bytes past its lines
+    "encoded_trailing_bytes.rk8",  // bytes left over after the last line
+    "encoded_unknown_flags.rk8",   // segment flag bits the format does not use
+    "wider_than_the_screen.rk8",   // 3000 pixels wide, transparent flag 0x7F
+    "last_run_past_the_band.rk8",  // two bands in two forms, the last run too long
+    "same_name_twice.rk8",         // two records whose names fold together
+    "odd_name_bytes.rk8",          // a name of control and high bytes, no NUL
 };
 
 QString CrasherPath(const char* File) {
@@ -79,6 +97,7 @@ TEST(Crashers, EveryFileInTheFolderIsHandled) {
     EXPECT_GE(files.size(), static_cast<qsizetype>(std::size(Crashers)));
     QImage target(64, 64, QImage::Format_RGB32);
     TDeviceContext dc(target);
+    std::set<std::string> drawn;
     for (const QString& file : files) {
         SCOPED_TRACE(file.toStdString());
         TRK8Library library;
@@ -97,10 +116,14 @@ TEST(Crashers, EveryFileInTheFolderIsHandled) {
                     work->DisplayDamage(dc, TPoint{0, 0});
                 }
                 library.PaintImage(dc, node);
+                if (data)
+                    drawn.insert(file.toStdString());
             } catch (const RK8Exception&) {
             }
         }
     }
+    for (const char* file : LoadedDespiteDamage)
+        EXPECT_TRUE(drawn.count(file)) << file << " was not drawn and shown";
 }
 
 } // namespace
