@@ -1,5 +1,7 @@
 #include "dialogs/AboutTexts.h"
 
+#include "CubangoVersion.h"
+
 #ifndef CUBANGO_HOME_PAGE
 #error "CUBANGO_HOME_PAGE must name the web site shown in the About box"
 #endif
@@ -21,4 +23,4 @@ const char* const FreewareLine = "Cubango is freeware from our web site";
 const char* const CopyrightLine = "Copyright (c) 2026 the Cubango developers";
 const char* const NoticeLine = "Thanks for playing! Tell your friends where they can find Cubango.";
 
-const char* const VersionText = "1.5.1";
+const char* const VersionText = CubangoVersion;

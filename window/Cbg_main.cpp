@@ -1,5 +1,7 @@
 #include "window/Cbg_main.h"
 
+#include "CubangoVersion.h"
+
 #include "controls/EventErrors.h"
 #include "controls/FocusMark.h"
 #include "controls/RK8Font.h"
@@ -43,7 +45,6 @@ TRK8Library* GameLibrary = nullptr;
 
 namespace {
 
-const char* const Version = "1.5.1";
 const char* const VersionDate = "1999-10-16";
 
 // Board geometry in view pixels.
@@ -234,7 +235,7 @@ void TFormCBG::FormCreate() {
     QPalette versionColours = ui->lblVersion->palette();
     versionColours.setColor(QPalette::WindowText, Qt::black);
     ui->lblVersion->setPalette(versionColours);
-    ui->lblVersion->setText(QString("V%1 (%2)").arg(Version, VersionDate));
+    ui->lblVersion->setText(QString("V%1 (%2)").arg(CubangoVersion, VersionDate));
     LoadCursors();
     // The frame's edges lie just outside the client area; FormResize
     // centres the view on it.
