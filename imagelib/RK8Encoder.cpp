@@ -2,6 +2,7 @@
 
 #include "imagelib/RK8Image.h"
 #include "imagelib/RK8Segment.h"
+#include "platform/MemoryBlocks.h"
 #include "surfaces/VelStd.h"
 
 #include <algorithm>
@@ -11,7 +12,8 @@
 namespace {
 
 void CheckFits(const TRK8EncodedSegment& S) {
-    if (S.Data.size() > MaxSegmentData)
+    // The decoder holds a segment's data in one block.
+    if (S.Data.size() > MaxMemBlockBytes)
         throw RK8Exception("Encode: segment data too long for this form");
 }
 

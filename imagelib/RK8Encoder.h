@@ -17,9 +17,6 @@ enum class TRK8Form {
     efRuns,  // one run stream over the whole band
 };
 
-// Largest data part of one segment.
-constexpr uint32_t MaxSegmentData = 65280;
-
 struct TRK8EncodedSegment {
     uint8_t RunEscape = 0;
     uint8_t TripleEscape = 1;
