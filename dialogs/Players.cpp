@@ -17,6 +17,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -46,6 +47,13 @@ TPlayerInfo InfoOfEntry(const std::string& Entry, bool BuiltIn) {
     info.IsBuiltIn = BuiltIn;
     info.Level = info.IsComputer ? EntryLevel(Entry) : 2;
     return info;
+}
+
+void InsertItem(QComboBox& List, int At, const QString& Name, const TPlayerInfo& Info,
+                int RosterIndex) {
+    List.insertItem(At, Name);
+    List.setItemData(At, QVariant::fromValue(std::make_shared<TPlayerInfo>(Info)), InfoRole);
+    List.setItemData(At, RosterIndex, RosterIndexRole);
 }
 
 } // namespace
@@ -109,10 +117,7 @@ int TDlgPlayers::AddName(const QString& Name, const TPlayerInfo& Info, int Roste
     while (at < ui->cbxName->count() &&
            TRoster::CompareText(ToWindows1252(ui->cbxName->itemText(at)), key) <= 0)
         ++at;
-    ui->cbxName->insertItem(at, Name);
-    ui->cbxName->setItemData(at, QVariant::fromValue(std::make_shared<TPlayerInfo>(Info)),
-                             InfoRole);
-    ui->cbxName->setItemData(at, RosterIndex, RosterIndexRole);
+    InsertItem(*ui->cbxName, at, Name, Info, RosterIndex);
     return at;
 }
 
@@ -147,12 +152,28 @@ void TDlgPlayers::FocusName() {
 void TDlgPlayers::FormShow() {
     setWindowTitle(QStringLiteral("Select Player #%1").arg(FTag));
 
-    ui->cbxName->clear();
+    // Sorted by name once, equal names in roster order as AddName would
+    // place them one by one; that, for a long roster, is quadratic.
+    struct TRow {
+        QString Name;
+        std::string Key; // compared as AddName compares
+        int RosterIndex;
+    };
+    std::vector<TRow> rows;
+    rows.reserve(size_t(FRoster.Count()));
     for (int i = 0; i < FRoster.Count(); ++i) {
-        const std::string& entry = FRoster.Strings(i);
-        AddName(FromWindows1252(EntryDisplayName(entry)), InfoOfEntry(entry, FRoster.IsBuiltIn(i)),
-                i);
+        const QString name = FromWindows1252(EntryDisplayName(FRoster.Strings(i)));
+        rows.push_back({name, ToWindows1252(name), i});
     }
+    std::stable_sort(rows.begin(), rows.end(), [](const TRow& A, const TRow& B) {
+        return TRoster::CompareText(A.Key, B.Key) < 0;
+    });
+    ui->cbxName->clear();
+    for (const TRow& row : rows)
+        InsertItem(
+            *ui->cbxName, ui->cbxName->count(), row.Name,
+            InfoOfEntry(FRoster.Strings(row.RosterIndex), FRoster.IsBuiltIn(row.RosterIndex)),
+            row.RosterIndex);
     // A list box starts without a selection; QComboBox picks its first item.
     ui->cbxName->setCurrentIndex(-1);
 

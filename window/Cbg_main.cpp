@@ -605,8 +605,19 @@ void TFormCBG::SetTileSet(uint8_t SetIndex, bool On) {
 // --- Roster and player panels --------------------------------------------------
 
 int32_t TFormCBG::FitText(std::string& S, int32_t MaxWidth) const {
-    while (!S.empty() && FFont->TextWidth(S) > MaxWidth)
-        S.pop_back();
+    // Every character widens the text, so the longest prefix that fits is
+    // found by halving: dropping one character at a time is quadratic.
+    if (FFont->TextWidth(S) > MaxWidth) {
+        size_t fits = 0, tooWide = S.size();
+        while (tooWide - fits > 1) {
+            const size_t mid = fits + (tooWide - fits) / 2;
+            if (FFont->TextWidth(S.substr(0, mid)) > MaxWidth)
+                tooWide = mid;
+            else
+                fits = mid;
+        }
+        S.resize(fits);
+    }
     return FFont->TextWidth(S);
 }
 

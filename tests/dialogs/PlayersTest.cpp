@@ -4,8 +4,10 @@
 
 #include "dialogs/Players.h"
 #include "game/CbgGame.h"
+#include "game/PlayerEntry.h"
 #include "platform/MessageBox.h"
 #include "window/Roster.h"
+#include "window/Windows1252.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -20,6 +22,7 @@
 #include "dialogs/NameComboBox.h"
 
 #include <ostream>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -122,6 +125,41 @@ TEST_F(PlayersDialogTest, SelectsTheSlotsItemWhereListAndRosterOrderDiffer) {
     EXPECT_EQ(Name()->itemText(Name()->currentIndex()), "Ann");
     EXPECT_TRUE(Auto()->isChecked());
     EXPECT_EQ(Level()->value(), 1);
+}
+
+// A long roster with names that differ only in case or level mark: the
+// list is the one that adding the names one by one after their equals
+// gives, and every item still knows the entry it came from.
+TEST_F(PlayersDialogTest, ALongRosterFillsTheListInNameOrderWithEqualsInRosterOrder) {
+    std::mt19937 random(3);
+    const std::string letters = "aAbB \xE9\xC9";
+    std::vector<std::string> extra;
+    for (int i = 0; i < 1500; ++i) {
+        std::string name(1 + random() % 3, ' ');
+        for (char& c : name)
+            c = letters[random() % letters.size()];
+        name.front() = name.back() = 'a' + char(random() % 3); // no stray spaces
+        if (random() % 2)
+            name += "*" + std::to_string(random() % 5);
+        extra.push_back(name);
+    }
+    SetUpRoster(extra);
+    QStringList expected;
+    std::vector<std::string> keys;
+    for (int i = 0; i < Roster.Count(); ++i) {
+        const std::string key = EntryDisplayName(Roster.Strings(i));
+        size_t at = 0;
+        while (at < keys.size() && TRoster::CompareText(keys[at], key) <= 0)
+            ++at;
+        keys.insert(keys.begin() + ptrdiff_t(at), key);
+        expected.insert(qsizetype(at), FromWindows1252(key));
+    }
+    Open(1);
+    EXPECT_EQ(Items(), expected);
+    for (const QString& item : {QStringLiteral("Human"), QStringLiteral("Computer")}) {
+        Choose(item);
+        EXPECT_EQ(Name()->currentText(), item);
+    }
 }
 
 TEST_F(PlayersDialogTest, BuiltInNamesRefuseEditsAndDeletionButTheirLevelMoves) {

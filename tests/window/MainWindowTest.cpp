@@ -425,6 +425,28 @@ TEST(Panels, NamesAreCutToThePanelAndTheEntryKept) {
     EXPECT_EQ(human, "Human");
 }
 
+// Names of mixed widths, up to one of 100 KB that must not take the start
+// hostage: the cut keeps the longest prefix that fits, to the character.
+TEST(Panels, NamesOfAnyLengthAreCutToTheLongestPrefixThatFits) {
+    TGameWindow w;
+    std::string mixed;
+    for (int i = 0; mixed.size() < 100 * 1024; ++i)
+        mixed += "iW m.Q"[i % 6];
+    for (const size_t length : {size_t(1), size_t(7), size_t(23), size_t(500), mixed.size()}) {
+        SCOPED_TRACE(length);
+        const std::string name = mixed.substr(0, length);
+        std::string cut = name;
+        const int32_t width = w->FitText(cut, 142);
+        EXPECT_EQ(name.compare(0, cut.size(), cut), 0);
+        EXPECT_LE(width, 142);
+        if (cut.size() < name.size()) {
+            EXPECT_GT(w->FFont->TextWidth(name.substr(0, cut.size() + 1)), 142);
+        }
+    }
+    w->SetPlayerEntry(1, mixed);
+    EXPECT_EQ(w->FPlayerEntry[1], mixed);
+}
+
 TEST(Panels, TurnIndicatorBlinksOnThePlayerToMove) {
     TGameWindow w;
     w->RedrawPlayerButtons(); // buttons load their pictures when first drawn
