@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -166,6 +167,16 @@ void TVelButton::SetEnabled(bool Value) {
     FEnabled = Value;
     Redraw();
     QWidget::setEnabled(Value);
+    TellStateChange([](QAccessible::State& S) { S.disabled = true; });
+}
+
+void TVelButton::TellStateChange(void (*Changed)(QAccessible::State&)) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    Changed(changed);
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void TVelButton::SetChecked(bool Value) {
@@ -173,6 +184,7 @@ void TVelButton::SetChecked(bool Value) {
         return;
     FChecked = Value;
     Redraw();
+    TellStateChange([](QAccessible::State& S) { S.checked = true; });
 }
 
 void TVelButton::SetFrameCount(int Value) {

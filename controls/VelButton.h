@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 
+#include <QAccessible>
 #include <QString>
 #include <QWidget>
 
@@ -103,6 +104,9 @@ public:
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDecorate;
+    // Texts for assistive technology that change with the game (a null
+    // string leaves the widget's own accessible name or description).
+    std::function<QString(QAccessible::Text Text)> AccessibleText;
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
@@ -117,6 +121,8 @@ protected:
 
 private:
     void PaintPlaceholder();
+    // Tells assistive technology which flags of the state changed.
+    void TellStateChange(void (*Changed)(QAccessible::State&));
     void MouseDown(int32_t X, int32_t Y);
     void MouseMove(int32_t X, int32_t Y);
     void MouseUp(int32_t X, int32_t Y);

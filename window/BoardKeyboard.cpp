@@ -15,6 +15,20 @@ bool TBoardKeyboard::Shown() const {
     return FBoard.hasFocus() && (!Showable || Showable());
 }
 
+void TBoardKeyboard::PlaceCursor(const TCellPos& Cell) {
+    const TCellPos old = FCursor.Cell();
+    if (FCursor.MoveTo(TBoardCursor::ColumnOf(Cell), TBoardCursor::RowOf(Cell)) && OnChange)
+        OnChange(old);
+}
+
+void TBoardKeyboard::Press(const TCellPos& Cell) {
+    PlaceCursor(Cell);
+    if (Showable && !Showable())
+        return;
+    if (OnPress)
+        OnPress(Cell);
+}
+
 bool TBoardKeyboard::KeyPress(int Key) {
     if (Showable && !Showable())
         return false;

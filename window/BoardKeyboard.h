@@ -18,6 +18,10 @@ public:
     explicit TBoardKeyboard(QWidget& Board);
 
     const TBoardCursor& Cursor() const { return FCursor; }
+    // Puts the cursor on Cell, as the arrows would.
+    void PlaceCursor(const TCellPos& Cell);
+    // Puts the cursor on Cell and presses it, as Return would there.
+    void Press(const TCellPos& Cell);
     // Whether the cursor is to be drawn: the board has the focus and
     // Showable (when set) allows it.
     bool Shown() const;

@@ -18,6 +18,8 @@
 #include "platform/ScreenCursors.h"
 #include "surfaces/RK8ImageData.h"
 #include "ui_FormCBG.h"
+#include "window/Accessibility.h"
+#include "window/AccessibleTexts.h"
 #include "window/BoardKeyboard.h"
 #include "window/ContextMenu.h"
 #include "window/GameActions.h"
@@ -79,6 +81,8 @@ TRK8ImageData* SurfaceOf(TImageNode* Node, const char* Name) {
 
 TFormCBG::TFormCBG(QWidget* Parent) : QWidget(Parent), ui(std::make_unique<Ui::FormCBG>()) {
     FormCBG = this;
+    // Before any control exists: Qt keeps the first interface it made for each.
+    InstallGameAccessibility();
     ui->setupUi(this);
     setFixedSize(592, 413);
     // The keys reach the window through the board and the buttons, which
@@ -92,7 +96,9 @@ TFormCBG::TFormCBG(QWidget* Parent) : QWidget(Parent), ui(std::make_unique<Ui::F
     WireActions();
     WireKeyboard();
     WireGuide();
+    AccessibleEvents = std::make_unique<TAccessibleEvents>(*this);
     FormCreate();
+    NameButtons(*this);
     // The first layout, as the window gets its size.
     FormResize();
     if (!StartupFailed)
@@ -501,6 +507,8 @@ void TFormCBG::FlushDisplay() {
     UpdateGuide();
     const TPaletteScope palette(*dc, GameLibrary->GetHPal());
     FWork->DisplayDamage(*dc, TPoint{0, 0});
+    if (AccessibleEvents)
+        AccessibleEvents->Update();
 }
 
 bool TFormCBG::InTitleArea(int32_t PX, int32_t PY) {

@@ -24,6 +24,7 @@
 #include <string>
 
 class QTimer;
+class TAccessibleEvents;
 class TBoardKeyboard;
 class TGameActions;
 class TStatusLine;
@@ -62,6 +63,8 @@ public:
     TGameActions* Actions = nullptr;
     // The board's cursor and keys; owned by the board.
     TBoardKeyboard* BoardKeys = nullptr;
+    // Tells assistive technology what each flush of the view changed.
+    std::unique_ptr<TAccessibleEvents> AccessibleEvents;
     // The button of a game button id, and the player button of slot 1 or 2.
     TVelButton* Button(TButtonId Id) const;
     TVelButton* PlayerButton(uint8_t Slot) const;

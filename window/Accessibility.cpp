@@ -1,0 +1,107 @@
+#include "window/Accessibility.h"
+
+#include "controls/AccessibleButton.h"
+#include "controls/VelButton.h"
+#include "ui_FormCBG.h"
+#include "window/AccessibleBoard.h"
+#include "window/AccessibleGameWindow.h"
+#include "window/AccessibleTexts.h"
+#include "window/BoardKeyboard.h"
+#include "window/Cbg_main.h"
+#include "window/PaintBox.h"
+#include "window/Windows1252.h"
+
+#include <QAccessible>
+
+namespace {
+
+QAccessibleInterface* GameFactory(const QString& ClassName, QObject* Object) {
+    if (ClassName == QLatin1String("TFormCBG"))
+        if (auto* form = qobject_cast<TFormCBG*>(Object))
+            return new TAccessibleGameWindow(*form);
+    auto* widget = qobject_cast<QWidget*>(Object);
+    auto* form = widget ? qobject_cast<TFormCBG*>(widget->window()) : nullptr;
+    if (!form || !form->ui)
+        return nullptr;
+    if (ClassName == QLatin1String("TPaintBox") && Object == form->ui->pbxMain)
+        return new TAccessibleBoard(form->ui->pbxMain, *form);
+    return nullptr;
+}
+
+} // namespace
+
+void InstallGameAccessibility() {
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(TAccessibleButton::Factory);
+    QAccessible::installFactory(GameFactory);
+}
+
+TAccessibleEvents::TAccessibleEvents(TFormCBG& Form)
+    : Listening([] { return QAccessible::isActive(); }),
+      Sink([](QAccessibleEvent& Event) { QAccessible::updateAccessibility(&Event); }), FForm(Form) {
+}
+
+void TAccessibleEvents::Send(QAccessibleInterface* Target, int Type) {
+    if (!Target)
+        return;
+    QAccessibleEvent event(Target, static_cast<QAccessible::Event>(Type));
+    Sink(event);
+}
+
+TAccessibleEvents::TSnapshot TAccessibleEvents::Take() const {
+    TSnapshot s;
+    for (int i = 0; i < 64; ++i)
+        s.Cells[static_cast<size_t>(i)] = CellName(
+            FForm, TBoardCursor::CellAt(i % TBoardCursor::GridSize, i / TBoardCursor::GridSize));
+    for (uint8_t slot : {1, 2}) {
+        s.PanelNames[slot - 1u] = PanelName(FForm, slot);
+        s.PanelTurns[slot - 1u] = PanelTurn(FForm, slot);
+    }
+    s.Result = FromWindows1252(FForm.FStatusText);
+    if (FForm.BoardKeys && FForm.BoardKeys->Shown()) {
+        const TBoardCursor& c = FForm.BoardKeys->Cursor();
+        s.FocusCell = c.Row() * TBoardCursor::GridSize + c.Column();
+    }
+    return s;
+}
+
+void TAccessibleEvents::Update() {
+    if (!Listening() || !FForm.ui || !FForm.FWork)
+        return;
+    TSnapshot now = Take();
+    if (!FPrimed) {
+        FPrimed = true;
+        FLast = std::move(now);
+        return;
+    }
+    auto* board =
+        static_cast<TAccessibleBoard*>(QAccessible::queryAccessibleInterface(FForm.ui->pbxMain));
+    for (size_t i = 0; i < now.Cells.size(); ++i)
+        if (board && now.Cells[i] != FLast.Cells[i])
+            Send(board->Cell(int(i)), QAccessible::NameChanged);
+    for (uint8_t slot : {1, 2}) {
+        if (now.PanelNames[slot - 1u] != FLast.PanelNames[slot - 1u])
+            Send(QAccessible::queryAccessibleInterface(FForm.PlayerButton(slot)),
+                 QAccessible::NameChanged);
+        if (now.PanelTurns[slot - 1u] != FLast.PanelTurns[slot - 1u])
+            Send(QAccessible::queryAccessibleInterface(FForm.PlayerButton(slot)),
+                 QAccessible::DescriptionChanged);
+    }
+    if (now.Result != FLast.Result)
+        if (auto* window = static_cast<TAccessibleGameWindow*>(
+                QAccessible::queryAccessibleInterface(&FForm))) {
+            QAccessibleInterface* line = window->ResultLine();
+            QAccessibleTextUpdateEvent text(line, 0, FLast.Result, now.Result);
+            Sink(text);
+            Send(line, QAccessible::ValueChanged);
+            // A result that appears is told at once, wherever the focus is.
+            if (!now.Result.isEmpty())
+                Send(line, QAccessible::Alert);
+        }
+    if (board && now.FocusCell >= 0 && now.FocusCell != FLast.FocusCell)
+        Send(board->Cell(now.FocusCell), QAccessible::Focus);
+    FLast = std::move(now);
+}

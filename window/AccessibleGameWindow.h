@@ -1,0 +1,25 @@
+#pragma once
+// The main window as assistive technology sees it: its controls, and after
+// them the result line under the board, which the window draws into the
+// board view and so has no widget of its own. The result line is static
+// text with a text interface.
+
+#include <QAccessibleWidget>
+
+class TFormCBG;
+
+class TAccessibleGameWindow : public QAccessibleWidget {
+public:
+    explicit TAccessibleGameWindow(TFormCBG& Form);
+    ~TAccessibleGameWindow() override;
+
+    QAccessibleInterface* ResultLine() const;
+
+    int childCount() const override;
+    QAccessibleInterface* child(int Index) const override;
+    int indexOfChild(const QAccessibleInterface* Child) const override;
+
+private:
+    TFormCBG& FForm;
+    mutable QAccessible::Id FResultId = 0;
+};
