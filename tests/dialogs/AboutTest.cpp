@@ -6,6 +6,7 @@
 #include "imagelib/RK8Lib.h"
 #include "imagelib/RK8Writer.h"
 #include "platform/DisplayInfo.h"
+#include "platform/MemoryBlocks.h"
 #include "window/Startup.h"
 
 #include <QApplication>
@@ -196,13 +197,24 @@ TEST(AboutDialog, EveryPaintWithoutThePictureReportsTheLibraryError) {
 
 TEST(AboutDialog, OutlivesItsLibrary) {
     const TLibraryFile file({{"about", 5}});
+    const std::size_t blocks = MemBlocksInUse();
     auto library = file.Open();
     TDlgAbout dialog(library.get());
     dialog.show();
-    dialog.findChild<QWidget*>("pbxAbout")->grab();
+    auto* box = dialog.findChild<QWidget*>("pbxAbout");
+    EXPECT_EQ(box->grab().toImage().pixelColor(5, 5), QColor(5, 250, 40));
     library.reset();
-    // No picture any more, and nothing given back to a library that is gone.
-    dialog.findChild<QWidget*>("pbxAbout")->grab();
+    EXPECT_EQ(MemBlocksInUse(), blocks) << "the library left its picture behind";
+    // No picture any more, and nothing asked of or given back to a library
+    // that is gone: a paint and the dialog's end pass quietly.
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& Text) { warnings << Text; });
+    box->grab();
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
+    EXPECT_EQ(MemBlocksInUse(), blocks);
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "tests/e2e/BoardView.h"
 #include "tests/e2e/XSession.h"
 
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,11 +18,22 @@ struct TGameWindow : TGame {
     QString Main;
 };
 
-// Clicks at P in the client area of Window.
+// Clicks at P in the client area of Window. The game takes X's events in
+// the order they were sent, so what follows needs no pause; a test waits
+// only for what the click is meant to show.
 void ClickIn(const TXSession& X, const QString& Window, QPoint P) {
     const QRect area = X.Geometry(Window);
     X.Click(area.x() + P.x(), area.y() + P.y());
-    QThread::msleep(300);
+}
+
+// The look of area R (client coordinates) of Window.
+QImage Look(const TXSession& X, const QString& Window, const QRect& R) {
+    return X.Screenshot().copy(R.translated(X.Geometry(Window).topLeft()));
+}
+
+// Whether area R of Window comes to look other than Before within 5 seconds.
+bool Changes(const TXSession& X, const QString& Window, const QRect& R, const QImage& Before) {
+    return WaitFor(5000, [&] { return Look(X, Window, R) != Before; });
 }
 
 bool Gone(const TXSession& X, const QString& Title) {
@@ -44,7 +54,10 @@ TEST(EndToEndDialogs, UntickedAboutBoxStaysAwayFromTheNextStart) {
         const QString about = x.WaitForWindow("Cubango: About", 10000);
         ASSERT_FALSE(about.isEmpty()) << "the first start showed no About box";
         x.Activate(about);
-        ClickIn(x, about, {12, 269});  // chkShowScreen
+        const QRect tick(4, 261, 17, 17); // chkShowScreen's box
+        const QImage ticked = Look(x, about, tick);
+        ClickIn(x, about, {12, 269});
+        ASSERT_TRUE(Changes(x, about, tick, ticked)) << "the check box kept its tick";
         ClickIn(x, about, {377, 260}); // OK
         EXPECT_TRUE(Gone(x, "Cubango: About"));
         ASSERT_TRUE(game.Quit());
@@ -73,8 +86,13 @@ TEST(EndToEndDialogs, ComputerInSlot1PlaysTheGameByItself) {
     ClickIn(x, game.Main, {94, 187}); // cmdPlayer1
     const QString players = x.WaitForWindow("Select Player #1", 5000);
     ASSERT_FALSE(players.isEmpty()) << "the Players dialog did not open";
+    // Keys go to the window with the focus, which must be the dialog.
+    x.Activate(players);
+    const QRect strength(150, 62, 140, 36); // shown for a computer only
+    const QImage human = Look(x, players, strength);
     ClickIn(x, players, {120, 30}); // the name box, showing "Human"
     x.Key("Up");                    // the item before it, "Computer"
+    ASSERT_TRUE(Changes(x, players, strength, human)) << "no strength bar for the computer";
     ClickIn(x, players, {46, 169}); // cmdOK
     ASSERT_TRUE(Gone(x, "Select Player #1"));
 

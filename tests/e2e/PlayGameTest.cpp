@@ -4,7 +4,6 @@
 #include "tests/e2e/XSession.h"
 
 #include <QElapsedTimer>
-#include <QThread>
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -44,7 +43,10 @@ std::optional<TWindow> OpenGame(const TXSession& X, int Scale = 1) {
     if (!about.isEmpty()) {
         X.Activate(about);
         X.Key("Return");
-        QThread::msleep(300);
+        if (!WaitFor(5000, [&] { return X.Windows("Cubango: About").isEmpty(); })) {
+            ADD_FAILURE() << "the start-up About box did not close on Return";
+            return std::nullopt;
+        }
     }
     X.Activate(id);
     TWindow w{X, id, X.Geometry(id)};
@@ -166,10 +168,15 @@ TEST(EndToEnd, ScaledScreenShowsWholePixelBlocksAndTakesClicksInViewPixels) {
     TGame game(x, install, "2");
     const std::optional<TWindow> w = OpenGame(x, 2);
     ASSERT_TRUE(w) << "no main window twice the size";
-    const QImage start = w->View().Image;
+    const TView startView = w->View();
+    const QImage& start = startView.Image;
     auto at2x = [](QPoint P) { return P * 2; };
     w->Click(at2x(QPoint(95, 329))); // Start
-    QThread::msleep(300);
+    // The status line under the board names the player to move.
+    const QRect statusLine(2 * 192, 2 * 380, 2 * 400, 2 * 25);
+    ASSERT_TRUE(WaitForView(*w, 3000, [&](const TView& v) {
+        return !v.SameAt(startView, statusLine);
+    })) << "the status line did not change at Start";
     const QPoint cell = CellCentre(2, 1, 2);
     w->Click(at2x(cell));
     const auto moved = WaitForView(*w, 2000, [&](const TView& v) {

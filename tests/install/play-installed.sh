@@ -107,6 +107,15 @@ area() {
   y=$(xwininfo -id "$1" | sed -n 's/.*Absolute upper-left Y: *//p')
   import -window root -crop "$4x$5+$((x + $2))+$((y + $3))" rgb:- | md5sum
 }
+# Waits up to 5 seconds for the area W x H at (X, Y) of window $1 to differ
+# from fingerprint $6.
+wait_change() {
+  for _ in $(seq 50); do
+    [ "$(area "$1" "$2" "$3" "$4" "$5")" != "$6" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 # Waits up to 10 seconds for process $1 to end.
 wait_gone() {
   for _ in $(seq 100); do
@@ -126,6 +135,8 @@ open_game() {
     xdotool search --onlyvisible --name '^Cubango: About$' >/dev/null 2>&1 || break
     sleep 0.1
   done
+  ! xdotool search --onlyvisible --name '^Cubango: About$' >/dev/null 2>&1 ||
+    fail "the About box did not close on Return"
   xdotool windowactivate --sync "$main"
   [ "$(xdotool getwindowgeometry "$main" | sed -n 's/ *Geometry: //p')" = 592x413 ] ||
     fail "main window is $(xdotool getwindowgeometry "$main")"
@@ -149,15 +160,13 @@ game=$!
 pids+=("$game")
 main=$(open_game)
 cell=(238 54 32 32)
+status=(192 380 400 25) # the line under the board, which names the player to move
 empty=$(area "$main" "${cell[@]}")
+idle=$(area "$main" "${status[@]}")
 xdotool mousemove --window "$main" 95 330 click 1
-sleep 0.5
+wait_change "$main" "${status[@]}" "$idle" || fail "Start did not begin a game"
 xdotool mousemove --window "$main" 254 70 click 1
-for _ in $(seq 50); do
-  [ "$(area "$main" "${cell[@]}")" != "$empty" ] && break
-  sleep 0.1
-done
-[ "$(area "$main" "${cell[@]}")" != "$empty" ] || fail "the clicked cell shows no tile"
+wait_change "$main" "${cell[@]}" "$empty" || fail "the clicked cell shows no tile"
 close_game "$main" "$game"
 wait_gone "$game" || fail "the game did not end when its window was closed"
 rc=0

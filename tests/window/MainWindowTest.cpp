@@ -93,7 +93,7 @@ QRgb ScreenColour(TFormCBG& F, int X, int Y) {
 
 // --- Set-up and layout -----------------------------------------------------------
 
-TEST(MainWindow, StartsWithTheFormOfTheDesign) {
+TEST(MainWindow, OpensIdleAtItsFixedSizeWithEveryButtonInPlace) {
     TGameWindow w;
     ASSERT_FALSE(StartupFailed);
     EXPECT_TRUE(w.Boxes.Texts.empty());
