@@ -37,5 +37,6 @@ bool TCbgGame::IsMainWindowActive() const {
     return false;
 }
 void TCbgGame::OpenPlayersDialog(uint8_t) {}
+void TCbgGame::ComputerTurnChanged() {}
 void TCbgGame::GameFinished(uint8_t) {}
 void TCbgGame::GameReopened(uint8_t) {}

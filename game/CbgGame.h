@@ -227,6 +227,9 @@ public:
     // Timer steps are skipped unless the main window is the active window.
     virtual bool IsMainWindowActive() const;
     virtual void OpenPlayersDialog(uint8_t Slot);
+    // After every SetComputerToMove: the computer's pause began again or
+    // ended, so a search made ahead for it may be due or out of date.
+    virtual void ComputerTurnChanged();
     // A game ended with Winner (as FWinner: 0 a draw, 3 abandoned), and an
     // ended game was reopened by undo, taking that result back.
     virtual void GameFinished(uint8_t Winner);

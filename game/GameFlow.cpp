@@ -31,6 +31,7 @@ void TCbgGame::SetComputerToMove(bool Value) {
     if (Value)
         FThinkDelay = ThinkTicks;
     FComputerToMove = Value;
+    ComputerTurnChanged();
 }
 
 void TCbgGame::SetCurrentPlayer(uint8_t Player) {

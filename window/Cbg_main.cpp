@@ -428,11 +428,35 @@ void TFormCBG::keyReleaseEvent(QKeyEvent*) {
 }
 
 void TFormCBG::GameTimerTick() {
+    // Also here: a change of level reaches the game after the turn began.
+    SyncExpertSearch();
     if (IsMainWindowActive()) {
         tmrGameTimer();
         Hint.Step(*this);
         FlushDisplay();
     }
+}
+
+void TFormCBG::SyncExpertSearch() {
+    const bool Due = FGameState == gsPlaying && !FRulesMode && FComputerToMove &&
+                     (FCurrentPlayer == 1 || FCurrentPlayer == 2) &&
+                     FLevel[FCurrentPlayer] == ExpertLevel;
+    if (Due)
+        ExpertWorker.Start(FBoard, FCurrentPlayer, FExpertLimits);
+    else
+        ExpertWorker.Cancel();
+}
+
+void TFormCBG::ComputerTurnChanged() {
+    SyncExpertSearch();
+}
+
+TCellPos TFormCBG::ChooseExpertCell() {
+    // Without a search for this position (never in a normal pause), one
+    // stopped at once answers without holding up the window.
+    if (!ExpertWorker.IsFor(FBoard, FCurrentPlayer))
+        ExpertWorker.Start(FBoard, FCurrentPlayer, FExpertLimits);
+    return *ExpertWorker.Take(FBoard, FCurrentPlayer);
 }
 
 bool TFormCBG::IsMainWindowActive() const {

@@ -13,6 +13,7 @@
 #include "game/CbgGame.h"
 #include "platform/Rect.h"
 #include "window/DialogHooks.h"
+#include "window/ExpertWorker.h"
 #include "window/HintFlash.h"
 #include "window/Roster.h"
 
@@ -147,6 +148,15 @@ public:
     bool WorkSurfaceExists() const override;
     bool IsMainWindowActive() const override;
     void OpenPlayersDialog(uint8_t Slot) override;
+    // The Expert's move: the answer of the search that ExpertWorker ran
+    // during the pause.
+    TCellPos ChooseExpertCell() override;
+    void ComputerTurnChanged() override;
+
+    // Searches for the Expert off the GUI thread while it is to move; any
+    // other change of turn or board stops it.
+    TExpertWorker ExpertWorker;
+    void SyncExpertSearch();
 
     // Each tick of tmrGame: a timer step, only while this is the active window.
     void GameTimerTick();
