@@ -1,12 +1,16 @@
 #pragma once
-// The cell a hint shows: the strongest computer opponent's choice for the
-// player to move. Unlike ComputerMove it draws nothing from the random
-// generator, so asking for a hint never changes what the computer plays
-// later: of equally good cells it names the first in visit order.
+// The cell a hint shows: the Expert's choice for the player to move, within
+// HintThinkMs, short enough that the window answers the key at once. Like
+// the Expert it draws nothing from the random generator, so asking for a
+// hint never changes what the computer plays later.
 
 #include "game/CellTypes.h"
 
+#include <cstdint>
+
 class TCbgGame;
+
+inline constexpr int32_t HintThinkMs = 100;
 
 // False when nobody is to move or no cell is empty.
 bool HintCell(const TCbgGame& Game, TCellPos& Cell);
