@@ -1,5 +1,7 @@
 #include "platform/MessageBox.h"
 
+#include "platform/TerminationSignals.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -20,6 +22,10 @@ TMessageAnswer ShowMessageBox(TMessageKind Kind, const std::string& Text,
         Caption.empty() ? QGuiApplication::applicationDisplayName().toStdString() : Caption;
     if (Hook())
         return Hook()(Kind, caption, Text);
+    // The program is ending: a box now would only hold it up. A question
+    // gets the answer that goes on the least.
+    if (TerminationRequested())
+        return Kind == TMessageKind::mkYesNoWarning ? TMessageAnswer::maNo : TMessageAnswer::maOK;
     const QString title = QString::fromStdString(caption);
     const QString text = QString::fromStdString(Text);
     switch (Kind) {

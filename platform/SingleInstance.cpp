@@ -30,13 +30,32 @@ std::string TInstanceLock::FileName() const {
     return FFileName;
 }
 
-bool TInstanceLock::Acquire() {
+TInstanceLock::TState TInstanceLock::TryAcquire() {
     if (FLock && FLock->isLocked())
-        return true;
+        return TState::Held;
+    FProblem.clear();
     FLock = std::make_unique<QLockFile>(QString::fromStdString(FFileName));
     // The lock is held for the whole run; only a dead holder makes it stale.
     FLock->setStaleLockTime(0);
-    return FLock->tryLock(0);
+    if (FLock->tryLock(0))
+        return TState::Held;
+    qint64 pid = 0;
+    QString host, application;
+    // A lock that names no process (a folder in its place, say) is held by
+    // nobody who could ever answer.
+    if (FLock->error() == QLockFile::LockFailedError) {
+        if (FLock->getLockInfo(&pid, &host, &application))
+            return TState::HeldByAnother;
+        FProblem = "it names no running copy and cannot be replaced";
+        return TState::Unavailable;
+    }
+    FProblem = FLock->error() == QLockFile::PermissionError ? "permission denied"
+                                                            : "the lock file cannot be made";
+    return TState::Unavailable;
+}
+
+bool TInstanceLock::Acquire() {
+    return TryAcquire() == TState::Held;
 }
 
 namespace {
@@ -54,14 +73,10 @@ bool SocketAddress(const std::string& Path, sockaddr_un& Address) {
 } // namespace
 
 struct TInstanceChannel::TClient {
-    int Socket = -1;
+    TUniqueFd Socket; // outlives the notifier watching it
     std::unique_ptr<QSocketNotifier> Notifier;
     std::string Pending;
-    ~TClient() {
-        Notifier.reset();
-        if (Socket >= 0)
-            ::close(Socket);
-    }
+    ~TClient() { Notifier.reset(); }
 };
 
 TInstanceChannel::TInstanceChannel(const std::string& Name, const std::string& Message)
@@ -70,31 +85,47 @@ TInstanceChannel::TInstanceChannel(const std::string& Name, const std::string& M
 TInstanceChannel::~TInstanceChannel() {
     FClients.clear();
     FListenNotifier.reset();
-    if (FListener >= 0) {
-        ::close(FListener);
+    if (FListener) {
+        FListener.Reset();
         ::unlink(FSocketName.c_str());
     }
 }
 
 bool TInstanceChannel::Listen() {
+    if (FListener)
+        return true;
+    FProblem.clear();
     sockaddr_un address;
-    if (FListener >= 0 || !SocketAddress(FSocketName, address))
-        return FListener >= 0;
-    const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (s < 0)
-        return false;
-    // A socket left by a crashed copy: ours now, since we hold the lock.
-    ::unlink(FSocketName.c_str());
-    // Only this user may connect.
-    const mode_t oldMask = ::umask(0077);
-    const bool bound = ::bind(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    ::umask(oldMask);
-    if (!bound || ::listen(s, 8) != 0) {
-        ::close(s);
+    if (!SocketAddress(FSocketName, address)) {
+        FProblem = "the path is too long for a socket";
         return false;
     }
-    FListener = s;
-    FListenNotifier = std::make_unique<QSocketNotifier>(s, QSocketNotifier::Read);
+    TUniqueFd s(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (!s) {
+        FProblem = std::strerror(errno);
+        return false;
+    }
+    // A socket left by a crashed copy is ours now, since we hold the lock;
+    // whatever else has the name is not ours to delete.
+    struct stat st {};
+    if (::lstat(FSocketName.c_str(), &st) == 0) {
+        if (!S_ISSOCK(st.st_mode)) {
+            FProblem = "something that is not a socket has its name";
+            return false;
+        }
+        ::unlink(FSocketName.c_str());
+    }
+    // Only this user may connect.
+    const mode_t oldMask = ::umask(0077);
+    const bool bound =
+        ::bind(s.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::umask(oldMask);
+    if (!bound || ::listen(s.Get(), 8) != 0) {
+        FProblem = std::strerror(errno);
+        return false;
+    }
+    FListener = std::move(s);
+    FListenNotifier = std::make_unique<QSocketNotifier>(FListener.Get(), QSocketNotifier::Read);
     QObject::connect(FListenNotifier.get(), &QSocketNotifier::activated, FListenNotifier.get(),
                      [this] { Accept(); });
     return true;
@@ -102,12 +133,13 @@ bool TInstanceChannel::Listen() {
 
 void TInstanceChannel::Accept() {
     for (;;) {
-        const int c = ::accept4(FListener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-        if (c < 0)
+        TUniqueFd c(::accept4(FListener.Get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
+        if (!c)
             return;
         auto client = std::make_unique<TClient>();
-        client->Socket = c;
-        client->Notifier = std::make_unique<QSocketNotifier>(c, QSocketNotifier::Read);
+        client->Socket = std::move(c);
+        client->Notifier =
+            std::make_unique<QSocketNotifier>(client->Socket.Get(), QSocketNotifier::Read);
         TClient* raw = client.get();
         QObject::connect(raw->Notifier.get(), &QSocketNotifier::activated, raw->Notifier.get(),
                          [this, raw] { Read(*raw); });
@@ -119,7 +151,7 @@ void TInstanceChannel::Read(TClient& Client) {
     char buffer[256];
     bool closed = false;
     for (;;) {
-        const ssize_t n = ::read(Client.Socket, buffer, sizeof buffer);
+        const ssize_t n = ::read(Client.Socket.Get(), buffer, sizeof buffer);
         if (n > 0) {
             Client.Pending.append(buffer, static_cast<size_t>(n));
             continue;
@@ -152,18 +184,15 @@ bool TInstanceChannel::Post() const {
     sockaddr_un address;
     if (!SocketAddress(FSocketName, address))
         return false;
-    const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (s < 0)
+    const TUniqueFd s(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (!s)
         return false;
     // A first copy that hangs must not hang this one.
     timeval timeout{1, 0};
-    ::setsockopt(s, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-    bool sent = ::connect(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    if (sent) {
-        const std::string line = FMessage + "\n";
-        sent =
-            ::send(s, line.data(), line.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(line.size());
-    }
-    ::close(s);
-    return sent;
+    ::setsockopt(s.Get(), SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    if (::connect(s.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        return false;
+    const std::string line = FMessage + "\n";
+    return ::send(s.Get(), line.data(), line.size(), MSG_NOSIGNAL) ==
+           static_cast<ssize_t>(line.size());
 }

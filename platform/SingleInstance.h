@@ -7,6 +7,8 @@
 // later copies announce themselves. Plain sockets keep the network library
 // out of the program's start-up.
 
+#include "platform/UniqueFd.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,14 +28,20 @@ public:
     TInstanceLock(const TInstanceLock&) = delete;
     TInstanceLock& operator=(const TInstanceLock&) = delete;
 
-    // True when this process now holds the lock; false when another live
-    // process holds it or the lock file cannot be made. Held until destroyed.
+    enum class TState { Held, HeldByAnother, Unavailable };
+    // Held when this process now holds the lock (until destroyed);
+    // HeldByAnother when a live process holds it; Unavailable when the lock
+    // file cannot be made or read at all, with the reason in Problem().
+    TState TryAcquire();
+    // TryAcquire() == Held.
     bool Acquire();
     std::string FileName() const;
+    const std::string& Problem() const { return FProblem; }
 
 private:
     std::unique_ptr<QLockFile> FLock;
     std::string FFileName;
+    std::string FProblem;
 };
 
 class TInstanceChannel {
@@ -45,8 +53,11 @@ public:
     TInstanceChannel& operator=(const TInstanceChannel&) = delete;
 
     // First copy: start listening. Call only while holding the instance
-    // lock, since a socket left behind by a crashed copy is removed first.
+    // lock, since a socket left behind by a crashed copy is removed first;
+    // anything else at the socket's path is left alone and Listen fails.
+    // On failure the reason is in Problem().
     bool Listen();
+    const std::string& Problem() const { return FProblem; }
     // Called on the GUI thread for each copy that posts the message.
     std::function<void()> OnMessage;
 
@@ -61,7 +72,8 @@ private:
 
     std::string FSocketName;
     std::string FMessage;
-    int FListener = -1;
+    std::string FProblem;
+    TUniqueFd FListener;
     std::unique_ptr<QSocketNotifier> FListenNotifier;
     std::vector<std::unique_ptr<TClient>> FClients;
 };

@@ -1,32 +1,57 @@
 #include "platform/TerminationSignals.h"
 
+#include "platform/UniqueFd.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <cerrno>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 
-// A signal handler may only write to a descriptor; the loop reads the other end.
-int SignalPipe[2] = {-1, -1};
+// A signal handler may only write to a descriptor; the loop reads the
+// other end. Both ends are non-blocking, so a burst of signals can neither
+// stall the handler nor the loop, and close on exec.
+TUniqueFd SignalWriteEnd;
+TUniqueFd SignalReadEnd;
+bool Requested = false;
 
 void OnSignal(int) {
+    const int savedErrno = errno;
     const char byte = 1;
-    [[maybe_unused]] const ssize_t n = ::write(SignalPipe[0], &byte, 1);
+    [[maybe_unused]] const ssize_t n = ::write(SignalWriteEnd.Get(), &byte, 1);
+    errno = savedErrno;
+}
+
+void Drain() {
+    char bytes[64];
+    while (::read(SignalReadEnd.Get(), bytes, sizeof bytes) > 0) {
+    }
 }
 
 } // namespace
 
+bool TerminationRequested() {
+    return Requested;
+}
+
 void QuitOnTerminationSignals() {
-    if (SignalPipe[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM, 0, SignalPipe) != 0)
+    int ends[2];
+    if (SignalReadEnd ||
+        ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, ends) != 0)
         return;
-    auto* notifier =
-        new QSocketNotifier(SignalPipe[1], QSocketNotifier::Read, QCoreApplication::instance());
+    SignalWriteEnd.Reset(ends[0]);
+    SignalReadEnd.Reset(ends[1]);
+    auto* notifier = new QSocketNotifier(SignalReadEnd.Get(), QSocketNotifier::Read,
+                                         QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, [] {
-        char byte;
-        [[maybe_unused]] const ssize_t n = ::read(SignalPipe[1], &byte, 1);
-        QCoreApplication::quit();
+        Drain();
+        Requested = true;
+        // Not quit(), which does nothing outside the main loop: a message
+        // box shown before it or after it would keep the process alive.
+        QCoreApplication::exit(0);
     });
     struct sigaction action {};
     action.sa_handler = OnSignal;

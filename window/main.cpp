@@ -7,6 +7,7 @@
 #include "window/Cbg_main.h"
 #include "window/DisplayCheck.h"
 #include "window/Header.h"
+#include "window/InstanceGuard.h"
 #include "window/Startup.h"
 
 #include <QApplication>
@@ -28,21 +29,23 @@ void CentreOnScreen(QWidget& Window) {
     }
 }
 
+// A start that ends before the game runs, after its message was shown.
+constexpr int StartFailedStatus = 1;
+
 int Run() {
     if (StartupFailed)
-        return 0;
+        return StartFailedStatus;
     QDir::setCurrent(QString::fromStdString(ExecutableFolder()));
     if (!DisplayIsUsable(DisplayColourBits()))
-        return 0;
+        return StartFailedStatus;
 
     TInstanceChannel channel(InstanceMutexName, InstanceMessage);
     // Held until the process ends.
     static TInstanceLock mutex(InstanceMutexName);
-    if (!mutex.Acquire() || !CheckDataFiles()) {
-        channel.Post();
+    if (ClaimTheOnlyCopy(mutex, channel, stderr) == TInstanceOutcome::OtherCopyTold)
         return 0;
-    }
-    channel.Listen();
+    if (!CheckDataFiles())
+        return StartFailedStatus;
     QCoreApplication::processEvents();
     // The application's title. Not set as the display name, which Qt would
     // append to every window's caption.
@@ -54,7 +57,7 @@ int Run() {
     auto form = std::make_unique<TFormCBG>();
     channel.OnMessage = [&form] { form->InstanceMessageReceived(); };
     if (StartupFailed)
-        return 0;
+        return StartFailedStatus;
     // The dialogs come right after the first frame (or after a second, if
     // the window is never painted): making them loads the system fonts,
     // which the board view does not need.
@@ -70,7 +73,8 @@ int Run() {
     QTimer::singleShot(1000, form.get(), makeDialogs);
     CentreOnScreen(*form);
     form->show();
-    const int result = QApplication::exec();
+    // A signal during the start ended the boxes shown so far; end here too.
+    const int result = TerminationRequested() ? 0 : QApplication::exec();
     // The roster is saved as the window goes.
     form.reset();
     return result;

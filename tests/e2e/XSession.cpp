@@ -144,7 +144,8 @@ void TInstall::Write(const QString& Sub, const QByteArray& Text) const {
     f.write(Text);
 }
 
-TGame::TGame(const TXSession& X, const TInstall& I, const QString& ScaleFactor) {
+TGame::TGame(const TXSession& X, const TInstall& I, const QString& ScaleFactor,
+             QProcess::ProcessChannelMode Channels) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", X.Display());
     env.insert("QT_QPA_PLATFORM", "xcb");
@@ -154,7 +155,7 @@ TGame::TGame(const TXSession& X, const TInstall& I, const QString& ScaleFactor) 
     if (!ScaleFactor.isEmpty())
         env.insert("QT_SCREEN_SCALE_FACTORS", ScaleFactor);
     Process.setProcessEnvironment(env);
-    Process.setProcessChannelMode(QProcess::ForwardedChannels);
+    Process.setProcessChannelMode(Channels);
     Process.start(I.Path("prog/cubango"), {});
     Process.waitForStarted(5000);
 }

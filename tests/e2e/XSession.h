@@ -69,9 +69,11 @@ struct TInstall {
 };
 
 // One run of the game from Install on X's display, killed if it is still
-// running at the end; ScaleFactor, if given, sets the screen's scale.
+// running at the end; ScaleFactor, if given, sets the screen's scale;
+// Channels SeparateChannels keeps its output for the test to read.
 struct TGame {
-    TGame(const TXSession& X, const TInstall& I, const QString& ScaleFactor = {});
+    TGame(const TXSession& X, const TInstall& I, const QString& ScaleFactor = {},
+          QProcess::ProcessChannelMode Channels = QProcess::ForwardedChannels);
     ~TGame();
     TGame(const TGame&) = delete;
     TGame& operator=(const TGame&) = delete;

@@ -1,9 +1,15 @@
 #include "platform/SingleInstance.h"
+#include "tests/support/ScratchNodes.h"
 #include "tests/window/TempHome.h"
+#include "window/InstanceGuard.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -93,12 +99,104 @@ TEST(InstanceChannel, NobodyListening) {
 
 TEST(InstanceChannel, SocketLeftByACrashIsReplaced) {
     TTempHome home;
-    home.Write("run/CBG32.socket", "stale");
+    ASSERT_TRUE(ScratchNodes::MakeSocketNode(home.Path("run/CBG32.socket")));
     TFirstCopy first;
     ASSERT_TRUE(first.Channel.Listen());
     TInstanceChannel later("CBG32", "Check for CBG instance");
     EXPECT_TRUE(later.Post());
     EXPECT_TRUE(WaitFor([&] { return first.Heard == 1; }));
+}
+
+// Only a socket is taken over: a file or folder of that name may be
+// someone's, and is left as it is.
+TEST(InstanceChannel, AnythingButASocketAtItsPathIsLeftAlone) {
+    for (const bool folder : {false, true}) {
+        SCOPED_TRACE(folder ? "folder" : "file");
+        TTempHome home;
+        if (folder)
+            QDir().mkpath(home.Path("run/CBG32.socket/inside"));
+        else
+            home.Write("run/CBG32.socket", "someone's notes");
+        TFirstCopy first;
+        EXPECT_FALSE(first.Channel.Listen());
+        EXPECT_EQ(first.Channel.Problem(), "something that is not a socket has its name");
+        if (folder) {
+            EXPECT_TRUE(QFileInfo(home.Path("run/CBG32.socket/inside")).isDir());
+        } else {
+            EXPECT_EQ(home.Read("run/CBG32.socket"), "someone's notes");
+        }
+    }
+}
+
+// The warnings a claim writes, read back from a scratch stream.
+struct TWarnings {
+    TWarnings() : File(std::tmpfile()) {}
+    ~TWarnings() { std::fclose(File); }
+    std::string Text() const {
+        std::rewind(File);
+        std::string text;
+        for (int c; (c = std::fgetc(File)) != EOF;)
+            text += char(c);
+        return text;
+    }
+    std::FILE* File;
+};
+
+// Every way the start can go: a failure of the guard itself never ends
+// the game, and is always said.
+TEST(InstanceGuard, RunsWithoutTheGuardWhenItCannotWorkAndSaysSo) {
+    constexpr int ShortWaitMs = 300;
+    const struct {
+        const char* Name;
+        std::function<void(const TTempHome&, TFirstCopy&, std::unique_ptr<TInstanceLock>&)> Setup;
+        TInstanceOutcome Outcome;
+        const char* Warning; // "" : none
+    } cases[] = {
+        {"first copy", [](auto&, auto&, auto&) {}, TInstanceOutcome::RunThisCopy, ""},
+        {"second copy, first answers",
+         [](auto&, TFirstCopy& first, std::unique_ptr<TInstanceLock>& holder) {
+             holder = std::make_unique<TInstanceLock>("CBG32");
+             ASSERT_TRUE(holder->Acquire());
+             ASSERT_TRUE(first.Channel.Listen());
+         },
+         TInstanceOutcome::OtherCopyTold, ""},
+        {"lock held, nobody answers",
+         [](auto&, auto&, std::unique_ptr<TInstanceLock>& holder) {
+             holder = std::make_unique<TInstanceLock>("CBG32");
+             ASSERT_TRUE(holder->Acquire());
+         },
+         TInstanceOutcome::RunThisCopy, "but does not answer on"},
+        {"lock cannot be made",
+         [](const TTempHome& home, auto&, auto&) {
+             QDir().mkpath(home.Path("run/CBG32.lock/inside"));
+         },
+         TInstanceOutcome::RunThisCopy, "cannot use the lock"},
+        {"socket path taken",
+         [](const TTempHome& home, auto&, auto&) { home.Write("run/CBG32.socket", "x"); },
+         TInstanceOutcome::RunThisCopy, "later copies will start windows of their own"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TTempHome home;
+        TFirstCopy first;
+        std::unique_ptr<TInstanceLock> holder;
+        c.Setup(home, first, holder);
+        TWarnings warnings;
+        TInstanceLock lock("CBG32");
+        TInstanceChannel channel("CBG32", "Check for CBG instance");
+        EXPECT_EQ(ClaimTheOnlyCopy(lock, channel, warnings.File, ShortWaitMs), c.Outcome);
+        const std::string text = warnings.Text();
+        if (*c.Warning) {
+            EXPECT_EQ(text.rfind("cubango: ", 0), 0u) << text;
+            EXPECT_NE(text.find(c.Warning), std::string::npos) << text;
+            EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+        } else {
+            EXPECT_EQ(text, "");
+        }
+        if (c.Outcome == TInstanceOutcome::OtherCopyTold) {
+            EXPECT_TRUE(WaitFor([&] { return first.Heard == 1; }));
+        }
+    }
 }
 
 } // namespace

@@ -22,6 +22,7 @@ TEST(TerminationSignals, EachEndsTheMessageLoopNormally) {
         QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
         guard.start(5000);
         EXPECT_EQ(QCoreApplication::exec(), 0);
+        EXPECT_TRUE(TerminationRequested());
     }
 }
 

@@ -1,0 +1,49 @@
+// The real program started into trouble: a signal while a message box holds
+// the start, and a single-instance guard that cannot work. Neither may leave
+// a process that never ends or one that ends without a word.
+
+#include "tests/e2e/XSession.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <csignal>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A folder where the roster should be: the start stops at a message box
+// naming it, before the main window exists.
+TEST(EndToEndHostileStart, ASignalWhileAMessageBoxIsUpEndsTheGame) {
+    for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(sig);
+        SKIP_WITHOUT_X("1024x768x24");
+        TInstall install;
+        ASSERT_TRUE(QDir().mkpath(install.Path("prog/players.dat")));
+        TGame game(x, install);
+        ASSERT_FALSE(x.WaitForWindow("Cubango", 15000).isEmpty()) << "no message box";
+        ::kill(pid_t(game.Process.processId()), sig);
+        ASSERT_TRUE(game.Process.waitForFinished(10000)) << "still running";
+        EXPECT_EQ(game.Process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(game.Process.exitCode(), 0);
+        EXPECT_TRUE(QFileInfo(install.Path("prog/players.dat")).isDir());
+    }
+}
+
+// A lock that can never be taken: the game runs anyway and says why on
+// stderr, in one line.
+TEST(EndToEndHostileStart, ABrokenInstanceLockStillGivesAGameAndAWarning) {
+    SKIP_WITHOUT_X("1024x768x24");
+    TInstall install;
+    ASSERT_TRUE(QDir().mkpath(install.Path("run/CBG32.lock/inside")));
+    TGame game(x, install, {}, QProcess::SeparateChannels);
+    ASSERT_FALSE(x.WaitForWindow("Cubango", 15000).isEmpty()) << "no window";
+    ::kill(pid_t(game.Process.processId()), SIGTERM);
+    ASSERT_TRUE(game.Process.waitForFinished(10000));
+    EXPECT_EQ(game.Process.exitCode(), 0);
+    const QString err = QString::fromLocal8Bit(game.Process.readAllStandardError());
+    EXPECT_TRUE(
+        err.contains("cubango: cannot use the lock \"" + install.Path("run/CBG32.lock") + "\""))
+        << err.toStdString();
+}
+
+} // namespace
