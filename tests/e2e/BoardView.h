@@ -34,6 +34,12 @@ struct TView {
                     n += !CellLooksAsIn(Other, X, Y, Q);
         return n;
     }
+    // The colour of a cell's tile near its top edge, above the picture and
+    // below the keyboard cursor's ring: the owner's colour whatever the
+    // picture, and another for an empty or highlighted cell.
+    QRgb TileColour(int X, int Y, int Q) const {
+        return Image.pixel(CellCentre(X, Y, Q) - QPoint(0, 13));
+    }
     // The line under the board where the result is written.
     bool ResultLineAsIn(const TView& Other) const {
         return SameAt(Other, QRect(192, 380, 400, 25));

@@ -3,6 +3,7 @@
 #include "tests/e2e/BoardView.h"
 #include "tests/e2e/XSession.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <algorithm>
 #include <array>
@@ -125,6 +126,88 @@ TEST(EndToEnd, PlayAGameToItsResultAndExit) {
     EXPECT_EQ(install.Read("prog/players.dat"), "Robo*3\r\nZoe\r\n");
     EXPECT_TRUE(install.Read("home/.config/Velworks/CBG.conf").contains("SplashScreen=1"))
         << install.Read("home/.config/Velworks/CBG.conf").constData();
+}
+
+// A game that cbgplay found drawn (replay --seed 193 with 64 times c2),
+// cell by cell as XYQ, slot 1 first.
+constexpr const char* DrawnGame[] = {
+    "214", "114", "411", "112", "113", "141", "441", "111", "421", "431", "121", "221", "222",
+    "423", "443", "223", "444", "442", "323", "424", "322", "122", "324", "321", "142", "232",
+    "343", "241", "243", "143", "333", "313", "332", "331", "231", "213", "311", "342", "134",
+    "144", "414", "412", "432", "212", "312", "233", "334", "434", "131", "244", "344", "314",
+    "133", "132", "124", "242", "341", "413", "433", "211", "123", "422", "224", "234"};
+
+TEST(EndToEnd, ADrawnGameBetweenTwoPeopleEndsWithEveryCellOwned) {
+    SKIP_WITHOUT_X("1024x768x24");
+    TInstall install;
+    install.Write("prog/players.dat", "Ann\r\nBob\r\n");
+    TGame game(x, install);
+    const std::optional<TWindow> w = OpenGame(x);
+    ASSERT_TRUE(w) << "no main window";
+
+    // Slot 2 starts with the computer; Bob, the name before it, takes it.
+    w->Click(QPoint(94, 259)); // cmdPlayer2
+    const QString players = x.WaitForWindow("Select Player #2", 5000);
+    ASSERT_FALSE(players.isEmpty()) << "the Players dialog did not open";
+    const QRect dialog = x.Geometry(players);
+    x.Click(dialog.x() + 120, dialog.y() + 30); // the name box
+    x.Key("Up");
+    x.Click(dialog.x() + 46, dialog.y() + 169); // cmdOK
+    ASSERT_TRUE(WaitFor(3000, [&] { return x.Windows("Select Player #2").isEmpty(); }));
+    x.Activate(w->Id);
+
+    const TView start = w->View();
+    w->Click(QPoint(95, 329)); // Start
+    for (const char* Move : DrawnGame) {
+        const int cx = Move[0] - '0', cy = Move[1] - '0', cq = Move[2] - '0';
+        const bool last = Move == DrawnGame[std::size(DrawnGame) - 1];
+        w->Click(CellCentre(cx, cy, cq));
+        // A person clicks on once the tile is there and has begun to flash;
+        // the last move ends the game and does not flash.
+        std::optional<TView> first;
+        const auto shown = WaitForView(*w, 3000, [&](const TView& v) {
+            if (v.CellLooksAsIn(start, cx, cy, cq))
+                return false;
+            if (!first)
+                first = v;
+            return last || !v.CellLooksAsIn(*first, cx, cy, cq);
+        });
+        ASSERT_TRUE(shown) << "move " << Move << " did not show and flash";
+    }
+    const auto over =
+        WaitForView(*w, 3000, [&](const TView& v) { return !v.ResultLineAsIn(start); });
+    ASSERT_TRUE(over) << "no result after the last move";
+
+    // Nothing flashes after a draw, so the board is watched for a span of
+    // several timer steps (400 ms each): in every view each player's cells
+    // all show that player's colour, and the two colours differ from each
+    // other and from an empty cell's.
+    constexpr int TimerMs = 400;
+    constexpr int WatchedSteps = 6;
+    const QRgb empty = start.TileColour(1, 1, 1);
+    QElapsedTimer watched;
+    watched.start();
+    for (int sample = 0; watched.elapsed() < WatchedSteps * TimerMs + TimerMs / 2; ++sample) {
+        const TView v = w->View();
+        QRgb colour[2] = {};
+        QString wrong;
+        for (size_t i = 0; i < std::size(DrawnGame) && wrong.isEmpty(); ++i) {
+            const char* Move = DrawnGame[i];
+            const QRgb c = v.TileColour(Move[0] - '0', Move[1] - '0', Move[2] - '0');
+            QRgb& own = colour[i % 2];
+            if (i < 2)
+                own = c;
+            if (c != own || c == empty || (i == 1 && c == colour[0]))
+                wrong = Move;
+        }
+        if (!wrong.isEmpty()) {
+            const QString file = QDir::current().absoluteFilePath("drawn-game-misdrawn.png");
+            v.Image.save(file);
+            FAIL() << "cell " << wrong.toStdString() << " is not shown as its owner's in view "
+                   << sample << " after the draw; saved as " << file.toStdString();
+        }
+    }
+    ASSERT_TRUE(game.CloseAsPlayer(x, w->Id));
 }
 
 TEST(EndToEnd, SecondCopyEndsWithoutAWindow) {
