@@ -68,11 +68,16 @@ gzip -dc "$root/usr/share/man/man6/cubango.6.gz" | grep -qF "/$program/cbg.rk8" 
 logged=$(gzip -dc "$root/usr/share/doc/cubango/changelog.gz" | dpkg-parsechangelog -l - -S Version)
 [ "$logged" = "$(field Version)" ] || fail "the changelog's latest entry is $logged, not $(field Version)"
 
-# A packaged program carries no debugging symbols, and the usual hardening.
-# Debian 12's C start files carry no control-flow (CET) marking, so no
-# program linked here can have it: that check is left out.
+# A packaged program carries no debugging symbols.
 file -b "$root/$program/cubango" | grep -q ', stripped' ||
   fail "the packaged program is not stripped: $(file -b "$root/$program/cubango")"
+if [ "${RELEASE_BUILD:-1}" != 1 ]; then
+  echo "not a release build: the hardening check and Debian's checker left out"
+  exit 0
+fi
+
+# The usual hardening. Debian 12's C start files carry no control-flow (CET)
+# marking, so no program linked here can have it: that check is left out.
 out=$(hardening-check --nocfprotection "$root/$program/cubango" 2>&1) || fail "hardening-check: $out"
 
 # Debian's package checker passes it. Any tag fails but an override, which
