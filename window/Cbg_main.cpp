@@ -8,6 +8,7 @@
 #include "controls/RK8FontMetrics.h"
 #include "controls/RK8Tile.h"
 #include "controls/VelButton.h"
+#include "game/Bitboard.h"
 #include "game/PlayerEntry.h"
 #include "game/Random.h"
 #include "imagelib/RK8Lib.h"
@@ -38,6 +39,7 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <cstdio>
 #include <stdexcept>
@@ -201,6 +203,13 @@ void TFormCBG::WireActions() {
     clicks(Actions->Start, ui->cmdStart);
     clicks(Actions->Rules, ui->cmdRules);
     connect(Actions->Quit, &QAction::triggered, this, &QWidget::close);
+    {
+        const QSignalBlocker quiet(Actions->ThreatLens);
+        Actions->ThreatLens->setChecked(ReadThreatLensSetting());
+        ThreatLens.SetOn(Actions->ThreatLens->isChecked());
+    }
+    connect(Actions->ThreatLens, &QAction::toggled, this,
+            [this](bool On) { RunEventHandler([this, On] { SetThreatLens(On); }); });
     ui->cmdExit->setToolTip(tr("End the game"));
 }
 
@@ -494,7 +503,35 @@ void TFormCBG::DrawTile(const TCellPoint& Pos, const TBoardCell& Cell) {
     TRect r;
     TileRect(Cell, r);
     FWork->DrawImage(TPoint{Pos.X + 1, Pos.Y + 1}, *FTiles, r);
+    DrawThreatMarks(Pos, Cell);
     DrawBoardCursor(Pos);
+}
+
+void TFormCBG::SetThreatLens(bool On) {
+    ThreatLens.SetOn(On);
+    WriteThreatLensSetting(On);
+    FlushDisplay();
+}
+
+void TFormCBG::DrawThreatMarks(const TCellPoint& Pos, const TBoardCell& Cell) {
+    TCellPos cell;
+    if (Cell.Owner != 0 || !CellAtPoint(Pos.X, Pos.Y, cell))
+        return;
+    const uint64_t bit = CellBit(FlatOfCell(cell));
+    for (uint8_t player = 1; player <= 2; ++player) {
+        if ((ThreatLens.Marked(player) & bit) == 0)
+            continue;
+        // A piece from the middle of the player's tile without a picture:
+        // their colour, as flat as the tile has it.
+        TRect plain;
+        TileRect(TBoardCell{player, 0}, plain);
+        constexpr int32_t Margin = (TileSize - TThreatLens::MarkSize) / 2;
+        const TRect from{plain.Left + Margin, plain.Top + Margin,
+                         plain.Left + Margin + TThreatLens::MarkSize,
+                         plain.Top + Margin + TThreatLens::MarkSize};
+        const TRect to = TThreatLens::MarkRect(Pos.X + 1, Pos.Y + 1, TileSize, player);
+        FWork->DrawImage(TPoint{to.Left, to.Top}, *FTiles, from);
+    }
 }
 
 void TFormCBG::DrawBoardCursor(const TCellPoint& Pos) {
@@ -525,6 +562,12 @@ void TFormCBG::RedrawBoard() {
 }
 
 void TFormCBG::FlushDisplay() {
+    // Every change of the board ends here, so the lens's marks follow it.
+    if (FWork && GameLibrary)
+        for (uint64_t changed = ThreatLens.Refresh(*this); changed != 0; changed &= changed - 1) {
+            const TCellPos c = CellOfFlat(__builtin_ctzll(changed));
+            RedrawCell(c.X, c.Y, c.Q);
+        }
     TDeviceContext* dc = ui->pbxMain->DC();
     if (!dc || !FWork)
         return;

@@ -16,6 +16,7 @@
 #include "window/ExpertWorker.h"
 #include "window/HintFlash.h"
 #include "window/Roster.h"
+#include "window/ThreatLens.h"
 
 #include <QWidget>
 #include <functional>
@@ -160,6 +161,12 @@ public:
 
     // Each tick of tmrGame: a timer step, only while this is the active window.
     void GameTimerTick();
+
+    // The threat lens: T or its menu item; the marks follow every change
+    // of the board as the display is flushed.
+    TThreatLens ThreatLens;
+    void SetThreatLens(bool On);
+    void DrawThreatMarks(const TCellPoint& Pos, const TBoardCell& Cell);
 
     // --- Guidance and keeping the game (Cbg_guide.cpp) ----------------------
     TStatusLine* Status = nullptr;

@@ -12,6 +12,8 @@ TGameActions::TGameActions(QWidget& Window)
           tr("Redo"), tr("Make the move taken back again"),
           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})),
       Hint(Add(tr("Hint"), tr("Show a good cell for the player to move"), QKeySequence(Qt::Key_H))),
+      ThreatLens(Add(tr("Threat lens"), tr("Mark every cell that completes a line of three"),
+                     QKeySequence(Qt::Key_T))),
       Rules(Add(tr("Rules"), tr("Show or hide the rules"), QKeySequence(Qt::Key_F1))),
       Players1(Add(tr("Player 1..."), tr("Choose the first player"),
                    QKeySequence(Qt::CTRL | Qt::Key_1))),
@@ -19,6 +21,7 @@ TGameActions::TGameActions(QWidget& Window)
                    QKeySequence(Qt::CTRL | Qt::Key_2))),
       About(Add(tr("About..."), tr("About the game"), QKeySequence(Qt::SHIFT | Qt::Key_F1))),
       Quit(Add(tr("Quit"), tr("Quit the game"), QKeySequence(Qt::CTRL | Qt::Key_Q))) {
+    ThreatLens->setCheckable(true);
     for (QAction* action : FAll)
         Window.addAction(action);
 }

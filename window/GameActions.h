@@ -26,6 +26,7 @@ public:
     QAction* const Undo;
     QAction* const Redo;
     QAction* const Hint;
+    QAction* const ThreatLens; // checkable
     QAction* const Rules;
     QAction* const Players1;
     QAction* const Players2;

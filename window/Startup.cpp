@@ -82,6 +82,26 @@ void WriteSplashSetting() {
     }
 }
 
+bool ReadThreatLensSetting() {
+    std::unique_ptr<TRegistry> local;
+    TRegistry& reg = Settings(local);
+    bool on = false;
+    if (reg.OpenKey(CbgKey, false)) {
+        reg.ReadBool("ThreatLens", on);
+        reg.CloseKey();
+    }
+    return on;
+}
+
+void WriteThreatLensSetting(bool On) {
+    std::unique_ptr<TRegistry> local;
+    TRegistry& reg = Settings(local);
+    if (reg.OpenKey(CbgKey, true)) {
+        reg.WriteBool("ThreatLens", On);
+        reg.CloseKey();
+    }
+}
+
 void LocateFolders() {
     std::unique_ptr<TRegistry> local;
     TRegistry& reg = Settings(local);

@@ -3,7 +3,8 @@
 // settings, the folders, the data-file check and the start-up screen flag.
 //
 // Settings keys (TRegistry): "Software\Velworks\CBG" with "Directory" (the
-// installation folder) and "SplashScreen" (0 or 1); "Software\Velworks" with
+// installation folder), "SplashScreen" (0 or 1) and "ThreatLens" (0 or 1,
+// whether the threat lens is on); "Software\Velworks" with
 // "DevHome" (a developer's folder; the game then runs from DevHome + "/CBG").
 
 #include <string>
@@ -27,6 +28,9 @@ void ReadSplashSetting();
 // Throws std::runtime_error when the installation folder does not exist.
 void LocateFolders();
 void WriteSplashSetting();
+// The threat lens's setting, off when it was never written.
+bool ReadThreatLensSetting();
+void WriteThreatLensSetting(bool On);
 // True when every needed data file is in ProgramFolder; shows an error box
 // naming the first one missing.
 bool CheckDataFiles();

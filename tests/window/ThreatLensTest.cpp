@@ -1,0 +1,100 @@
+// The threat lens in the window: T marks the cells that complete a line of
+// three in each player's colour, the marks follow the board, and the choice
+// is kept in the settings.
+
+#include "game/Bitboard.h"
+#include "surfaces/RK8ImageData.h"
+#include "tests/window/GameWindow.h"
+#include "window/GameActions.h"
+
+#include <QAction>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int32_t TileSize = 32;
+
+// Whether Player's mark shows on Cell: every pixel of its square is the
+// one from the middle of that player's plain tile.
+bool MarkShown(TFormCBG& F, const TCellPos& Cell, uint8_t Player) {
+    TCellPoint pos;
+    F.CellOrigin(Cell.X, Cell.Y, pos, Cell.Q);
+    const TRect to = TThreatLens::MarkRect(pos.X + 1, pos.Y + 1, TileSize, Player);
+    TRect plain;
+    F.TileRect(TBoardCell{Player, 0}, plain);
+    const int32_t margin = (TileSize - TThreatLens::MarkSize) / 2;
+    for (int y = 0; y < TThreatLens::MarkSize; ++y)
+        for (int x = 0; x < TThreatLens::MarkSize; ++x)
+            if (F.FWork->GetPixel(TPoint{to.Left + x, to.Top + y}) !=
+                F.FTiles->GetPixel(TPoint{plain.Left + margin + x, plain.Top + margin + y}))
+                return false;
+    return true;
+}
+
+// Two people: player 1 holds three of the row Y = 1, Q = 1 and player 2
+// three of the column X = 4, Q = 1, so both need cell 411.
+void PlayTwoThreats(TFormCBG& F) {
+    F.SetPlayerEntry(1, "Ann");
+    F.SetPlayerEntry(2, "Bob");
+    F.StartButtonClick();
+    for (const TCellPos& C : {TCellPos{1, 1, 1}, {4, 2, 1}, {2, 1, 1}, {4, 3, 1}, {3, 1, 1}})
+        F.HumanMove(C);
+}
+
+TEST(ThreatLens, TMarksTheCellsThatCompleteALineAndFollowsTheBoard) {
+    TGameWindow W;
+    // On the screen and active, so that the shortcut is live.
+    W->show();
+    W->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(W.Form.get()));
+    ASSERT_FALSE(W->Actions->ThreatLens->isChecked()); // off on a fresh start
+    PlayTwoThreats(*W);
+    const TCellPos Both{4, 1, 1};
+    const TCellPos Other{2, 2, 2};
+    EXPECT_FALSE(MarkShown(*W, Both, 1));
+
+    QTest::keyClick(W.Form.get(), Qt::Key_T);
+    ASSERT_TRUE(W->Actions->ThreatLens->isChecked());
+    EXPECT_TRUE(ReadThreatLensSetting());
+    EXPECT_TRUE(MarkShown(*W, Both, 1));
+    EXPECT_FALSE(MarkShown(*W, Both, 2));
+    EXPECT_FALSE(MarkShown(*W, Other, 1));
+
+    // Player 2's third tile of the column: both marks on the one cell.
+    W->HumanMove({4, 4, 1});
+    EXPECT_TRUE(MarkShown(*W, Both, 1));
+    EXPECT_TRUE(MarkShown(*W, Both, 2));
+
+    // The rules page shows no marks, and the game comes back with them.
+    W->RulesButtonClick(true);
+    EXPECT_FALSE(MarkShown(*W, Both, 1));
+    W->RulesButtonClick(false);
+    EXPECT_TRUE(MarkShown(*W, Both, 1));
+    EXPECT_TRUE(MarkShown(*W, Both, 2));
+
+    // Taken, the cell shows its tile and no mark.
+    W->HumanMove(Both);
+    EXPECT_FALSE(MarkShown(*W, Both, 1));
+    EXPECT_FALSE(MarkShown(*W, Both, 2));
+
+    W->StartButtonClick();
+    PlayTwoThreats(*W);
+    QTest::keyClick(W.Form.get(), Qt::Key_T);
+    EXPECT_FALSE(W->Actions->ThreatLens->isChecked());
+    EXPECT_FALSE(ReadThreatLensSetting());
+    EXPECT_FALSE(MarkShown(*W, Both, 1));
+}
+
+TEST(ThreatLens, TheNextStartRemembersItOn) {
+    TGameWindow W;
+    W->SetThreatLens(true);
+    W.Form.reset();
+    W.Form = std::make_unique<TFormCBG>();
+    W->SetActiveForTests(true);
+    EXPECT_TRUE(W->Actions->ThreatLens->isChecked());
+    PlayTwoThreats(*W);
+    EXPECT_TRUE(MarkShown(*W, {4, 1, 1}, 1));
+}
+
+} // namespace
