@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,6 +62,45 @@ std::string LastLine(const std::string& Text) {
     const size_t Start = Text.rfind('\n', End);
     return Text.substr(Start == std::string::npos ? 0 : Start + 1,
                        End - (Start == std::string::npos ? 0 : Start + 1) + 1);
+}
+
+// Output that cannot be written is one error line and status 2, never a
+// silent 0: a full device (a scratch copy made with mknod) and a closed stdout.
+TEST(Cbgplay, AnOutputThatCannotBeWrittenFailsWithOneLine) {
+    const std::string Dir = testing::TempDir() + "cbgplay_out_" + std::to_string(getpid());
+    ASSERT_EQ(mkdir(Dir.c_str(), 0700), 0);
+    const std::string Full = Dir + "/full";
+    const bool HaveFull = mknod(Full.c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0;
+    for (const std::string& Redirect : {std::string(" >") + Full, std::string(" >&-")}) {
+        SCOPED_TRACE(Redirect);
+        if (Redirect.find("full") != std::string::npos && !HaveFull) {
+            std::printf("[ SKIPPED  ] mknod is not permitted here\n");
+            continue;
+        }
+        for (const std::string& Args : {std::string("replay ") + DrawGame,
+                                        std::string("arena --p1 0 --p2 0 --games 2 --seed 1")}) {
+            const std::string ErrFile = Dir + "/err";
+            const int Raw = std::system(
+                (std::string(CBGPLAY_PATH) + " " + Args + Redirect + " 2>" + ErrFile).c_str());
+            ASSERT_TRUE(WIFEXITED(Raw));
+            EXPECT_EQ(WEXITSTATUS(Raw), 2) << Args;
+            std::ifstream Err(ErrFile);
+            std::stringstream S;
+            S << Err.rdbuf();
+            EXPECT_EQ(S.str(), "cbgplay: cannot write the output\n") << Args;
+        }
+    }
+    std::remove(Full.c_str());
+    std::remove((Dir + "/err").c_str());
+    rmdir(Dir.c_str());
+}
+
+// Many leading zeros are still the small number they spell.
+TEST(Cbgplay, NumbersWithLeadingZerosAreTheirValue) {
+    const TRun Padded = Cbgplay("replay --seed 00000000000000000000017 c4 c4 c3");
+    const TRun Plain = Cbgplay("replay --seed 17 c4 c4 c3");
+    EXPECT_EQ(Padded.Status, 0) << Padded.Err;
+    EXPECT_EQ(Padded.Out, Plain.Out);
 }
 
 TEST(Cbgplay, ReplayPrintsOneLinePerMove) {

@@ -296,6 +296,10 @@ TEST_F(Rk8tool, BadRecipesNameTheirLine) {
         {"image small small.png transparent",
          "expected: image NAME FILE.png [transparent INDEX] [form FORM]"},
         {"palette rgb.png", "rgb.png is not an 8-bit indexed PNG"},
+        {"image a\x01"
+         "b small.png",
+         "image name \"a?b\" holds the control character 0x01"},
+        {"image a\x7f small.png", "image name \"a?\" holds the control character 0x7f"},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Line3);
@@ -306,6 +310,52 @@ TEST_F(Rk8tool, BadRecipesNameTheirLine) {
         ExpectFailure(Run({"pack", QString::fromStdString(Recipe), Out}),
                       Recipe + ":3: " + C.Problem);
         EXPECT_FALSE(QFile::exists(Out));
+    }
+}
+
+// Two names the library cannot tell apart would leave one picture unreachable.
+TEST_F(Rk8tool, NamesAlikeIgnoringCaseAreRefusedAtTheSecond) {
+    WritePng(SmallPicture());
+    for (const char* Second : {"small", "SMALL", "Small"}) {
+        SCOPED_TRACE(Second);
+        WriteFile("r.txt", std::string("image small small.png\nimage ") + Second + " small.png\n");
+        const QString Out = QString::fromStdString(Path("out.rk8"));
+        ExpectFailure(Run({"pack", QString::fromStdString(Path("r.txt")), Out}),
+                      Path("r.txt") + ":2: image name \"" + Second +
+                          "\" is given twice (names are alike ignoring case)");
+        EXPECT_FALSE(QFile::exists(Out));
+    }
+}
+
+// An endless or runaway recipe stops with a message, not with all memory.
+TEST_F(Rk8tool, RecipesAreCappedInSizeLineLengthAndImageCount) {
+    using namespace ScratchNodes;
+    WritePng(SmallPicture());
+    std::string Many;
+    for (int I = 0; I <= 4096; ++I)
+        Many += "image p" + std::to_string(I) + " small.png\n";
+    WriteFile("many.txt", Many);
+    WriteFile("long.txt", "# " + std::string(1100, 'x') + "\n");
+    WriteFile("huge.txt", "#" + std::string(size_t(1) << 21, ' ') + "\n");
+    const bool HaveZero = MakeCharDevice(QString::fromStdString(Path("zero")), MemoryMajor, 5);
+    const struct {
+        const char* Recipe;
+        std::string Line;
+    } Cases[] = {
+        {"many.txt", Path("many.txt") + ":4097: more than 4096 images"},
+        {"long.txt", Path("long.txt") + ":1: line longer than 1024 characters"},
+        {"huge.txt", "recipe " + Path("huge.txt") + " is larger than 1048576 bytes"},
+        {"zero", "recipe " + Path("zero") + " is larger than 1048576 bytes"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Recipe);
+        if (std::string(C.Recipe) == "zero" && !HaveZero) {
+            std::printf("[ SKIPPED  ] mknod is not permitted here\n");
+            continue;
+        }
+        ExpectFailure(Run({"pack", QString::fromStdString(Path(C.Recipe)),
+                           QString::fromStdString(Path("out.rk8"))}),
+                      C.Line);
     }
 }
 

@@ -3,8 +3,9 @@
 #include "game/PlayerEntry.h"
 
 uint64_t ParseNumber(const std::string& Text, uint64_t Max, const std::string& What) {
+    // Leading zeros add nothing; the overflow check bounds the rest.
     uint64_t Value = 0;
-    bool Valid = !Text.empty() && Text.size() <= 20;
+    bool Valid = !Text.empty();
     for (char C : Text) {
         if (C < '0' || C > '9' || Value > (Max - uint64_t(C - '0')) / 10) {
             Valid = false;

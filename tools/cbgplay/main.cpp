@@ -4,6 +4,21 @@
 
 #include <iostream>
 
+namespace {
+
+// Output that did not reach its file (a full disk, a closed stdout) is a
+// failure like bad input, not a silent success.
+int CheckedOutput(int Status) {
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << "cbgplay: cannot write the output\n";
+        return 2;
+    }
+    return Status;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     const std::string Usage = "usage: cbgplay replay [--seed N] [--scores] [--candidates] "
                               "[--think MS | --nodes N] MOVE... "
@@ -15,9 +30,9 @@ int main(int argc, char** argv) {
         const std::string Command = argv[1];
         TArgs Args(std::vector<std::string>(argv + 2, argv + argc));
         if (Command == "replay")
-            return RunReplay(Args);
+            return CheckedOutput(RunReplay(Args));
         if (Command == "arena")
-            return RunArena(Args);
+            return CheckedOutput(RunArena(Args));
         throw TUsageError("unknown command '" + Command + "'; " + Usage);
     } catch (const TUsageError& E) {
         // What was played before the bad input stays on stdout, ahead of the error.

@@ -9,9 +9,15 @@
 //                                   8 ASCII characters, INDEX 0..255
 //
 // Paths are relative to the recipe's folder and contain no spaces. Every PNG
-// must be 8-bit indexed; its pixel indices are stored as they are.
+// must be 8-bit indexed; its pixel indices are stored as they are. Names are
+// printable ASCII, and no two may be alike ignoring case, since the library
+// finds pictures that way. A recipe holds at most MaxRecipeBytes bytes,
+// lines of at most MaxLineLength characters and MaxImages images, so an
+// endless or runaway input stops with a message instead of eating memory.
 
 #include "tools/rk8tool/Recipe.h"
+
+#include "imagelib/RK8ImageList.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,9 +25,16 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <set>
 #include <stdexcept>
+#include <string>
 
 namespace {
+
+// Far above any real recipe (the game's has under a hundred lines).
+constexpr qint64 MaxRecipeBytes = 1 << 20;
+constexpr qsizetype MaxLineLength = 1024;
+constexpr size_t MaxImages = 4096;
 
 class TRecipeReader {
 public:
@@ -33,18 +46,28 @@ public:
         QFile File(FPath);
         if (!File.open(QIODevice::ReadOnly))
             throw std::runtime_error("cannot read recipe " + FPath.toStdString());
-        QString Text = QString::fromUtf8(File.readAll());
+        const QByteArray Bytes = File.read(MaxRecipeBytes + 1);
+        if (File.error() != QFileDevice::NoError)
+            throw std::runtime_error("cannot read recipe " + FPath.toStdString());
+        if (Bytes.size() > MaxRecipeBytes)
+            throw std::runtime_error("recipe " + FPath.toStdString() + " is larger than " +
+                                     std::to_string(MaxRecipeBytes) + " bytes");
+        QString Text = QString::fromUtf8(Bytes);
         if (Text.startsWith(QChar(0xFEFF))) // byte order mark of some editors
             Text.remove(0, 1);
         const QStringList Lines = Text.split('\n');
         TRecipe Recipe;
         for (FLine = 1; FLine <= Lines.size(); ++FLine) {
+            if (Lines[FLine - 1].size() > MaxLineLength)
+                Fail(QString("line longer than %1 characters").arg(MaxLineLength));
             const QString Line = Lines[FLine - 1].trimmed();
             if (Line.isEmpty() || Line.startsWith('#'))
                 continue;
             const QStringList Words = Line.split(QRegularExpression("\\s+"));
             if (Words[0] == "palette")
                 ReadPalette(Words, Recipe);
+            else if (Words[0] == "image" && Recipe.Images.size() == MaxImages)
+                Fail(QString("more than %1 images").arg(MaxImages));
             else if (Words[0] == "image")
                 Recipe.Images.push_back(ReadImage(Words));
             else
@@ -67,7 +90,7 @@ private:
         Recipe.PalettePicture = ReadPng(Words[1]);
     }
 
-    TRecipeImage ReadImage(const QStringList& Words) const {
+    TRecipeImage ReadImage(const QStringList& Words) {
         if (Words.size() < 3 || Words.size() % 2 == 0)
             Fail("expected: image NAME FILE.png [transparent INDEX] [form FORM]");
         TRecipeImage Image;
@@ -76,8 +99,16 @@ private:
         if (Image.Name.size() > 8)
             Fail("image name \"" + Image.Name + "\" is longer than 8 characters");
         for (QChar C : Image.Name)
+            if (C.unicode() < 32 || C.unicode() == 127)
+                Fail(QString("image name \"%1\" holds the control character 0x%2")
+                         .arg(Printable(Image.Name))
+                         .arg(C.unicode(), 2, 16, QChar('0')));
+        for (QChar C : Image.Name)
             if (C.unicode() > 126)
                 Fail("image name \"" + Image.Name + "\" is not ASCII");
+        if (!FNames.insert(FoldImageName(Image.Name.toStdString())).second)
+            Fail("image name \"" + Image.Name +
+                 "\" is given twice (names are alike ignoring case)");
         // Options after the file, each at most once, in any order.
         for (qsizetype I = 3; I + 1 < Words.size(); I += 2) {
             const QString& Key = Words[I];
@@ -115,9 +146,18 @@ private:
         return Picture;
     }
 
+    // A name for a message: control characters shown as "?".
+    static QString Printable(QString Name) {
+        for (QChar& C : Name)
+            if (C.unicode() < 32 || C.unicode() == 127)
+                C = '?';
+        return Name;
+    }
+
     QString FPath;
     QDir FFolder;
     int FLine = 0;
+    std::set<std::string> FNames; // folded, as the library looks them up
 };
 
 } // namespace
