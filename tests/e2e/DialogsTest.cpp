@@ -105,4 +105,47 @@ TEST(EndToEndDialogs, ComputerInSlot1PlaysTheGameByItself) {
     EXPECT_TRUE(game.Quit());
 }
 
+// The Expert chosen on the strength bar as a player would: it answers a move
+// within the computer's usual pause, and the roster keeps its level.
+TEST(EndToEndDialogs, ExpertChosenOnTheStrengthBarAnswersInTheUsualPause) {
+    SKIP_WITHOUT_X();
+    TInstall install;
+    {
+        TGameWindow game(x, install);
+        ASSERT_FALSE(game.Main.isEmpty()) << "no main window";
+        const QString about = x.WaitForWindow("Cubango: About", 10000);
+        ASSERT_FALSE(about.isEmpty());
+        x.Activate(about);
+        x.Key("Return");
+        ASSERT_TRUE(Gone(x, "Cubango: About"));
+
+        ClickIn(x, game.Main, {94, 285}); // cmdPlayer2, "Computer" at level 2
+        const QString players = x.WaitForWindow("Select Player #2", 5000);
+        ASSERT_FALSE(players.isEmpty()) << "the Players dialog did not open";
+        x.Activate(players);
+        // Three steps of the bar's right arrow: from the middle past Hard to Expert.
+        const QRect bar(179, 79, 72, 17);
+        for (int step = 1; step <= 3; ++step) {
+            const QImage before = Look(x, players, bar);
+            ClickIn(x, players, {bar.right() - 6, bar.center().y()});
+            ASSERT_TRUE(Changes(x, players, bar, before)) << "the bar did not move, step " << step;
+        }
+        ClickIn(x, players, {46, 169}); // cmdOK
+        ASSERT_TRUE(Gone(x, "Select Player #2"));
+
+        const QRect view = x.Geometry(game.Main);
+        ClickIn(x, game.Main, {52, 328}); // cmdStart
+        const QImage start = x.Screenshot().copy(view);
+        ClickIn(x, game.Main, CellCentre(2, 2, 2));
+        // Our tile, the last move's flash and the five ticks of the pause:
+        // about four seconds, with room for a busy machine.
+        EXPECT_TRUE(WaitFor(12000, [&] {
+            return CellsChanged(start, x.Screenshot().copy(view)) >= 2;
+        })) << "the Expert did not answer";
+        ASSERT_TRUE(game.Quit());
+    }
+    EXPECT_TRUE(install.Read("prog/players.dat").contains("Computer*5"))
+        << install.Read("prog/players.dat").constData();
+}
+
 } // namespace
