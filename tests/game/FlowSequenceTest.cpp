@@ -17,6 +17,7 @@ namespace {
 
 constexpr uint32_t FirstSeed = 20261218;
 constexpr int Sequences = 120;
+constexpr int SequenceBlocks = 4;
 constexpr int EventsPerSequence = 1500;
 constexpr size_t TraceLength = 24;
 
@@ -248,8 +249,11 @@ private:
     }
 };
 
-TEST(FlowSequences, EveryRuleHoldsAfterEveryEvent) {
-    for (int S = 0; S < Sequences; ++S) {
+// The sequences in blocks, so that the test runner can run them side by side.
+class FlowSequences : public testing::TestWithParam<int> {};
+
+TEST_P(FlowSequences, EveryRuleHoldsAfterEveryEvent) {
+    for (int S = GetParam(); S < Sequences; S += SequenceBlocks) {
         const uint32_t Seed = FirstSeed + uint32_t(S);
         TSequence Sequence(Seed);
         for (int E = 0; E < EventsPerSequence; ++E) {
@@ -259,5 +263,7 @@ TEST(FlowSequences, EveryRuleHoldsAfterEveryEvent) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FlowSequences, testing::Range(0, SequenceBlocks));
 
 } // namespace
