@@ -125,6 +125,23 @@ struct TSource {
 // bytes of the block are left where they start.
 constexpr std::size_t WideSlack = 32 + 256 + 16;
 
+// The line-coded stream's literal spans are taken up to this many bytes at
+// a time, from a mask of escapes over a window of ScanWindow source bytes.
+constexpr uint32_t WideLiterals = 32;
+constexpr uint32_t ScanWindow = 64;
+
+// Bit I set where P[I] is either escape, for I below ScanWindow.
+inline uint64_t EscapeBits(const uint8_t* P, __m128i EscapeA, __m128i EscapeT) {
+    uint64_t bits = 0;
+    for (uint32_t i = 0; i < ScanWindow; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P + i));
+        const auto hits = static_cast<uint32_t>(_mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi8(v, EscapeA), _mm_cmpeq_epi8(v, EscapeT))));
+        bits |= uint64_t{hits} << i;
+    }
+    return bits;
+}
+
 inline void Store16(uint8_t* Target, __m128i Value) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(Target), Value);
 }
@@ -301,27 +318,37 @@ private:
         const uint8_t* const outLimit = static_cast<std::size_t>(blockEnd - lineEnd) >= WideSlack
                                             ? lineEnd
                                             : blockEnd - WideSlack + 1;
+        // Escapes are looked up in a mask of a 64-byte window, found anew
+        // only when the literals could run past it: a literal span's length
+        // is then a shift and a bit count, where a scan from each span's
+        // start would put a load, compares and a mask extraction between
+        // one item and the next.
+        const uint8_t* const scanLimit = end - ScanWindow;
+        const uint8_t* window = nullptr;
+        uint64_t escapes = 0;
         while (out < outLimit && p <= sourceLimit) {
             const uint32_t rest = static_cast<uint32_t>(lineEnd - out);
             // Literals up to the first escape, then that escape's item; see
             // the run stream for why the first byte is tested alone.
             uint32_t taken = 0;
             if (*p != a && *p != t) {
-                // 32 bytes at a time: most spans end within them.
+                if (!window || static_cast<uint32_t>(p - window) > ScanWindow - WideLiterals) {
+                    if (p > scanLimit)
+                        break;
+                    window = p;
+                    escapes = EscapeBits(p, escapeA, escapeT);
+                }
+                const auto at = static_cast<uint32_t>(p - window);
                 const __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
                 const __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
-                const auto h0 = static_cast<uint32_t>(_mm_movemask_epi8(
-                    _mm_or_si128(_mm_cmpeq_epi8(v0, escapeA), _mm_cmpeq_epi8(v0, escapeT))));
-                const auto h1 = static_cast<uint32_t>(_mm_movemask_epi8(
-                    _mm_or_si128(_mm_cmpeq_epi8(v1, escapeA), _mm_cmpeq_epi8(v1, escapeT))));
-                const uint64_t hits = h0 | (uint64_t{h1} << 16) | (uint64_t{1} << 32);
-                const auto literals = static_cast<uint32_t>(__builtin_ctzll(hits));
+                const auto literals = static_cast<uint32_t>(
+                    __builtin_ctzll((escapes >> at) | (uint64_t{1} << WideLiterals)));
                 Store16(out, v0);
                 Store16(out + 16, v1);
                 taken = literals < rest ? literals : rest;
                 p += taken;
                 out += taken;
-                if (literals >= 32 || taken == rest || end - p < 3)
+                if (literals >= WideLiterals || taken == rest || end - p < 3)
                     continue;
             }
             const uint32_t left = rest - taken;

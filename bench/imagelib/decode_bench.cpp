@@ -1,6 +1,11 @@
 // Loading a board-like picture in each stored form, against memcpy of the
-// same decoded bytes and against libpng reading the picture as an indexed
-// PNG. Prints the ratios after the usual table.
+// same decoded bytes, against libpng reading the picture as an indexed PNG,
+// and against a plain escape-byte run-length coding of the picture decoded
+// with memchr and memset. Prints the ratios after the usual table.
+//
+// glibc hands freed blocks above its trim threshold back to the system, and
+// every load here frees and allocates the same blocks again; main turns that
+// off so the figures are the decoders', not the page faults'.
 
 #include "imagelib/RK8Image.h"
 #include "imagelib/RK8Writer.h"
@@ -17,7 +22,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <malloc.h>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -206,6 +213,79 @@ void BM_Libpng(benchmark::State& State, size_t Index) {
     State.SetBytesProcessed(int64_t(State.iterations()) * TRK8Image::ImageBytes(W, H));
 }
 
+// The comparison decoder's coding: bytes other than the escape stand for
+// themselves; escape, count, value is a run of count (1 to 255) pixels. Runs
+// of four or more are coded, and every pixel equal to the escape, which is
+// the least used value.
+std::vector<uint8_t> EscapeRunCoded(const TRK8SourceImage& P, uint8_t& Escape) {
+    size_t Uses[256] = {};
+    for (uint8_t V : P.Pixels)
+        ++Uses[V];
+    Escape = 0;
+    for (int V = 1; V < 256; ++V)
+        if (Uses[V] < Uses[Escape])
+            Escape = uint8_t(V);
+    std::vector<uint8_t> Out;
+    const std::vector<uint8_t>& In = P.Pixels;
+    for (size_t I = 0; I < In.size();) {
+        size_t N = 1;
+        while (I + N < In.size() && In[I + N] == In[I] && N < 255)
+            ++N;
+        if (N >= 4 || In[I] == Escape) {
+            Out.insert(Out.end(), {Escape, uint8_t(N), In[I]});
+        } else {
+            Out.insert(Out.end(), In.begin() + ptrdiff_t(I), In.begin() + ptrdiff_t(I + N));
+        }
+        I += N;
+    }
+    return Out;
+}
+
+// The same work as a load: the coded bytes are read from a memory stream
+// into a new block, then decoded into another new block, with the bounds
+// checks a decoder of untrusted files needs.
+void BM_EscapeRuns(benchmark::State& State, size_t Index) {
+    uint8_t Escape = 0;
+    const std::vector<uint8_t> Coded = EscapeRunCoded(Picture(Index), Escape);
+    QByteArray Bytes(reinterpret_cast<const char*>(Coded.data()), qsizetype(Coded.size()));
+    QBuffer Stream(&Bytes);
+    Stream.open(QIODevice::ReadOnly);
+    const size_t Size = Picture(Index).Pixels.size();
+    for (auto _ : State) {
+        Stream.seek(0);
+        const auto In = std::make_unique_for_overwrite<uint8_t[]>(Coded.size());
+        if (Stream.read(reinterpret_cast<char*>(In.get()), qint64(Coded.size())) !=
+            qint64(Coded.size()))
+            throw std::runtime_error("short read");
+        const auto Out = std::make_unique_for_overwrite<uint8_t[]>(Size);
+        const uint8_t* P = In.get();
+        const uint8_t* const End = P + Coded.size();
+        uint8_t* O = Out.get();
+        uint8_t* const OutEnd = O + Size;
+        while (P < End) {
+            const auto* E = static_cast<const uint8_t*>(std::memchr(P, Escape, size_t(End - P)));
+            const size_t Literals = size_t((E ? E : End) - P);
+            if (Literals > size_t(OutEnd - O))
+                throw std::runtime_error("output overflow");
+            std::memcpy(O, P, Literals);
+            O += Literals;
+            if (!E)
+                break;
+            if (End - E < 3 || E[1] > OutEnd - O)
+                throw std::runtime_error("bad run");
+            std::memset(O, E[2], E[1]);
+            O += E[1];
+            P = E + 3;
+        }
+        if (O != OutEnd)
+            throw std::runtime_error("short output");
+        benchmark::DoNotOptimize(Out.get());
+        benchmark::ClobberMemory();
+    }
+    State.counters["stored_bytes"] = double(Coded.size());
+    State.SetBytesProcessed(int64_t(State.iterations()) * int64_t(Size));
+}
+
 const std::pair<const char*, TRK8Form> Forms[] = {{"ready", TRK8Form::efReady},
                                                   {"plain", TRK8Form::efPlain},
                                                   {"lines", TRK8Form::efLines},
@@ -217,6 +297,7 @@ void RegisterAll() {
     for (size_t Index = 0; Index < Pictures().size(); ++Index) {
         const std::string& Pic = Pictures()[Index].first;
         benchmark::RegisterBenchmark((Pic + "/libpng").c_str(), BM_Libpng, Index);
+        benchmark::RegisterBenchmark((Pic + "/escape-runs").c_str(), BM_EscapeRuns, Index);
         for (const auto& [Name, Form] : Forms)
             benchmark::RegisterBenchmark((Pic + "/" + Name).c_str(), BM_Load, Index, Form);
     }
@@ -239,21 +320,27 @@ public:
 } // namespace
 
 int main(int argc, char** argv) {
+    // Keep freed blocks in the heap between iterations (see the top).
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
     benchmark::Initialize(&argc, argv);
     RegisterAll();
     TRatioReporter Reporter;
     benchmark::RunSpecifiedBenchmarks(&Reporter);
     const auto& T = Reporter.Times;
+    std::printf("\nFreed blocks stay in the heap between iterations (no trimming).\n");
     for (const auto& [Pic, Image] : Pictures()) {
         const std::string Png = Pic + "/libpng";
-        if (!T.count("memcpy") || !T.count(Png))
+        const std::string Runs = Pic + "/escape-runs";
+        if (!T.count("memcpy") || !T.count(Png) || !T.count(Runs))
             continue;
-        std::printf("\n%-14s %14s %14s\n", Pic.c_str(), "x libpng speed", "x memcpy speed");
+        std::printf("\n%-14s %14s %14s %18s\n", Pic.c_str(), "x libpng speed", "x memcpy speed",
+                    "x escape-runs speed");
         for (const auto& [Name, Form] : Forms) {
             const auto It = T.find(Pic + "/" + Name);
             if (It != T.end())
-                std::printf("%-14s %14.2f %14.3f\n", Name, T.at(Png) / It->second,
-                            T.at("memcpy") / It->second);
+                std::printf("%-14s %14.2f %14.3f %18.2f\n", Name, T.at(Png) / It->second,
+                            T.at("memcpy") / It->second, T.at(Runs) / It->second);
         }
     }
     benchmark::Shutdown();
