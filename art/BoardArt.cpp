@@ -20,14 +20,44 @@ struct FaceColours {
 
 FaceColours ColoursOf(int owner) {
     switch (owner) {
+    // The owners differ in lightness as well as hue, so that the board reads
+    // the same in greyscale: a light amber against a deep blue.
     case Player1:
-        return {theme::OrangeLight, theme::Orange, {255, 214, 160}, theme::OrangeDark};
+        return {{255, 222, 150}, {252, 176, 72}, {255, 236, 196}, theme::OrangeDark};
     case Player2:
-        return {theme::BlueLight, theme::Blue, {176, 210, 255}, theme::BlueDark};
+        return {{62, 108, 196}, {22, 50, 138}, {150, 186, 240}, {10, 26, 80}};
     case Highlight:
         return {{255, 255, 200}, theme::Flash, {255, 255, 255}, theme::FlashEdge};
     default:
         return {{246, 238, 218}, theme::Ivory, {255, 252, 240}, theme::IvoryDark};
+    }
+}
+
+// Each owner's own shape behind the picture, so that the two are told
+// apart without colour: player 1's tiles carry a dot in each corner, player
+// 2's a hatching of diagonal stripes.
+void DrawOwnerMark(QPainter& p, const QRectF& face, int owner) {
+    if (owner == Player1) {
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(theme::OrangeDark);
+        const double in = 4.5, radius = 2.1;
+        for (const QPointF c :
+             {face.topLeft() + QPointF(in, in), face.topRight() + QPointF(-in, in),
+              face.bottomLeft() + QPointF(in, -in), face.bottomRight() + QPointF(-in, -in)})
+            p.drawEllipse(c, radius, radius);
+        p.restore();
+    } else if (owner == Player2) {
+        p.save();
+        QPainterPath inside;
+        inside.addRoundedRect(face.adjusted(1, 1, -1, -1), 3.5, 3.5);
+        p.setClipPath(inside);
+        p.setPen(QPen(QColor(120, 160, 230), 1.4));
+        constexpr double Pitch = 5;
+        for (double d = -face.height(); d < face.width(); d += Pitch)
+            p.drawLine(QPointF(face.left() + d, face.bottom()),
+                       QPointF(face.left() + d + face.height(), face.top()));
+        p.restore();
     }
 }
 
@@ -49,6 +79,7 @@ void DrawTileFace(QPainter& p, const QRect& r, int owner) {
     p.setPen(QPen(c.edgeLight, 1));
     p.setBrush(Qt::NoBrush);
     p.drawLine(QPointF(r.left() + 4, r.top() + 1.5), QPointF(r.right() - 3, r.top() + 1.5));
+    DrawOwnerMark(p, face, owner);
     if (owner == Highlight) {
         // Rays and a thick border: the flashing cells must catch the eye at once.
         p.save();

@@ -13,9 +13,11 @@
 #include <QFile>
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -176,6 +178,109 @@ TEST_F(ArtLibrary, TurnIndicatorsShowTheirSlotColour) {
     EXPECT_GT(warmth("p1turn"), 0);
     EXPECT_LT(warmth("p2turn"), 0);
     EXPECT_GT(warmth("p1turn"), warmth("p1turnx")) << "the lit indicator is brighter";
+}
+
+// --- The owners' tiles without colour --------------------------------------------
+
+// A tile of tileset2 (owner column, picture row) as linear-ish sRGB triples.
+struct TileColours {
+    std::vector<std::array<double, 3>> Pixels;
+    static TileColours Of(TRK8Library& lib, Picture& tiles, int owner, int row) {
+        TileColours t;
+        const auto& palette = *lib.Palette();
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const auto& c = palette[tiles.At(owner * 32 + x, row * 32 + y)];
+                t.Pixels.push_back({double(c.Red), double(c.Green), double(c.Blue)});
+            }
+        return t;
+    }
+    static double Luma(const std::array<double, 3>& c) {
+        return 0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2];
+    }
+    double MeanLuma() const {
+        double sum = 0;
+        for (const auto& c : Pixels)
+            sum += Luma(c);
+        return sum / double(Pixels.size());
+    }
+    // The mean colour as a person with a colour-vision deficiency sees it
+    // (Machado, Oliveira and Fernandes' matrices at full severity).
+    std::array<double, 3> MeanSeenThrough(const double (&m)[3][3]) const {
+        std::array<double, 3> mean{};
+        for (const auto& c : Pixels)
+            for (int i = 0; i < 3; ++i)
+                mean[size_t(i)] +=
+                    (m[i][0] * c[0] + m[i][1] * c[1] + m[i][2] * c[2]) / double(Pixels.size());
+        return mean;
+    }
+};
+
+constexpr double Protanopia[3][3] = {{0.152286, 1.052583, -0.204868},
+                                     {0.114503, 0.786281, 0.099216},
+                                     {-0.003882, -0.048116, 1.051998}};
+constexpr double Deuteranopia[3][3] = {{0.367322, 0.860646, -0.227968},
+                                       {0.280085, 0.672501, 0.047413},
+                                       {-0.011820, 0.042940, 0.968881}};
+constexpr double Tritanopia[3][3] = {{1.255528, -0.076749, -0.178779},
+                                     {-0.078411, 0.930809, 0.147602},
+                                     {0.004733, 0.691367, 0.303900}};
+constexpr double FullVision[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+
+// In greyscale the two owners' tiles, and the empty one, stay clearly apart for
+// every picture; so do the owners for each kind of colour blindness.
+TEST_F(ArtLibrary, OwnersTilesDifferInLightnessAndForEveryColourVision) {
+    Picture tiles(*lib_, "tileset2");
+    constexpr double MinLumaGap = 40;   // of 255, between the owners
+    constexpr double MinEmptyGap = 15;  // between the empty tile and player 1's
+    constexpr double MinColourGap = 60; // Euclidean, of the mean colours
+    for (int row = 0; row <= 16; ++row) {
+        SCOPED_TRACE(testing::Message() << "row " << row);
+        const TileColours empty = TileColours::Of(*lib_, tiles, 0, row);
+        const TileColours one = TileColours::Of(*lib_, tiles, 1, row);
+        const TileColours two = TileColours::Of(*lib_, tiles, 2, row);
+        EXPECT_GE(std::abs(one.MeanLuma() - two.MeanLuma()), MinLumaGap);
+        EXPECT_GE(std::abs(empty.MeanLuma() - one.MeanLuma()), MinEmptyGap);
+        EXPECT_GE(std::abs(empty.MeanLuma() - two.MeanLuma()), MinLumaGap);
+        for (const auto* vision : {&FullVision, &Protanopia, &Deuteranopia, &Tritanopia}) {
+            const auto a = one.MeanSeenThrough(*vision);
+            const auto b = two.MeanSeenThrough(*vision);
+            const double gap = std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
+            EXPECT_GE(gap, MinColourGap) << "vision " << (vision - &FullVision);
+        }
+    }
+}
+
+// Beyond lightness the owners' tiles carry marks of different shape: with each
+// tile's lightness pattern scaled to the same mean and spread, the picture-less
+// tiles of the two owners hardly correlate.
+TEST_F(ArtLibrary, OwnersTilesCarryMarksOfTheirOwnShape) {
+    Picture tiles(*lib_, "tileset2");
+    auto pattern = [&](int owner) {
+        const TileColours t = TileColours::Of(*lib_, tiles, owner, 16);
+        std::vector<double> luma;
+        // The face inside its rim.
+        for (int y = 3; y < 29; ++y)
+            for (int x = 3; x < 29; ++x)
+                luma.push_back(TileColours::Luma(t.Pixels[size_t(y * 32 + x)]));
+        double mean = 0, spread = 0;
+        for (double l : luma)
+            mean += l / double(luma.size());
+        for (double l : luma)
+            spread += (l - mean) * (l - mean) / double(luma.size());
+        spread = std::sqrt(spread);
+        for (double& l : luma)
+            l = spread > 0 ? (l - mean) / spread : 0;
+        return std::make_pair(luma, spread);
+    };
+    const auto [one, spreadOne] = pattern(1);
+    const auto [two, spreadTwo] = pattern(2);
+    EXPECT_GT(spreadOne, 4) << "player 1's tile shows no mark";
+    EXPECT_GT(spreadTwo, 4) << "player 2's tile shows no mark";
+    double correlation = 0;
+    for (size_t i = 0; i < one.size(); ++i)
+        correlation += one[i] * two[i] / double(one.size());
+    EXPECT_LT(std::abs(correlation), 0.5);
 }
 
 // Sixteen different pictures, and a picture-less cell unlike all of them, in every
