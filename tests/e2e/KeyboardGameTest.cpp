@@ -52,16 +52,16 @@ std::vector<TGridCell> ReadingOrder() {
 
 class KeyboardGame : public testing::Test {
 protected:
-    // Starts the game, closes the start-up About box with Return and waits
-    // for the main window's first frame.
-    bool Open(const TXSession& X) {
+    // Starts the game, closes the start-up About box with the key given and
+    // waits for the main window's first frame.
+    bool Open(const TXSession& X, const QString& CloseAbout = "Return") {
         Main = X.WaitForWindow("Cubango", 15000);
         if (Main.isEmpty())
             return false;
         const QString about = X.WaitForWindow("Cubango: About", 5000);
         if (!about.isEmpty()) {
             X.Activate(about);
-            X.Key("Return");
+            X.Key(CloseAbout);
             if (!WaitFor(3000, [&] { return X.Windows("Cubango: About").isEmpty(); }))
                 return false;
         }
@@ -152,7 +152,7 @@ TEST_F(KeyboardGame, AWholeGameAgainstTheComputer) {
     TInstall install;
     install.Write("prog/players.dat", "Zoe\r\nRobo*3\r\n");
     TGame game(x, install);
-    ASSERT_TRUE(Open(x)) << "no main window";
+    ASSERT_TRUE(Open(x, "Escape")) << "no main window, or Escape left the About box";
     PlayToTheEnd(x, false);
     ASSERT_TRUE(QuitWithKeys(x, game, Main));
     EXPECT_EQ(install.Read("prog/players.dat"), "Robo*3\r\nZoe\r\n") << "the roster was saved";
@@ -167,9 +167,20 @@ TEST_F(KeyboardGame, AWholeGameBetweenTwoPeople) {
     // player 1 and the exchange button; Exit is off until a game runs),
     // open the Players dialog with Space, step up from "Computer" to the new
     // player's entry, take it with Return and name the person.
-    const QRect panel2(19 + 3, 229 + 33, 144, 25);
+    // The name lines, inside the focus mark that the panels show.
+    const QRect panel1(19 + 8, 157 + 35, 134, 20);
+    const QRect panel2(19 + 8, 229 + 35, 134, 20);
     const TView before = View(x);
-    Keys(x, {"Tab", "Tab", "Tab", "Tab", "Tab", "space"});
+    // Escape leaves the Players dialog without a change.
+    Keys(x, {"Tab", "Tab", "Tab", "space"});
+    ASSERT_FALSE(x.WaitForWindow("Select Player #1", 5000).isEmpty())
+        << "Space on player 1's panel opened no dialog";
+    x.Key("Up");
+    x.Key("Escape");
+    ASSERT_TRUE(WaitFor(3000, [&] { return x.Windows("Select Player #1").isEmpty(); }))
+        << "Escape did not close the dialog";
+    EXPECT_TRUE(View(x).SameAt(before, panel1)) << "Escape changed player 1";
+    Keys(x, {"Tab", "Tab", "space"});
     const QString players = x.WaitForWindow("Select Player #2", 5000);
     ASSERT_FALSE(players.isEmpty()) << "Space on player 2's panel opened no dialog";
     x.Key("Up");
