@@ -7,11 +7,14 @@
 #include "dialogs/ScreenCentre.h"
 #include "game/CbgGame.h"
 #include "game/PlayerEntry.h"
+#include "platform/MessageBox.h"
+#include "window/Records.h"
 #include "window/Roster.h"
 #include "window/Windows1252.h"
 
 #include "ui_DlgPlayers.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -62,6 +65,9 @@ TDlgPlayers::TDlgPlayers(TCbgGame& MainWindow, TRoster& Roster, QWidget* Parent)
     : QDialog(Parent), ui(std::make_unique<Ui::DlgPlayers>()), FMainWindow(MainWindow),
       FRoster(Roster) {
     ui->setupUi(this);
+    lblRecord = new QLabel(this);
+    lblRecord->setObjectName("lblRecord");
+    lblRecord->setGeometry(24, 63, 180, 13);
     setFont(DialogFont(TFontFamily::ffSans, 11));
     setFixedSize(302, 192);
     ui->cbxName->setValidator(new TNameValidator(this));
@@ -161,6 +167,9 @@ void TDlgPlayers::FormShow() {
     };
     std::vector<TRow> rows;
     rows.reserve(size_t(FRoster.Count()));
+    FOpenedEntries.clear();
+    for (int i = 0; i < FRoster.Count(); ++i)
+        FOpenedEntries.push_back(FRoster.Strings(i));
     for (int i = 0; i < FRoster.Count(); ++i) {
         const QString name = FromWindows1252(EntryDisplayName(FRoster.Strings(i)));
         rows.push_back({name, ToWindows1252(name), i});
@@ -226,6 +235,47 @@ void TDlgPlayers::UpdateControls() {
     ui->scrLevel->setVisible(info.IsComputer);
     ui->scrLevel->setValue(PositionOf(info.Level));
     FBuiltInSelected = info.IsBuiltIn;
+    const int index = ui->cbxName->currentIndex();
+    lblRecord->setVisible(FRecords && index >= 0);
+    if (FRecords && index >= 0)
+        lblRecord->setText(QString::fromStdString(
+            TRecords::Summary(FRecords->Records.Total(OriginalName(index)))));
+}
+
+std::string TDlgPlayers::OriginalName(int Index) const {
+    const int at = ui->cbxName->itemData(Index, RosterIndexRole).toInt();
+    if (at < 0 || at >= static_cast<int>(FOpenedEntries.size()))
+        return {};
+    return EntryDisplayName(FOpenedEntries[static_cast<size_t>(at)]);
+}
+
+void TDlgPlayers::CarryRecords() {
+    if (!FRecords)
+        return;
+    std::vector<bool> kept(FOpenedEntries.size(), false);
+    std::vector<std::pair<std::string, std::string>> renames;
+    for (int i = 0; i < ui->cbxName->count(); ++i) {
+        const int at = ui->cbxName->itemData(i, RosterIndexRole).toInt();
+        if (at < 0 || at >= static_cast<int>(kept.size()))
+            continue;
+        kept[static_cast<size_t>(at)] = true;
+        const std::string now = ToWindows1252(ui->cbxName->itemText(i));
+        const std::string was = OriginalName(i);
+        if (now != was)
+            renames.emplace_back(was, now);
+    }
+    for (size_t at = 0; at < kept.size(); ++at)
+        if (!kept[at])
+            FRecords->Records.Remove(EntryDisplayName(FOpenedEntries[at]));
+    for (const auto& [was, now] : renames)
+        FRecords->Records.Rename(was, now);
+    if (renames.empty() && std::all_of(kept.begin(), kept.end(), [](bool k) { return k; }))
+        return;
+    try {
+        FRecords->Save();
+    } catch (const std::exception& e) {
+        ShowMessageBox(TMessageKind::mkError, e.what());
+    }
 }
 
 void TDlgPlayers::CommitName() {
@@ -265,6 +315,11 @@ void TDlgPlayers::cmdNewClick() {
 void TDlgPlayers::cmdDeleteClick() {
     int index = ui->cbxName->currentIndex();
     if (index >= 0) {
+        const QString question = tr("Delete %1 from the players, with the record of their games?")
+                                     .arg(ui->cbxName->itemText(index));
+        if (ShowMessageBox(TMessageKind::mkYesNoWarning, question.toStdString()) !=
+            TMessageAnswer::maYes)
+            return;
         ui->cbxName->removeItem(index);
         if (index >= ui->cbxName->count())
             --index;
@@ -297,6 +352,7 @@ void TDlgPlayers::cmdOKClick() {
         entry += "*" + std::to_string(LevelAt(ui->scrLevel->value()));
     FMainWindow.SetPlayerEntry(FTag, entry);
 
+    CarryRecords();
     FRoster.Clear();
     for (int i = 0; i < ui->cbxName->count(); ++i) {
         const TPlayerInfo info = Info(i);

@@ -15,8 +15,12 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
+class QLabel;
 class TCbgGame;
+class TRecordsFile;
 class TRoster;
 
 namespace Ui {
@@ -36,6 +40,10 @@ public:
         SetTag(Slot);
         exec();
     }
+
+    // The players' records: the selected player's is shown, a rename
+    // carries it and a deletion (asked first) drops it. Null: none shown.
+    void SetRecords(TRecordsFile* Records) { FRecords = Records; }
 
     // The slot, 1 or 2, that the next showing is for.
     void SetTag(uint8_t Slot) { FTag = Slot; }
@@ -79,7 +87,17 @@ private:
     void SetSelectedInfo(const TPlayerInfo& Info);
     void FocusName();
 
+    // The roster's name of the selected item as it was when the dialog
+    // opened; empty for a name added in the dialog.
+    std::string OriginalName(int Index) const;
+    // The renames and deletions of this showing, into the records.
+    void CarryRecords();
+
     std::unique_ptr<Ui::DlgPlayers> ui;
+    QLabel* lblRecord = nullptr;
+    TRecordsFile* FRecords = nullptr;
+    // The roster's entries as the dialog opened, by roster index.
+    std::vector<std::string> FOpenedEntries;
     TCbgGame& FMainWindow;
     TRoster& FRoster;
     uint8_t FTag = 1;

@@ -6,6 +6,8 @@
 #include "game/CbgGame.h"
 #include "game/PlayerEntry.h"
 #include "platform/MessageBox.h"
+#include "tests/window/BoxRecorder.h"
+#include "window/Records.h"
 #include "window/Roster.h"
 #include "window/Windows1252.h"
 
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -266,6 +269,7 @@ void PrintTo(const TDeleteCase& Case, std::ostream* Out) {
 class DeleteTest : public PlayersDialogTest, public testing::WithParamInterface<TDeleteCase> {};
 
 TEST_P(DeleteTest, SelectsTheNextItemOrTheOneBeforeTheLast) {
+    const TBoxRecorder Boxes(TMessageAnswer::maYes);
     SetUpRoster({"Amy", "Zed"});
     Open(1);
     Choose(GetParam().Chosen);
@@ -283,6 +287,85 @@ INSTANTIATE_TEST_SUITE_P(Cases, DeleteTest,
                          testing::Values(TDeleteCase{"Zed", "Human"},
                                          TDeleteCase{"Amy", "Computer"}),
                          [](const auto& Info) { return std::string(Info.param.Chosen); });
+
+// The dialog with records: Amy beat Zed twice and drew once, Zed also
+// played Human once and won.
+class RecordsInDialogTest : public PlayersDialogTest {
+protected:
+    void SetUp() override {
+        Records.Load(Dir.filePath("records.dat").toStdString());
+        for (uint8_t winner : {1, 1, 0})
+            Records.Records.GameEnded("Amy", "Zed", winner);
+        Records.Records.GameEnded("Zed", "Human", 1);
+        Dialog.SetRecords(&Records);
+        SetUpRoster({"Amy", "Zed*1"});
+    }
+    QTemporaryDir Dir;
+    TRecordsFile Records;
+};
+
+TEST_F(RecordsInDialogTest, ShowsTheSelectedPlayersRecord) {
+    Open(1);
+    const struct {
+        const char* Name;
+        const char* Record;
+    } Cases[] = {
+        {"Amy", "2 won, 1 drawn, 0 lost"},
+        {"Zed", "1 won, 1 drawn, 2 lost"},
+        {"Human", "0 won, 0 drawn, 1 lost"},
+        {"Computer", "0 won, 0 drawn, 0 lost"},
+    };
+    for (const auto& C : Cases) {
+        Choose(C.Name);
+        EXPECT_TRUE(Label("lblRecord")->isVisibleTo(&Dialog)) << C.Name;
+        EXPECT_EQ(Label("lblRecord")->text(), C.Record) << C.Name;
+    }
+}
+
+TEST_F(RecordsInDialogTest, RenamingCarriesTheRecordAndOnlyOKKeepsIt) {
+    Open(1);
+    Choose("Zed");
+    Type("Zora");
+    LeaveName();
+    Button("cmdCancel")->click();
+    EXPECT_EQ(Records.Records.Total("Zed").Lost, 2u);
+
+    Open(1);
+    Choose("Zed");
+    Type("Zora");
+    LeaveName();
+    Button("cmdOK")->click();
+    EXPECT_EQ(Records.Records.Total("Zed"), TTally{});
+    EXPECT_EQ(Records.Records.Total("Zora"), (TTally{1, 1, 2, 0}));
+    EXPECT_EQ(Records.Records.Against("Amy", "Zora"), (TTally{2, 1, 0, 0}));
+    // Saved at once, beside the roster.
+    TRecordsFile Again;
+    Again.Load(Dir.filePath("records.dat").toStdString());
+    EXPECT_EQ(Again.Records.Total("Zora"), (TTally{1, 1, 2, 0}));
+}
+
+TEST_F(RecordsInDialogTest, DeletingAsksFirstAndNoKeepsThePlayer) {
+    {
+        const TBoxRecorder Boxes(TMessageAnswer::maNo);
+        Open(1);
+        Choose("Amy");
+        Button("cmdDelete")->click();
+        ASSERT_EQ(Boxes.Kinds, std::vector<TMessageKind>{TMessageKind::mkYesNoWarning});
+        EXPECT_EQ(Boxes.Texts[0], "Delete Amy from the players, with the record of their games?");
+        EXPECT_TRUE(Items().contains("Amy"));
+        Button("cmdOK")->click();
+        EXPECT_EQ(Records.Records.Total("Amy").Won, 2u);
+    }
+    const TBoxRecorder Boxes(TMessageAnswer::maYes);
+    Open(1);
+    Choose("Amy");
+    Button("cmdDelete")->click();
+    EXPECT_FALSE(Items().contains("Amy"));
+    Button("cmdOK")->click();
+    EXPECT_EQ(Records.Records.Total("Amy"), TTally{});
+    // Zed keeps the games he lost to Amy.
+    EXPECT_EQ(Records.Records.Against("Zed", "Amy"), (TTally{0, 1, 2, 0}));
+}
 
 struct TLevelCase {
     const char* Title;
