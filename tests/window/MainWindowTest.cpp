@@ -6,6 +6,7 @@
 #include "platform/Palette.h"
 #include "surfaces/RK8ImageData.h"
 #include "surfaces/VelStd.h"
+#include "tests/window/CellLooks.h"
 #include "tests/window/GameWindow.h"
 #include "ui_FormCBG.h"
 #include "window/PaintBox.h"
@@ -21,34 +22,6 @@
 namespace {
 
 // --- Helpers -------------------------------------------------------------------
-
-// How many visible pixels of the tile of Owner differ from what the cell
-// shows on the working surface (transparent tile pixels show the frame).
-int TileMismatches(TFormCBG& F, const TCellPos& C, uint8_t Owner) {
-    TCellPoint pos;
-    F.CellOrigin(C.X, C.Y, pos, C.Q);
-    TRect r;
-    F.TileRect(TBoardCell{Owner, F.FBoard[C.X][C.Y][C.Q].Picture}, r);
-    const int32_t key = F.FTiles->TransparentKey();
-    int mismatches = 0;
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) {
-            const uint8_t tile = F.FTiles->GetPixel(TPoint{r.Left + x, r.Top + y});
-            if (tile != key && F.FWork->GetPixel(TPoint{pos.X + 1 + x, pos.Y + 1 + y}) != tile)
-                ++mismatches;
-        }
-    return mismatches;
-}
-
-void ExpectCellShows(TFormCBG& F, const TCellPos& C, uint8_t Owner) {
-    SCOPED_TRACE(testing::Message() << "cell " << int(C.X) << int(C.Y) << int(C.Q));
-    for (uint8_t look = 0; look <= 3; ++look) {
-        if (look == Owner)
-            EXPECT_EQ(TileMismatches(F, C, look), 0) << "look " << int(look);
-        else
-            EXPECT_GT(TileMismatches(F, C, look), 0) << "look " << int(look);
-    }
-}
 
 // A board position as text rows: two rows per block row (quadrants 1 2,
 // then 3 4), blocks separated by a space; "." empty, "1" and "2" owners.

@@ -1,0 +1,290 @@
+// The window's guidance and keeping of the game: the status line through a
+// game, notes on refused moves, the commands' enabled states and the
+// right-click menu, the hint, the records of finished games and a game
+// surviving the window's close.
+
+#include "controls/RK8Font.h"
+#include "tests/window/CellLooks.h"
+#include "tests/window/GameWindow.h"
+#include "ui_FormCBG.h"
+#include "window/ContextMenu.h"
+#include "window/GameActions.h"
+#include "window/Records.h"
+#include "window/SavedGame.h"
+#include "window/StatusLine.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A win for player 1 along the row Y = 1, Q = 1, players taking turns.
+const TCellPos ShortWin[] = {{1, 1, 1}, {1, 1, 4}, {2, 1, 1}, {2, 1, 4},
+                             {3, 1, 1}, {3, 1, 4}, {4, 1, 1}};
+
+// The status line as drawn, after the window showed what changed.
+std::string StatusShown(TFormCBG& F) {
+    F.FlushDisplay();
+    return F.Status->Drawn();
+}
+
+// No ink in the strip under the board outside the status line's text.
+int InkBesideTheStatus(TFormCBG& F) {
+    const uint8_t background = F.FFont->BackgroundIndex();
+    const TRect keep = F.Status->DrawnBounds();
+    int ink = 0;
+    for (int y = 380; y < 405; ++y)
+        for (int x = 192; x < 592; ++x)
+            if (x < keep.Left || x >= keep.Right || y < keep.Top || y >= keep.Bottom)
+                ink += F.FWork->GetPixel(TPoint{x, y}) != background;
+    return ink;
+}
+
+void ClickCell(TFormCBG& F, const TCellPos& C) {
+    TCellPoint pos;
+    F.CellOrigin(C.X, C.Y, pos, C.Q);
+    F.pbxMainMouseDown(pos.X + 10, pos.Y + 10);
+}
+
+void TickUntilMoved(TFormCBG& F) {
+    const size_t made = F.FHistory.Applied();
+    for (int tick = 0; tick < 40 && F.FHistory.Applied() == made; ++tick)
+        F.GameTimerTick();
+}
+
+TEST(StatusLine, FollowsTheGameAndGivesWayToTheResult) {
+    TGameWindow w;
+    w->SetPlayerEntry(2, "Computer*0");
+    EXPECT_EQ(StatusShown(*w), "Press Start to play");
+    w->StartButtonClick();
+    EXPECT_EQ(StatusShown(*w), "Human to move");
+    EXPECT_EQ(InkBesideTheStatus(*w), 0);
+    ClickCell(*w, {1, 1, 1});
+    EXPECT_EQ(StatusShown(*w), "Computer is thinking...");
+    EXPECT_EQ(InkBesideTheStatus(*w), 0);
+    TickUntilMoved(*w);
+    EXPECT_EQ(StatusShown(*w), "Human to move");
+
+    w->RulesButtonClick(true);
+    EXPECT_EQ(StatusShown(*w), "");
+    w->RulesButtonClick(false);
+    EXPECT_EQ(StatusShown(*w), "Human to move");
+    w->ExitButtonClick();
+    EXPECT_EQ(StatusShown(*w), "Press Start to play");
+    EXPECT_EQ(InkBesideTheStatus(*w), 0);
+
+    // Two people; the result text takes the strip, undo gives it back.
+    w->SetPlayerEntry(2, "Bob");
+    w->StartButtonClick();
+    for (const TCellPos& C : ShortWin)
+        w->HumanMove(C);
+    ASSERT_EQ(w->FGameState, gsOver);
+    EXPECT_EQ(StatusShown(*w), "");
+    EXPECT_EQ(w->FStatusText, "Human wins");
+    w->Actions->Undo->trigger();
+    EXPECT_EQ(StatusShown(*w), "Human to move");
+    EXPECT_EQ(InkBesideTheStatus(*w), 0);
+}
+
+TEST(StatusLine, NotesARefusedMoveForAWhile) {
+    TGameWindow w;
+    w->SetPlayerEntry(2, "Bob");
+    w->StartButtonClick();
+    ClickCell(*w, {2, 2, 2});
+    ClickCell(*w, {2, 2, 2});
+    EXPECT_EQ(StatusShown(*w), "That cell is taken");
+    EXPECT_EQ(InkBesideTheStatus(*w), 0);
+    w->Status->ExpireNote();
+    EXPECT_EQ(w->Status->Drawn(), "Bob to move");
+
+    w->ExitButtonClick();
+    w->SetPlayerEntry(2, "Robo*1");
+    w->StartButtonClick();
+    ClickCell(*w, {1, 1, 1});
+    ClickCell(*w, {3, 3, 3});
+    EXPECT_EQ(StatusShown(*w), "Wait for Robo");
+    EXPECT_EQ(w->FBoard[3][3][3].Owner, 0);
+    w->Status->ExpireNote();
+    EXPECT_EQ(w->Status->Drawn(), "Robo is thinking...");
+    // The hint's key on the computer's turn says the same.
+    QKeyEvent h(QEvent::KeyPress, Qt::Key_H, Qt::NoModifier, "h");
+    QApplication::sendEvent(w.Form.get(), &h);
+    EXPECT_EQ(w->Status->Drawn(), "Wait for Robo");
+}
+
+TEST(Commands, AreEnabledExactlyWhenTheyApply) {
+    TGameWindow w;
+    w->SetPlayerEntry(2, "Computer*0");
+    struct TState {
+        const char* Name;
+        bool Start, Undo, Redo, Hint, Players;
+    };
+    const auto check = [&](const TState& S) {
+        w->FlushDisplay();
+        const TGameActions& A = *w->Actions;
+        EXPECT_EQ(A.Start->isEnabled(), S.Start) << S.Name;
+        EXPECT_EQ(A.Undo->isEnabled(), S.Undo) << S.Name;
+        EXPECT_EQ(A.Redo->isEnabled(), S.Redo) << S.Name;
+        EXPECT_EQ(A.Hint->isEnabled(), S.Hint) << S.Name;
+        EXPECT_EQ(A.Players1->isEnabled(), S.Players) << S.Name;
+        EXPECT_TRUE(A.Rules->isEnabled() && A.Quit->isEnabled()) << S.Name;
+    };
+    // Without the dialogs (made after the first frame) there are no players to choose.
+    check({"idle", true, false, false, false, false});
+    w->StartButtonClick();
+    check({"started", false, false, false, true, false});
+    w->HumanMove({1, 1, 1});
+    check({"computer thinking", false, true, false, false, false});
+    TickUntilMoved(*w);
+    check({"person to move", false, true, false, true, false});
+    w->Actions->Undo->trigger();
+    check({"after undo", false, false, true, true, false});
+    w->RulesButtonClick(true);
+    check({"rules page", false, false, false, false, false});
+    w->RulesButtonClick(false);
+    w->ExitButtonClick();
+    check({"abandoned", true, false, false, false, false});
+}
+
+TEST(ContextMenu, RightClickOpensTheCommandsAndMovesNothing) {
+    TGameWindow w;
+    w->SetPlayerEntry(2, "Bob");
+    w->StartButtonClick();
+    QStringList texts;
+    for (QAction* a : w->ContextMenu->actions())
+        if (!a->isSeparator())
+            texts << a->text();
+    EXPECT_EQ(texts, QStringList({"New game", "Undo", "Redo", "Hint", "Rules", "Player 1...",
+                                  "Player 2...", "About...", "Quit"}));
+    EXPECT_EQ(w->Actions->Redo->shortcuts(),
+              QList<QKeySequence>({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
+    EXPECT_EQ(w->Actions->Undo->shortcut(), QKeySequence("Ctrl+Z"));
+    EXPECT_EQ(w->Actions->Hint->shortcut(), QKeySequence("H"));
+
+    TCellPoint pos;
+    w->CellOrigin(1, 1, pos, 1);
+    QTest::mousePress(w->ui->pbxMain, Qt::RightButton, {}, QPoint(pos.X + 10, pos.Y + 10));
+    EXPECT_TRUE(w->ContextMenu->isVisible());
+    EXPECT_EQ(w->FBoard[1][1][1].Owner, 0);
+    w->ContextMenu->hide();
+}
+
+TEST(Hint, FlashesTheStrongestCellAndNeverMoves) {
+    TGameWindow w;
+    w->SetPlayerEntry(2, "Bob");
+    w->StartButtonClick();
+    // Player 1 holds three of a row: the hint is the fourth cell.
+    for (const TCellPos& C : {TCellPos{1, 1, 1}, TCellPos{1, 4, 4}, TCellPos{2, 1, 1},
+                              TCellPos{2, 4, 4}, TCellPos{3, 1, 1}, TCellPos{4, 3, 3}})
+        w->HumanMove(C);
+    const TBoard before = w->FBoard;
+    w->Actions->Hint->trigger();
+    ASSERT_TRUE(w->Hint.Active());
+    EXPECT_EQ(w->Hint.Cell(), (TCellPos{4, 1, 1}));
+    const std::vector<uint8_t> looks = {3, 0, 3, 0, 3, 0};
+    for (size_t step = 0; step < looks.size(); ++step) {
+        SCOPED_TRACE(step);
+        ExpectCellShows(*w, {4, 1, 1}, looks[step]);
+        w->GameTimerTick();
+    }
+    EXPECT_FALSE(w->Hint.Active());
+    ExpectCellShows(*w, {4, 1, 1}, 0);
+    EXPECT_TRUE(w->FBoard == before);
+    EXPECT_EQ(w->FHistory.Applied(), 6u);
+
+    // A move ends the hint at once; the rules page allows none.
+    w->Actions->Hint->trigger();
+    w->HumanMove({3, 3, 3});
+    ClickCell(*w, {2, 2, 2});
+    EXPECT_FALSE(w->Hint.Active());
+    ExpectCellShows(*w, {4, 1, 1}, 0);
+    w->RulesButtonClick(true);
+    w->ShowHint();
+    EXPECT_FALSE(w->Hint.Active());
+}
+
+TEST(RecordsOfTheWindow, FinishedGamesCountAndUndoTakesTheResultBack) {
+    TGameWindow w;
+    w->SetPlayerEntry(2, "Bob");
+    w->StartButtonClick();
+    for (const TCellPos& C : ShortWin)
+        w->HumanMove(C);
+    const auto onDisk = [&] {
+        TRecordsFile file;
+        file.Load(w.Home.Path("records.dat").toStdString());
+        return file.Records;
+    };
+    EXPECT_EQ(onDisk().Against("Human", "Bob"), (TTally{1, 0, 0, 0}));
+    w->Actions->Undo->trigger();
+    EXPECT_EQ(onDisk().Against("Bob", "Human"), TTally{});
+    w->Actions->Redo->trigger();
+    EXPECT_EQ(onDisk().Against("Bob", "Human"), (TTally{0, 0, 1, 0}));
+    w->StartButtonClick();
+    w->HumanMove({1, 1, 1});
+    w->ExitButtonClick();
+    EXPECT_EQ(onDisk().Total("Bob"), (TTally{0, 0, 1, 1}));
+    EXPECT_EQ(w.Home.Read("records.dat"),
+              "Cubango records 1\r\nBob\tHuman\t0\t0\t1\t1\r\nHuman\tBob\t1\t0\t0\t1\r\n");
+}
+
+TEST(Resume, AGameInProgressSurvivesTheWindowsClose) {
+    TGameWindow w("Bob\r\n");
+    w->SetPlayerEntry(2, "Bob");
+    w->StartButtonClick();
+    for (const TCellPos& C : {TCellPos{1, 1, 1}, TCellPos{2, 2, 2}, TCellPos{3, 3, 3}})
+        w->HumanMove(C);
+    w->TakeBackMove();
+    const TBoard board = w->FBoard;
+    w.Form.reset();
+    EXPECT_EQ(w.Home.Read("savedgame.dat"),
+              "Cubango saved game 1\nseat1 Human\nseat2 Bob\nmoves 2 111 222 333\n");
+
+    w.Form = std::make_unique<TFormCBG>();
+    w->SetActiveForTests(true);
+    EXPECT_EQ(w->FGameState, gsPlaying);
+    EXPECT_TRUE(w->FBoard == board);
+    EXPECT_EQ(w->FCurrentPlayer, 1);
+    EXPECT_EQ(w->FPlayerEntry[2], "Bob");
+    ExpectCellShows(*w, {2, 2, 2}, 2);
+    w->Actions->Redo->trigger();
+    EXPECT_EQ(w->FBoard[3][3][3].Owner, 1);
+
+    // An ended game leaves nothing to resume.
+    w->ExitButtonClick();
+    w.Form.reset();
+    EXPECT_FALSE(QFile::exists(w.Home.Path("savedgame.dat")));
+}
+
+TEST(Resume, ASavedGameThatDoesNotFitIsIgnoredWithANote) {
+    const struct {
+        const char* What;
+        QByteArray Text;
+        const char* Note;
+    } Cases[] = {
+        {"not in the roster", "Cubango saved game 1\nseat1 Human\nseat2 Zed\nmoves 1 111\n",
+         "\"Zed\" is not in the roster"},
+        {"another version", "Cubango saved game 9\nseat1 Human\nseat2 Human\nmoves 0\n",
+         "does not start with"},
+        {"corrupt", "Cubango saved game 1\nseat1 Human\nseat2 Human\nmoves 1 1\n", "is not a cell"},
+    };
+    for (const auto& C : Cases) {
+        TTempHome scratch;
+        scratch.Write("savedgame.dat", C.Text);
+        testing::internal::CaptureStderr();
+        {
+            ProgramFolder = std::string(CBG_BIN_DIR) + "/";
+            InstallFolder = scratch.Path().toStdString() + "/";
+            TFormCBG form;
+            EXPECT_FALSE(StartupFailed) << C.What;
+            EXPECT_EQ(form.FGameState, gsIdle) << C.What;
+            EXPECT_EQ(form.FBoard[1][1][1].Owner, 0) << C.What;
+        }
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("the saved game in"), std::string::npos) << C.What << ": " << err;
+        EXPECT_NE(err.find(C.Note), std::string::npos) << C.What << ": " << err;
+    }
+}
+
+} // namespace
