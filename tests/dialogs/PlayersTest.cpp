@@ -95,6 +95,8 @@ protected:
         return text;
     }
 
+    // Deleting asks first; here the answer is always yes.
+    TBoxRecorder Boxes{TMessageAnswer::maYes};
     TCbgGame Game;
     TRoster Roster;
     TDlgPlayers Dialog{Game, Roster};
@@ -269,7 +271,6 @@ void PrintTo(const TDeleteCase& Case, std::ostream* Out) {
 class DeleteTest : public PlayersDialogTest, public testing::WithParamInterface<TDeleteCase> {};
 
 TEST_P(DeleteTest, SelectsTheNextItemOrTheOneBeforeTheLast) {
-    const TBoxRecorder Boxes(TMessageAnswer::maYes);
     SetUpRoster({"Amy", "Zed"});
     Open(1);
     Choose(GetParam().Chosen);
@@ -346,17 +347,17 @@ TEST_F(RecordsInDialogTest, RenamingCarriesTheRecordAndOnlyOKKeepsIt) {
 
 TEST_F(RecordsInDialogTest, DeletingAsksFirstAndNoKeepsThePlayer) {
     {
-        const TBoxRecorder Boxes(TMessageAnswer::maNo);
+        const TBoxRecorder No(TMessageAnswer::maNo);
         Open(1);
         Choose("Amy");
         Button("cmdDelete")->click();
-        ASSERT_EQ(Boxes.Kinds, std::vector<TMessageKind>{TMessageKind::mkYesNoWarning});
-        EXPECT_EQ(Boxes.Texts[0], "Delete Amy from the players, with the record of their games?");
+        ASSERT_EQ(No.Kinds, std::vector<TMessageKind>{TMessageKind::mkYesNoWarning});
+        EXPECT_EQ(No.Texts[0], "Delete Amy from the players, with the record of their games?");
         EXPECT_TRUE(Items().contains("Amy"));
         Button("cmdOK")->click();
         EXPECT_EQ(Records.Records.Total("Amy").Won, 2u);
     }
-    const TBoxRecorder Boxes(TMessageAnswer::maYes);
+    const TBoxRecorder Yes(TMessageAnswer::maYes);
     Open(1);
     Choose("Amy");
     Button("cmdDelete")->click();
