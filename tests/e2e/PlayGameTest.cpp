@@ -157,7 +157,11 @@ TEST(EndToEnd, ADrawnGameBetweenTwoPeopleEndsWithEveryCellOwned) {
     x.Activate(w->Id);
 
     const TView start = w->View();
+    // Exit is enabled only while a game runs: it shows when the game is over.
+    const QRect exitButton(20, 350, 150, 18);
     w->Click(QPoint(95, 329)); // Start
+    ASSERT_TRUE(WaitForView(*w, 3000, [&](const TView& v) { return !v.SameAt(start, exitButton); }))
+        << "Start did not enable Exit";
     for (const char* Move : DrawnGame) {
         const int cx = Move[0] - '0', cy = Move[1] - '0', cq = Move[2] - '0';
         const bool last = Move == DrawnGame[std::size(DrawnGame) - 1];
@@ -175,8 +179,9 @@ TEST(EndToEnd, ADrawnGameBetweenTwoPeopleEndsWithEveryCellOwned) {
         ASSERT_TRUE(shown) << "move " << Move << " did not show and flash";
     }
     const auto over =
-        WaitForView(*w, 3000, [&](const TView& v) { return !v.ResultLineAsIn(start); });
-    ASSERT_TRUE(over) << "no result after the last move";
+        WaitForView(*w, 3000, [&](const TView& v) { return v.SameAt(start, exitButton); });
+    ASSERT_TRUE(over) << "the game did not end with the last move";
+    EXPECT_FALSE(over->ResultLineAsIn(start)) << "no result under the board";
 
     // Nothing flashes after a draw, so the board is watched for a span of
     // several timer steps (400 ms each): in every view each player's cells
