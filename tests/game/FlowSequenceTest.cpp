@@ -39,12 +39,18 @@ public:
     // One event; the first rule then broken, "" when all hold.
     std::string Step() {
         FGame.Clear();
+        const int32_t Counter = ExampleCounter;
         const std::string Event = RunEvent();
         if (Event.empty())
             return {};
         FTrace.push_back(Event);
         if (FTrace.size() > TraceLength)
             FTrace.pop_front();
+        // One event shows at most one new example line: a bigger step of the
+        // shared counter passes over a line that is never shown.
+        if (Counter >= 0 && ExampleCounter != Counter && ExampleCounter != (Counter + 9) % 702)
+            return "the example counter went from " + std::to_string(Counter) + " to " +
+                   std::to_string(ExampleCounter);
         return Broken();
     }
 
