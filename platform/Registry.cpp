@@ -1,5 +1,7 @@
 #include "platform/Registry.h"
 
+#include "platform/SafeSave.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,8 +50,14 @@ bool TRegistry::OpenKey(const std::string& Key, bool CanCreate) {
     QString org, app;
     if (!SplitKey(Key, org, app))
         return false;
+    // Checked before QSettings, which reads its file when made.
+    const QString file = FileFor(org, app);
+    try {
+        SaveTarget(file);
+    } catch (const ESaveFailed&) {
+        return false;
+    }
     auto settings = SettingsFor(org, app);
-    const QString file = settings->fileName();
     if (!QFileInfo::exists(file)) {
         if (!CanCreate)
             return false;
@@ -105,6 +113,14 @@ bool TRegistry::WriteString(const std::string& Name, const std::string& Value) {
     if (!FSettings)
         return false;
     FSettings->setValue(QString::fromStdString(Name), QString::fromStdString(Value));
+    FSettings->sync();
+    return FSettings->status() == QSettings::NoError;
+}
+
+bool TRegistry::DeleteValue(const std::string& Name) {
+    if (!FSettings)
+        return false;
+    FSettings->remove(QString::fromStdString(Name));
     FSettings->sync();
     return FSettings->status() == QSettings::NoError;
 }

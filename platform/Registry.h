@@ -4,8 +4,9 @@
 // typed values. Keys map onto QSettings files:
 //   "Software\Org"      -> QSettings(Org)       (~/.config/Org.conf)
 //   "Software\Org\App"  -> QSettings(Org, App)  (~/.config/Org/App.conf)
-// Deeper or other keys do not open. Reads report failure rather than throw,
-// so callers keep their defaults.
+// Deeper or other keys do not open, nor does a key whose file is something
+// a save must not replace (a device, a FIFO, a folder: see SafeSave.h).
+// Reads report failure rather than throw, so callers keep their defaults.
 
 #include <memory>
 #include <string>
@@ -32,6 +33,8 @@ public:
     bool ReadBool(const std::string& Name, bool& Value) const;
     bool WriteString(const std::string& Name, const std::string& Value);
     bool WriteBool(const std::string& Name, bool Value);
+    // Removes Name from the open key; true when it is gone from the file.
+    bool DeleteValue(const std::string& Name);
 
     // The file that backs Key, or empty when Key has no mapping.
     static std::string FileForKey(const std::string& Key);

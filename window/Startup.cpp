@@ -7,6 +7,7 @@
 #include "window/UserDataFolder.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <memory>
 #include <stdexcept>
@@ -32,6 +33,13 @@ std::string& ExecutableFolderOverride() {
 
 bool IsFolder(const std::string& Path) {
     return !Path.empty() && QFileInfo(QString::fromStdString(Path)).isDir();
+}
+
+// A relative setting as the folder it means now, at the start.
+std::string Absolute(const std::string& Path) {
+    if (Path.empty() || QDir::isAbsolutePath(QString::fromStdString(Path)))
+        return Path;
+    return QDir::current().absoluteFilePath(QString::fromStdString(Path)).toStdString();
 }
 
 void AddSeparator(std::string& Folder) {
@@ -121,18 +129,29 @@ void LocateFolders() {
             InstallFolder.clear();
         reg.CloseKey();
     }
+    devHome = Absolute(devHome);
+    InstallFolder = Absolute(InstallFolder);
     RemakeUserDataFolder(InstallFolder);
 
+    // Which setting the folder came from, for the message when it is missing.
+    const char* fromKey = InstallFolder.empty() ? nullptr : CbgKey;
+    const char* fromName = "Directory";
     if (!IsFolder(InstallFolder) && !devHome.empty()) {
         InstallFolder = devHome + "/CBG";
         ProgramFolder = InstallFolder;
+        fromKey = VelworksKey;
+        fromName = "DevHome";
     }
     if (InstallFolder.empty())
         InstallFolder =
             InstallFolderWithoutSetting(ProgramFolder, FolderIsWritable(ProgramFolder), reg);
-    if (!IsFolder(InstallFolder))
-        throw std::runtime_error("Unable to locate installation folder \"" + InstallFolder +
-                                 "\". Please re-install and try again.");
+    if (!IsFolder(InstallFolder)) {
+        const std::string message = "Unable to locate installation folder \"" + InstallFolder +
+                                    "\". Please re-install and try again.";
+        if (fromKey)
+            throw EFolderSetting(message, fromKey, fromName);
+        throw std::runtime_error(message);
+    }
     AddSeparator(InstallFolder);
     AddSeparator(ProgramFolder);
 }
@@ -149,12 +168,42 @@ bool CheckDataFiles() {
     return true;
 }
 
+namespace {
+
+// Re-installing cannot mend a setting that outlives the install: name it
+// and its file, and offer to forget it. True when the player did.
+bool ForgetFolderSetting(const EFolderSetting& Error) {
+    const std::string question = std::string(Error.what()) +
+                                 "\n\nThe folder is named by the setting \"" + Error.Name +
+                                 "\" in \"" + TRegistry::FileForKey(Error.Key) +
+                                 "\". Forget this setting and start with the usual folder?";
+    if (ShowMessageBox(TMessageKind::mkYesNoWarning, question) != TMessageAnswer::maYes)
+        return false;
+    TRegistry& reg = *Registry();
+    if (!reg.OpenKey(Error.Key, false))
+        return false;
+    const bool forgotten = reg.DeleteValue(Error.Name);
+    reg.CloseKey();
+    return forgotten;
+}
+
+} // namespace
+
 void InitialiseStartup() {
     Randomize();
     try {
         Registry() = std::make_unique<TRegistry>();
         ReadSplashSetting();
-        LocateFolders();
+        try {
+            LocateFolders();
+        } catch (const EFolderSetting& e) {
+            // The question has said it all; No ends the start without more.
+            if (!ForgetFolderSetting(e)) {
+                StartupFailed = true;
+                return;
+            }
+            LocateFolders();
+        }
     } catch (const std::exception& e) {
         ShowMessageBox(TMessageKind::mkPlain, e.what());
         StartupFailed = true;

@@ -7,9 +7,21 @@
 // whether the threat lens is on); "Software\Velworks" with
 // "DevHome" (a developer's folder; the game then runs from DevHome + "/CBG").
 
+#include <stdexcept>
 #include <string>
 
 class TRegistry;
+
+// The installation folder named by a setting does not exist (or is not a
+// folder). what() is the game's message; Key and Name say which setting,
+// so the player can be offered to forget it.
+class EFolderSetting : public std::runtime_error {
+public:
+    EFolderSetting(const std::string& Message, std::string Key, std::string Name)
+        : std::runtime_error(Message), Key(std::move(Key)), Name(std::move(Name)) {}
+    std::string Key;  // "Software\Velworks\CBG" or "Software\Velworks"
+    std::string Name; // "Directory" or "DevHome"
+};
 
 extern bool ShowSplashScreen; // true until read
 extern bool StartupFailed;    // set: the program ends without its message loop
@@ -19,13 +31,17 @@ TRegistry* SettingsRegistry();
 
 // The start-up steps in order: seed the random generator, make the settings
 // object, ReadSplashSetting, LocateFolders. A failure is shown in a plain
-// message box and sets StartupFailed.
+// message box and sets StartupFailed; a folder setting that names no folder
+// is named with its settings file, and the player may forget it and go on.
 void InitialiseStartup();
 // At exit, after the windows have gone: WriteSplashSetting, free the settings.
 void FinaliseStartup();
 
 void ReadSplashSetting();
-// Throws std::runtime_error when the installation folder does not exist.
+// Throws std::runtime_error when the installation folder does not exist,
+// EFolderSetting when a setting named it. Relative "Directory" and "DevHome"
+// values are taken against the current folder once, here, so that checking
+// and using them later (from the program folder) mean the same folder.
 void LocateFolders();
 void WriteSplashSetting();
 // The threat lens's setting, off when it was never written.

@@ -1,5 +1,10 @@
 #include "platform/Registry.h"
+#include "tests/support/ScratchNodes.h"
 #include "tests/window/TempHome.h"
+
+#include <QDir>
+#include <cstdio>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +32,40 @@ TEST(Registry, OpeningWithoutCreatingNeedsTheFile) {
     EXPECT_TRUE(QFileInfo::exists(home.Path("config/Velworks/CBG.conf")));
     reg.CloseKey();
     EXPECT_TRUE(reg.OpenKey(CbgKey, false));
+}
+
+// A settings file that is a FIFO would block the start; a device or a link
+// to one would be replaced by the first save. Such a key does not open and
+// the node stays as it was.
+TEST(Registry, AKeyWhoseFileIsNotAFileDoesNotOpen) {
+    using namespace ScratchNodes;
+    const struct {
+        const char* Name;
+        std::function<bool(const QString&, const TTempHome&)> Make;
+    } cases[] = {
+        {"FIFO", [](const QString& f, const TTempHome&) { return MakeFifo(f); }},
+        {"folder", [](const QString& f, const TTempHome&) { return QDir().mkpath(f); }},
+        {"link to a device",
+         [](const QString& f, const TTempHome& h) {
+             return MakeCharDevice(h.Path("null"), MemoryMajor, NullMinor) &&
+                    QFile::link(h.Path("null"), f);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TTempHome home;
+        QDir().mkpath(home.Path("config/Velworks"));
+        const QString file = home.Path("config/Velworks/CBG.conf");
+        if (!c.Make(file, home)) {
+            std::printf("[ SKIPPED  ] %s cannot be made here\n", c.Name);
+            continue;
+        }
+        const TNode before = NodeAt(file);
+        TRegistry reg;
+        EXPECT_FALSE(reg.OpenKey(CbgKey, true));
+        EXPECT_FALSE(reg.WriteBool("SplashScreen", true));
+        EXPECT_EQ(NodeAt(file), before);
+    }
 }
 
 TEST(Registry, ClosedKeyReadsAndWritesNothing) {

@@ -98,20 +98,93 @@ TEST(LocateFolders, MissingInstallationFolderIsAnError) {
     }
 }
 
-TEST(Startup, FailureIsShownAndStopsTheProgram) {
-    TStartupHome home;
-    home.Write("config/Velworks/CBG.conf", home.Expand("[General]\nDirectory=$H/gone\n"));
-    TBoxRecorder boxes;
-    StartupFailed = false;
-    InitialiseStartup();
-    EXPECT_TRUE(StartupFailed);
-    ASSERT_EQ(boxes.Texts.size(), 1u);
-    EXPECT_EQ(boxes.Kinds[0], TMessageKind::mkPlain);
-    EXPECT_NE(boxes.Texts[0].find("Unable to locate installation folder"), std::string::npos);
-    FinaliseStartup();
-    StartupFailed = false;
-    // The setting is written in every case once the settings were read.
-    EXPECT_NE(home.Read("config/Velworks/CBG.conf").indexOf("SplashScreen=1"), -1);
+// A folder setting that names no folder is named with its settings file;
+// forgetting it lets the start go on as if it had never been set, and
+// keeping it ends the start after that one box.
+TEST(Startup, ABadFolderSettingCanBeForgottenFromTheMessage) {
+    const struct {
+        const char* Name;
+        const char* CbgConf;
+        const char* VelworksConf;
+        const char* File; // made below the home, in the folder's place
+        const char* Setting;
+        const char* SettingsFile;
+    } cases[] = {
+        {"Directory missing", "Directory=$H/gone", nullptr, nullptr, "Directory",
+         "config/Velworks/CBG.conf"},
+        {"Directory is a file", "Directory=$H/plain", nullptr, "plain", "Directory",
+         "config/Velworks/CBG.conf"},
+        {"DevHome without CBG", nullptr, "DevHome=$H/dev", nullptr, "DevHome",
+         "config/Velworks.conf"},
+    };
+    for (const auto& c : cases) {
+        for (const TMessageAnswer answer : {TMessageAnswer::maYes, TMessageAnswer::maNo}) {
+            SCOPED_TRACE(std::string(c.Name) +
+                         (answer == TMessageAnswer::maYes ? ", yes" : ", no"));
+            TStartupHome home;
+            home.WriteSettings(c.CbgConf, c.VelworksConf);
+            if (c.File)
+                home.Write(c.File, "not a folder");
+            TBoxRecorder boxes(answer);
+            StartupFailed = false;
+            InitialiseStartup();
+            ASSERT_EQ(boxes.Texts.size(), 1u);
+            EXPECT_EQ(boxes.Kinds[0], TMessageKind::mkYesNoWarning);
+            const std::string& text = boxes.Texts[0];
+            EXPECT_EQ(text.rfind("Unable to locate installation folder", 0), 0u) << text;
+            EXPECT_NE(text.find("\"" + std::string(c.Setting) + "\" in \"" +
+                                home.Path(c.SettingsFile).toStdString() + "\""),
+                      std::string::npos)
+                << text;
+            const bool kept = home.Read(c.SettingsFile).contains(QByteArray(c.Setting) + "=");
+            if (answer == TMessageAnswer::maYes) {
+                EXPECT_FALSE(StartupFailed);
+                EXPECT_FALSE(kept);
+                EXPECT_EQ(InstallFolder, home.Folder("bin"));
+            } else {
+                EXPECT_TRUE(StartupFailed);
+                EXPECT_TRUE(kept);
+            }
+            FinaliseStartup();
+            StartupFailed = false;
+            // The setting is written in every case once the settings were read.
+            EXPECT_NE(home.Read("config/Velworks/CBG.conf").indexOf("SplashScreen=1"), -1);
+        }
+    }
+}
+
+// Relative settings mean the folder the game was started from, both when
+// they are checked and when they are used after the start moves to the
+// program folder.
+TEST(LocateFolders, RelativeSettingsAreTakenFromTheStartingFolderOnce) {
+    const struct {
+        const char* Name;
+        const char* CbgConf;
+        const char* VelworksConf;
+        const char* MakeFolder;
+        const char* Program;
+        const char* Install;
+    } cases[] = {
+        {"Directory", "Directory=inst", nullptr, "inst", "bin", "inst"},
+        {"Directory with dots", "Directory=./x/../inst/", nullptr, "inst", "bin", "inst"},
+        {"DevHome", nullptr, "DevHome=dev", "dev/CBG", "dev/CBG", "dev/CBG"},
+    };
+    const QString started = QDir::currentPath();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TStartupHome home;
+        home.WriteSettings(c.CbgConf, c.VelworksConf);
+        QDir().mkpath(home.Path(c.MakeFolder));
+        QDir().mkpath(home.Path("x"));
+        ASSERT_TRUE(QDir::setCurrent(home.Path()));
+        ASSERT_NO_THROW(LocateFolders());
+        QDir::setCurrent(home.Path("bin"));
+        EXPECT_EQ(QDir::cleanPath(QString::fromStdString(InstallFolder)) + "/",
+                  QString::fromStdString(home.Folder(c.Install)));
+        EXPECT_EQ(ProgramFolder, home.Folder(c.Program));
+        EXPECT_TRUE(QFileInfo(QString::fromStdString(InstallFolder)).isDir());
+        QDir::setCurrent(started);
+    }
 }
 
 struct TSplashCase {
