@@ -1,7 +1,8 @@
 // Start-up of the game against a bare Qt program showing one 592 x 413
 // picture, both on the same Xvfb display: the time from starting the
 // process to its window showing the complete first view, and the peak
-// memory of the process by then. Read the ratios of the two.
+// memory of the process by then. Read the ratios of the two. The game
+// starts once plainly and once with the About box of a first start.
 //
 // A frame counts as the first view once the window's pixels are those it
 // still shows when nothing has changed for a while; the window is sampled
@@ -77,8 +78,14 @@ TServer& Server() {
     return server;
 }
 
-// The viewable 592 x 413 top-level window, if one is mapped.
-std::optional<Window> FindView(Display* X) {
+struct TSize {
+    int Width, Height;
+};
+constexpr TSize ViewSize{592, 413};
+constexpr TSize AboutSize{427, 278};
+
+// The viewable top-level window of the given size, if one is mapped.
+std::optional<Window> FindWindow(Display* X, TSize Size) {
     Window root = 0, parent = 0;
     Window* children = nullptr;
     unsigned int count = 0;
@@ -88,7 +95,7 @@ std::optional<Window> FindView(Display* X) {
     for (unsigned int i = 0; i < count && !found; ++i) {
         XWindowAttributes a;
         if (XGetWindowAttributes(X, children[i], &a) && a.map_state == IsViewable &&
-            a.width == 592 && a.height == 413)
+            a.width == Size.Width && a.height == Size.Height)
             found = children[i];
     }
     if (children)
@@ -96,16 +103,31 @@ std::optional<Window> FindView(Display* X) {
     return found;
 }
 
-uint64_t Digest(Display* X, Window W) {
-    XImage* image = XGetImage(X, W, 0, 0, 592, 413, AllPlanes, ZPixmap);
+// The pixels of a window of the given size, 0 when it cannot be read.
+uint64_t Digest(Display* X, Window W, TSize Size, uint64_t Seed) {
+    XImage* image = XGetImage(X, W, 0, 0, Size.Width, Size.Height, AllPlanes, ZPixmap);
     if (!image)
         return 0;
-    uint64_t h = 1469598103934665603ull;
+    uint64_t h = Seed;
     const size_t bytes = static_cast<size_t>(image->bytes_per_line) * image->height;
     for (size_t i = 0; i < bytes; ++i)
         h = (h ^ static_cast<unsigned char>(image->data[i])) * 1099511628211ull;
     XDestroyImage(image);
     return h == 0 ? 1 : h;
+}
+
+// The pixels of every window in Sizes together; 0 until all are shown.
+uint64_t DigestAll(Display* X, const std::vector<TSize>& Sizes) {
+    uint64_t h = 1469598103934665603ull;
+    for (const TSize& size : Sizes) {
+        const std::optional<Window> w = FindWindow(X, size);
+        if (!w)
+            return 0;
+        h = Digest(X, *w, size, h);
+        if (h == 0)
+            return 0;
+    }
+    return h;
 }
 
 long PeakKilobytes(qint64 Pid) {
@@ -122,10 +144,11 @@ struct TStart {
     long PeakKb = 0;
 };
 
-// Starts Program and follows its window until the view has been still for
-// 800 ms.
+// Starts Program and follows its windows of the given sizes until all are
+// shown and have been still for 800 ms.
 std::optional<TStart> MeasureStart(const QString& Program, const QStringList& Arguments,
-                                   const QProcessEnvironment& Env) {
+                                   const QProcessEnvironment& Env,
+                                   const std::vector<TSize>& Sizes = {ViewSize}) {
     Display* X = Server().X();
     QProcess process;
     process.setProcessEnvironment(Env);
@@ -138,11 +161,9 @@ std::optional<TStart> MeasureStart(const QString& Program, const QStringList& Ar
     std::vector<std::pair<TClock::time_point, uint64_t>> samples;
     std::optional<TStart> result;
     while (TClock::now() - t0 < std::chrono::seconds(20)) {
-        if (const auto w = FindView(X)) {
-            const uint64_t d = Digest(X, *w);
+        if (const uint64_t d = DigestAll(X, Sizes)) {
             const auto now = TClock::now();
-            if (d != 0)
-                samples.emplace_back(now, d);
+            samples.emplace_back(now, d);
             // Still long enough: the first sample showing this view is the frame.
             size_t first = samples.size();
             while (first > 0 && samples[first - 1].second == d)
@@ -161,9 +182,10 @@ std::optional<TStart> MeasureStart(const QString& Program, const QStringList& Ar
     return result;
 }
 
-// A fresh home for one start: no About box, locks and sockets of its own.
+// A fresh home for one start: locks and sockets of its own, and the About
+// box at the start only when asked for, as on a first start.
 struct TFreshHome {
-    TFreshHome() {
+    explicit TFreshHome(bool About = false) {
         QDir().mkpath(Dir.path() + "/config/Velworks");
         QDir().mkpath(Dir.path() + "/run");
         QFile::setPermissions(Dir.path() + "/run", QFileDevice::ReadOwner |
@@ -171,7 +193,7 @@ struct TFreshHome {
                                                        QFileDevice::ExeOwner);
         QFile conf(Dir.path() + "/config/Velworks/CBG.conf");
         conf.open(QIODevice::WriteOnly);
-        conf.write("[General]\nSplashScreen=0\n");
+        conf.write(About ? "[General]\n" : "[General]\nSplashScreen=0\n");
     }
     QProcessEnvironment Environment() const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -191,18 +213,23 @@ double Median(std::vector<double> V) {
 }
 
 // Both programs start in turn in every iteration, so that a change in the
-// machine's load falls on both alike; the figures are medians.
-void BM_StartupSideBySide(benchmark::State& State) {
+// machine's load falls on both alike; the figures are medians. With About,
+// the game's start counts until its view and the About box it opens at a
+// first start are both shown.
+void StartupSideBySide(benchmark::State& State, bool About) {
     if (!Server().X()) {
         State.SkipWithError("Xvfb is not available");
         return;
     }
+    const std::vector<TSize> gameWindows =
+        About ? std::vector<TSize>{ViewSize, AboutSize} : std::vector<TSize>{ViewSize};
     std::vector<double> bareMs, gameMs, bareKb, gameKb;
     for (auto _ : State) {
         const std::optional<TStart> bare =
             MeasureStart(BARE_PROGRAM, {PICTURE_FILE}, TFreshHome().Environment());
-        TFreshHome home;
-        const std::optional<TStart> game = MeasureStart(CUBANGO_PROGRAM, {}, home.Environment());
+        TFreshHome home(About);
+        const std::optional<TStart> game =
+            MeasureStart(CUBANGO_PROGRAM, {}, home.Environment(), gameWindows);
         if (!bare || !game) {
             State.SkipWithError(bare ? "the game showed no view"
                                      : "the bare window showed nothing");
@@ -221,7 +248,19 @@ void BM_StartupSideBySide(benchmark::State& State) {
     State.counters["game_kB"] = Median(gameKb);
     State.counters["memory_ratio"] = Median(gameKb) / Median(bareKb);
 }
+
+void BM_StartupSideBySide(benchmark::State& State) {
+    StartupSideBySide(State, false);
+}
 BENCHMARK(BM_StartupSideBySide)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+
+void BM_StartupWithAboutSideBySide(benchmark::State& State) {
+    StartupSideBySide(State, true);
+}
+BENCHMARK(BM_StartupWithAboutSideBySide)
+    ->UseManualTime()
+    ->Iterations(15)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
