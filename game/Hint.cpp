@@ -1,16 +1,20 @@
 #include "game/Hint.h"
 
 #include "game/CbgGame.h"
-#include "game/ExpertSearch.h"
 
-bool HintCell(const TCbgGame& Game, TCellPos& Cell) {
+bool HintCell(TCbgGame& Game, TCellPos& Cell) {
     const uint8_t Player = Game.FCurrentPlayer;
     if (Player != 1 && Player != 2)
         return false;
-    const TBitboard Board = TBitboard::FromBoard(Game.FBoard);
-    if (Board.Empty() == 0)
+    bool Empty = false;
+    for (int X = 1; X <= 4; ++X)
+        for (int Y = 1; Y <= 4; ++Y)
+            for (int Q = 1; Q <= 4; ++Q)
+                Empty = Empty || Game.FBoard[X][Y][Q].Owner == 0;
+    if (!Empty)
         return false;
-    TExpertSearch Search;
-    Cell = Search.BestCell(Board, Player, TSearchLimits{HintThinkMs, 0}).Cell;
+    TSearchLimits Limits;
+    Limits.Nodes = HintNodes;
+    Cell = Game.FExpert.BestCell(Game.FBoard, Player, Limits).Cell;
     return true;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The cell a hint shows: the Expert's choice for the player to move, within
-// HintThinkMs, short enough that the window answers the key at once. Like
-// the Expert it draws nothing from the random generator, so asking for a
-// hint never changes what the computer plays later.
+// The cell a hint shows: the strongest computer opponent's choice for the
+// player to move, the Expert's, searched within a fixed number of positions
+// so that the same position always gets the same hint and the window waits
+// only a moment. It draws nothing from the random generator, so asking for
+// a hint never changes what the computer plays later.
 
 #include "game/CellTypes.h"
 
@@ -10,7 +11,9 @@
 
 class TCbgGame;
 
-inline constexpr int32_t HintThinkMs = 100;
+// Positions the hint's search may visit (some tens of milliseconds).
+constexpr uint64_t HintNodes = 50000;
 
-// False when nobody is to move or no cell is empty.
-bool HintCell(const TCbgGame& Game, TCellPos& Cell);
+// False when nobody is to move or no cell is empty. Searches with
+// Game.FExpert, whose table it keeps.
+bool HintCell(TCbgGame& Game, TCellPos& Cell);

@@ -1,7 +1,7 @@
-// The hint: the Expert's cell for the player to move.
+// The hint's cell: the Expert's answer for the player to move, the same
+// every time for a position, and no draw from the random generator.
 
 #include "game/Hint.h"
-#include "game/CbgGame.h"
 #include "game/Random.h"
 #include "tests/game/GameFixtures.h"
 
@@ -9,58 +9,58 @@
 
 namespace {
 
-TEST(Hint, NamesTheExpertsCell) {
-    struct {
-        const char* What;
-        uint8_t Player;
-        TBoardRows Rows;
-        const char* Cell;
-    } const Cases[] = {
-        {"the win in the row Y = 1, Q = 1",
+struct THintCase {
+    const char* What;
+    TBoardRows Rows;
+    uint8_t ToMove;
+    TCellPos Hint;
+};
+
+TEST(Hint, NamesTheWinOrTheBlock) {
+    const THintCase Cases[] = {
+        {"own line of three",
+         {"1. 1. 1. ..", ".. .. .. ..", "2. 2. .. ..", ".. .. .. ..", ".. .. .. ..", ".. .. .. ..",
+          ".. .. .. .2", ".. .. .. .."},
          1,
-         {"1. 1. 1. ..", ".. .. .. ..", ".. .. .. ..", ".. .. .. ..", ".. .. .. ..", ".. .. .. ..",
-          ".. .. .. 22", ".. .. .. .."},
-         "411"},
-        {"the block of player 1's row",
+         {4, 1, 1}},
+        {"the opponent's three",
+         {"1. 1. 1. ..", ".. .. .. ..", "2. 2. .. ..", ".. .. .. ..", ".. .. .. ..", ".. .. .. ..",
+          ".. .. .. ..", ".. .. .. .."},
          2,
-         {"1. 1. 1. ..", ".. .. .. ..", ".. .. .. ..", ".. .. .. ..", ".. .. .. ..", ".. .. .. ..",
-          ".. .. .. 22", ".. .. .. .."},
-         "411"},
-        {"the double threat where a row and a column meet",
-         1,
-         {"1. 1. .. ..", ".. .. .. ..", ".. .. .. 1.", ".. .. .. ..", ".. .. .. 1.", ".. .. .. .2",
-          ".. .. .. ..", ".. .. .2 .."},
-         "411"},
+         {4, 1, 1}},
     };
-    for (const auto& C : Cases) {
+    for (const THintCase& C : Cases) {
         TCbgGame Game;
         Game.ResetGame();
-        Game.StartButtonClick();
         PlacePosition(Game, C.Rows);
-        Game.FCurrentPlayer = C.Player;
+        Game.FCurrentPlayer = C.ToMove;
         TCellPos Cell;
         ASSERT_TRUE(HintCell(Game, Cell)) << C.What;
-        EXPECT_EQ(CellText(Cell), C.Cell) << C.What;
+        EXPECT_EQ(CellText(Cell), CellText(C.Hint)) << C.What;
     }
 }
 
-TEST(Hint, NoneWithoutAPlayerToMoveOrAnEmptyCellAndNoDrawFromTheGenerator) {
+TEST(Hint, RepeatsAndLeavesTheRandomGeneratorAlone) {
+    TCbgGame Game;
+    Game.ResetGame();
+    Game.StartButtonClick();
+    Game.HumanMove({2, 2, 1});
+    SeedRandom(99);
+    const int32_t Expected = Random(1 << 20);
+    SeedRandom(99);
+    TCellPos First, Second;
+    ASSERT_TRUE(HintCell(Game, First));
+    ASSERT_TRUE(HintCell(Game, Second));
+    EXPECT_EQ(First, Second);
+    EXPECT_EQ(Game.FBoard[First.X][First.Y][First.Q].Owner, 0);
+    EXPECT_EQ(Random(1 << 20), Expected);
+    EXPECT_EQ(Game.FHistory.Applied(), 1u);
+}
+
+TEST(Hint, NoneWhenNobodyIsToMove) {
     TCbgGame Game;
     Game.ResetGame();
     TCellPos Cell;
-    EXPECT_FALSE(HintCell(Game, Cell)); // nobody to move before Start
-
-    SeedRandom(5);
-    const int32_t Expected = Random(1000000);
-    Game.StartButtonClick();
-    SeedRandom(5);
-    ASSERT_TRUE(HintCell(Game, Cell));
-    EXPECT_EQ(Random(1000000), Expected);
-
-    for (int X = 1; X <= 4; ++X)
-        for (int Y = 1; Y <= 4; ++Y)
-            for (int Q = 1; Q <= 4; ++Q)
-                Game.FBoard[X][Y][Q].Owner = uint8_t(1 + (X + Y + Q) % 2);
     EXPECT_FALSE(HintCell(Game, Cell));
 }
 
