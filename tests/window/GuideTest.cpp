@@ -156,8 +156,8 @@ TEST(ContextMenu, RightClickOpensTheCommandsAndMovesNothing) {
     for (QAction* a : w->ContextMenu->actions())
         if (!a->isSeparator())
             texts << a->text();
-    EXPECT_EQ(texts, QStringList({"New game", "Undo", "Redo", "Hint", "Rules", "Player 1...",
-                                  "Player 2...", "About...", "Quit"}));
+    EXPECT_EQ(texts, QStringList({"New game", "Undo", "Redo", "Hint", "Threat lens", "Rules",
+                                  "Player 1...", "Player 2...", "About...", "Quit"}));
     EXPECT_EQ(w->Actions->Redo->shortcuts(),
               QList<QKeySequence>({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
     EXPECT_EQ(w->Actions->Undo->shortcut(), QKeySequence("Ctrl+Z"));
