@@ -5,8 +5,8 @@
 //
 // An index outside Lo..Hi is a fault of the game, not of its input: it
 // aborts with the index in debug builds and wherever CBG_RANGE_CHECKS is
-// defined (the game's tests build the core that way), and costs nothing in
-// an optimised build.
+// defined (the game's tests and the developer presets build that way), and
+// costs nothing in an optimised release build.
 
 #include <cstdio>
 #include <cstdlib>
