@@ -96,7 +96,9 @@ void TAccessibleEvents::Update() {
             QAccessibleInterface* line = window->ResultLine();
             QAccessibleTextUpdateEvent text(line, 0, FLast.Result, now.Result);
             Sink(text);
-            Send(line, QAccessible::ValueChanged);
+            // Qt's bridge reads a value change as its own event class.
+            QAccessibleValueChangeEvent value(line, now.Result);
+            Sink(value);
             // A result that appears is told at once, wherever the focus is.
             if (!now.Result.isEmpty())
                 Send(line, QAccessible::Alert);

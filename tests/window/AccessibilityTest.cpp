@@ -235,6 +235,7 @@ TEST(AccessibleResult, IsReadableTextAndAResultIsTold) {
     EXPECT_EQ(result->textInterface()->text(0, result->textInterface()->characterCount()), text);
     EXPECT_EQ(result->text(QAccessible::Value), text);
     EXPECT_TRUE(log.Has(QAccessible::TextUpdated, "Result"));
+    EXPECT_TRUE(log.Has(QAccessible::ValueChanged, "Result"));
     EXPECT_TRUE(log.Has(QAccessible::Alert, "Result"));
 }
 
