@@ -27,6 +27,7 @@
 #include "window/HandCursors.h"
 #include "window/Header.h"
 #include "window/KeyWatch.h"
+#include "window/LibraryCheck.h"
 #include "window/PaintBox.h"
 #include "window/Records.h"
 #include "window/Startup.h"
@@ -261,6 +262,7 @@ void TFormCBG::FormCreate() {
         // Cleared by the library itself when it goes with the window.
         GameLibrary->AddReference(&GameLibrary);
         GameLibrary->Open(QString::fromStdString(ProgramFolder + "cbg.rk8"));
+        CheckGameLibrary(*GameLibrary);
 
         TTileBG::SetGlobalImageLibrary(GameLibrary);
         TVelButton::SetGlobalImageLibrary(GameLibrary);
@@ -290,7 +292,7 @@ void TFormCBG::FormCreate() {
             FTileSetButtons[i] = findChild<TVelButton*>(QString("cmdT%1").arg(i));
         FTileSetButtons[0]->SetChecked(true);
 
-        FFont = new TRK8Font(GameLibrary, "07ma16bt");
+        FFont = new TRK8Font(GameLibrary, GameFontPicture);
 
         SetUpSlots();
         SetRulesMode(false);
@@ -303,6 +305,11 @@ void TFormCBG::FormCreate() {
                        QGuiApplication::applicationDisplayName().toStdString() +
                            " encountered a problem on start-up: " + e.what());
         StartupFailed = true;
+        // A library that never opened has no palette: the palette handlers
+        // would report that again over the message above. Its references
+        // are cleared as it goes, and they do nothing without it.
+        if (GameLibrary && !GameLibrary->IsOpen())
+            delete GameLibrary;
     }
 }
 

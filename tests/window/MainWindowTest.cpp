@@ -1,4 +1,5 @@
 #include "controls/RK8Font.h"
+#include "controls/RK8FontMetrics.h"
 #include "controls/VelButton.h"
 #include "imagelib/RK8Lib.h"
 #include "imagelib/RK8Writer.h"
@@ -9,6 +10,7 @@
 #include "tests/window/CellLooks.h"
 #include "tests/window/GameWindow.h"
 #include "ui_FormCBG.h"
+#include "window/LibraryCheck.h"
 #include "window/PaintBox.h"
 #include "window/StatusLine.h"
 #include "window/VelLib.h"
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -113,29 +116,81 @@ TEST(MainWindow, OpensIdleAtItsFixedSizeWithEveryButtonInPlace) {
     EXPECT_EQ(w->FPlayerEntry[2], "Computer*2");
 }
 
-TEST(MainWindow, ABadLibraryStopsTheStartUpWithItsMessage) {
+// A library with every picture the game needs at its size, blank; Change
+// may remove or alter pictures before it is encoded.
+std::vector<uint8_t>
+GameShapedLibrary(const std::function<void(std::vector<TRK8SourceImage>&)>& Change = {}) {
+    std::vector<TRK8SourceImage> images;
+    auto add = [&](const std::string& Name, int W, int H) {
+        images.push_back({Name, uint16_t(W), uint16_t(H),
+                          std::vector<uint8_t>(size_t(W) * size_t(H)), false, 0});
+    };
+    for (const TNeededPicture& p : NeededGamePictures())
+        add(p.Name, p.Width ? p.Width : 8, p.Height ? p.Height : 8);
+    int fontW, fontH;
+    FontPictureSize(GameFontMetrics(), fontW, fontH);
+    add(GameFontPicture, fontW, fontH);
+    if (Change)
+        Change(images);
+    return EncodeLibrary(TRK8Palette{}, images);
+}
+
+void Resize(std::vector<TRK8SourceImage>& Images, const std::string& Name, int W, int H) {
+    for (TRK8SourceImage& i : Images)
+        if (i.Name == Name)
+            i = TRK8SourceImage{Name,        uint16_t(W),
+                                uint16_t(H), std::vector<uint8_t>(size_t(W) * size_t(H)),
+                                false,       0};
+}
+
+// Whatever is wrong with the library, the start stops with exactly one
+// message that names the picture or the file's fault.
+TEST(MainWindow, ABadLibraryStopsTheStartUpWithOneMessage) {
     TTempHome files;
     const struct {
         const char* Name;
         std::vector<uint8_t> Bytes;
-        const char* Message;
+        const char* Message; // nullptr: the window starts
     } cases[] = {
-        {"no picture \"panel\"",
-         EncodeLibrary(TRK8Palette{}, {TRK8SourceImage{"tileset2", 1, 1, {0}, false, 0}}),
-         "Cubango encountered a problem on start-up: Image \"panel\" does not exist"},
+        {"every picture at its size", GameShapedLibrary(), nullptr},
+        {"no picture \"panel\"", GameShapedLibrary([](auto& images) {
+             std::erase_if(images, [](const TRK8SourceImage& i) { return i.Name == "panel"; });
+         }),
+         "picture \"panel\" is missing"},
+        {"a button one frame short",
+         GameShapedLibrary([](auto& images) { Resize(images, "exit_btn", 160, 52); }),
+         "picture \"exit_btn\" is 160 x 52 pixels; the game needs 160 x 78 (3 frames of 26)"},
+        {"tiles too narrow",
+         GameShapedLibrary([](auto& images) { Resize(images, "tileset2", 96, 544); }),
+         "picture \"tileset2\" is 96 x 544 pixels; the game needs 128 x 544"},
+        {"font cut short",
+         GameShapedLibrary([](auto& images) { Resize(images, "07ma16bt", 439, 100); }),
+         "picture \"07ma16bt\" is 439 x 100 pixels, too small for the glyphs of its font (at "
+         "least 439 x 150)"},
         {"not a library",
          {'n', 'o', 'p', 'e', '!', '!', '!'},
-         "Cubango encountered a problem on start-up: ValidateRK8FileHeader: header invalid"},
+         "ValidateRK8FileHeader: header invalid"},
+        {"too short", {'R', 'K'}, "Open: file too short"},
     };
     QCoreApplication::setApplicationName("Cubango");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         WriteLibraryFile(files.Path("cbg.rk8").toStdString(), c.Bytes);
         TGameWindow w({}, files.Path().toStdString());
+        if (!c.Message) {
+            EXPECT_FALSE(StartupFailed);
+            EXPECT_EQ(w.Boxes.Texts, std::vector<std::string>{});
+            continue;
+        }
         EXPECT_TRUE(StartupFailed);
-        ASSERT_EQ(w.Boxes.Texts.size(), 1u);
-        EXPECT_EQ(w.Boxes.Texts[0], c.Message);
+        ASSERT_EQ(w.Boxes.Texts.size(), 1u) << w.Boxes.Texts.back();
+        EXPECT_EQ(w.Boxes.Texts[0],
+                  std::string("Cubango encountered a problem on start-up: ") + c.Message);
         EXPECT_FALSE(w->tmrGame->isActive());
+        // Showing the failed window draws nothing and asks for nothing more.
+        w->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.Boxes.Texts.size(), 1u) << w.Boxes.Texts.back();
     }
     // A failed start-up leaves the roster file alone.
     EXPECT_FALSE(QFileInfo::exists(files.Path("players.dat")));

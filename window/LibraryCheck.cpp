@@ -1,0 +1,97 @@
+#include "window/LibraryCheck.h"
+
+#include "controls/RK8FontMetrics.h"
+#include "imagelib/RK8FileFormat.h"
+#include "imagelib/RK8Lib.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+// Sizes the form's layout, the board's drawing and the dialogs rely on.
+const TNeededPicture NeededPictures[] = {
+    {"panel", 592, 413, 1},   {"tileset2", 128, 544, 1}, {"eurobox", 34, 34, 1},
+    {"title", 82, 121, 1},    {"rules", 184, 225, 1},    {"about", 68, 68, 1},
+    {"tile", 0, 0, 1},        {"p1turn", 92, 24, 1},     {"p1turnx", 92, 24, 1},
+    {"p2turn", 92, 24, 1},    {"p2turnx", 92, 24, 1},    {"strt_btn", 160, 78, 3},
+    {"exit_btn", 160, 78, 3}, {"rule_btn", 160, 78, 3},  {"player1", 150, 120, 2},
+    {"player2", 150, 120, 2}, {"xmpl_btn", 14, 42, 3},   {"exch_btn", 16, 48, 3},
+    {"t1_btn", 39, 117, 3},   {"t2_btn", 39, 117, 3},    {"t3_btn", 39, 117, 3},
+    {"t4_btn", 39, 117, 3},
+};
+
+std::string Size(int Width, int Height) {
+    return std::to_string(Width) + " x " + std::to_string(Height);
+}
+
+[[noreturn]] void Fail(const std::string& Name, const std::string& What) {
+    throw std::runtime_error("picture \"" + Name + "\" " + What);
+}
+
+class THeaders {
+public:
+    explicit THeaders(const TRK8Library& Library) : FLibrary(Library), FFile(Library.FileName()) {
+        if (!FFile.open(QIODevice::ReadOnly))
+            throw std::runtime_error("cannot read " + Library.FileName().toStdString());
+    }
+    // The stored header of Name; throws naming it when it is not there.
+    TRK8ImageHeader Of(const std::string& Name) {
+        const uint32_t offset = FLibrary.ImageOffset(Name);
+        if (offset == 0)
+            Fail(Name, "is missing");
+        TRK8ImageHeader header;
+        if (!FFile.seek(offset) ||
+            FFile.read(reinterpret_cast<char*>(&header), sizeof header) != sizeof header)
+            Fail(Name, "cannot be read");
+        return header;
+    }
+
+private:
+    const TRK8Library& FLibrary;
+    QFile FFile;
+};
+
+} // namespace
+
+// The picture the game's font is drawn from (metrics slot 7).
+const char* const GameFontPicture = "07ma16bt";
+
+std::span<const TNeededPicture> NeededGamePictures() {
+    return NeededPictures;
+}
+
+void FontPictureSize(const TRK8FontMetrics& Metrics, int& Width, int& Height) {
+    Width = Height = 0;
+    for (int i = 0; i < GlyphCount; ++i) {
+        const TRK8GlyphEntry& g = Metrics.Glyphs[size_t(i)];
+        // A glyph is drawn with a blank column on either side of its ink.
+        Width = std::max(Width, g.GlyphLeft + g.GlyphWidth + 1);
+        Height = std::max(Height, i / GlyphsPerRow * Metrics.RowPitch + Metrics.CellHeight);
+    }
+}
+
+void CheckGameLibrary(const TRK8Library& Library) {
+    THeaders headers(Library);
+    for (const TNeededPicture& p : NeededPictures) {
+        const TRK8ImageHeader h = headers.Of(p.Name);
+        const bool fits = (p.Width == 0 || h.Width == p.Width) &&
+                          (p.Height == 0 || h.Height == p.Height) && h.Width > 0 && h.Height > 0;
+        if (fits)
+            continue;
+        std::string needed = p.Width == 0 ? "a picture of some size" : Size(p.Width, p.Height);
+        if (p.Frames > 1)
+            needed += " (" + std::to_string(p.Frames) + " frames of " +
+                      std::to_string(p.Height / p.Frames) + ")";
+        Fail(p.Name, "is " + Size(h.Width, h.Height) + " pixels; the game needs " + needed);
+    }
+    int width, height;
+    FontPictureSize(GameFontMetrics(), width, height);
+    const TRK8ImageHeader font = headers.Of(GameFontPicture);
+    if (font.Width < width || font.Height < height)
+        Fail(GameFontPicture, "is " + Size(font.Width, font.Height) +
+                                  " pixels, too small for the glyphs of its font (at least " +
+                                  Size(width, height) + ")");
+}
