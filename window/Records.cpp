@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -34,8 +35,13 @@ bool TRecords::TLess::operator()(const std::string& A, const std::string& B) con
     return TRoster::CompareText(A, B) < 0;
 }
 
-void TRecords::Add(const std::string& Name, const std::string& Opponent, uint32_t TTally::*Field,
-                   int Delta) {
+void TRecords::Add(const std::string& AnyName, const std::string& AnyOpponent,
+                   uint32_t TTally::*Field, int Delta) {
+    // A tab would split the file's line; a hand-edited roster may hold one.
+    std::string Name = AnyName;
+    std::string Opponent = AnyOpponent;
+    std::replace(Name.begin(), Name.end(), '\t', ' ');
+    std::replace(Opponent.begin(), Opponent.end(), '\t', ' ');
     TTally& T = FRows[Name][Opponent];
     T.*Field = Adjusted(T.*Field, Delta);
     if (T == TTally{}) {

@@ -53,6 +53,10 @@ TEST(Records, TextRoundTripsAndMalformedTextIsRefused) {
     EXPECT_EQ(Text,
               "Cubango records 1\r\nAnn\tB\xe9la\t0\t0\t1\t0\r\nB\xe9la\tAnn\t1\t0\t0\t0\r\n");
     EXPECT_EQ(TRecords::FromText(Text).ToText(), Text);
+    // A tab in a name would split its line.
+    TRecords Tabbed;
+    Tabbed.GameEnded("A\tB", "C", 1);
+    EXPECT_EQ(TRecords::FromText(Tabbed.ToText()).Against("A B", "C").Won, 1u);
 
     const char* const Bad[] = {
         "",
