@@ -198,7 +198,7 @@ void TFormCBG::WireEvents() {
 void TFormCBG::WireActions() {
     const auto clicks = [this](QAction* Action, TVelButton* Button) {
         connect(Action, &QAction::triggered, this,
-                [this, Button] { RunEventHandler([Button] { Button->Click(); }); });
+                [Button] { RunEventHandler([Button] { Button->Click(); }); });
         Button->setToolTip(TGameActions::ToolTipWithShortcut(*Action));
     };
     clicks(Actions->Start, ui->cmdStart);
