@@ -1,5 +1,6 @@
 #include "platform/MessageBox.h"
 
+#include "platform/ElidedText.h"
 #include "platform/TerminationSignals.h"
 
 #include <QApplication>
@@ -27,7 +28,7 @@ TMessageAnswer ShowMessageBox(TMessageKind Kind, const std::string& Text,
     if (TerminationRequested())
         return Kind == TMessageKind::mkYesNoWarning ? TMessageAnswer::maNo : TMessageAnswer::maOK;
     const QString title = QString::fromStdString(caption);
-    const QString text = QString::fromStdString(Text);
+    const QString text = ElideLongRuns(QString::fromStdString(Text));
     switch (Kind) {
     case TMessageKind::mkPlain:
         QMessageBox::information(nullptr, title, text);

@@ -12,7 +12,9 @@ using TMessageBoxHook = std::function<TMessageAnswer(TMessageKind, const std::st
                                                      const std::string& Text)>;
 
 // Caption empty: the application's title (its display name). Plain and error boxes have
-// one OK button; the warning has Yes and No, closing it counts as No.
+// one OK button; the warning has Yes and No, closing it counts as No. Long
+// paths in Text are shown elided in the middle (ElidedText.h); a hook sees
+// Text whole.
 TMessageAnswer ShowMessageBox(TMessageKind Kind, const std::string& Text,
                               const std::string& Caption = {});
 
