@@ -217,13 +217,7 @@ void TFormCBG::WireActions() {
 void TFormCBG::WireKeyboard() {
     BoardKeys = new TBoardKeyboard(*ui->pbxMain);
     BoardKeys->Showable = [this] { return !FRulesMode && FWork != nullptr; };
-    BoardKeys->OnPress = [this](const TCellPos& Cell) {
-        if (FGameState == gsPlaying) {
-            Status->NoteRefusedMove(*this, Cell);
-            Hint.Cancel(*this);
-            HumanMove(Cell);
-        }
-    };
+    BoardKeys->OnPress = [this](const TCellPos& Cell) { CellClick(Cell); };
     BoardKeys->OnChange = [this](const TCellPos& Old) {
         const TCellPos now = BoardKeys->Cursor().Cell();
         RedrawCell(Old.X, Old.Y, Old.Q);
@@ -626,11 +620,20 @@ void TFormCBG::pbxMainMouseDown(int32_t PX, int32_t PY) {
         return;
     }
     TCellPos cell;
-    if (FGameState == gsPlaying && CellAtPoint(PX, PY, cell)) {
-        Status->NoteRefusedMove(*this, cell);
-        Hint.Cancel(*this);
-        HumanMove(cell);
-    }
+    if (!CellAtPoint(PX, PY, cell))
+        return;
+    // The keyboard goes on from where the mouse played.
+    if (BoardKeys)
+        BoardKeys->PlaceCursor(cell);
+    CellClick(cell);
+}
+
+void TFormCBG::CellClick(const TCellPos& Cell) {
+    if (FGameState != gsPlaying)
+        return;
+    Status->NoteRefusedMove(*this, Cell);
+    Hint.Cancel(*this);
+    HumanMove(Cell);
 }
 
 void TFormCBG::pbxMainMouseMove(int32_t PX, int32_t PY) {

@@ -113,6 +113,8 @@ public:
     static bool InTitleArea(int32_t PX, int32_t PY);
     void pbxMainPaint();
     void pbxMainMouseDown(int32_t PX, int32_t PY);
+    // A click on a cell, by the mouse, the keyboard or assistive technology.
+    void CellClick(const TCellPos& Cell);
     void pbxMainMouseMove(int32_t PX, int32_t PY);
 
     // --- Roster and player panels -------------------------------------------

@@ -161,6 +161,19 @@ TEST(BoardKeys, TheCursorIsDrawnWhileTheBoardHasTheFocusAndNotOnTheRulesPage) {
     EXPECT_TRUE(w->FRulesMode);
 }
 
+TEST(BoardKeys, TheCursorGoesOnFromWhereTheMousePlayed) {
+    TKeyboardWindow w;
+    ASSERT_TRUE(w.Active);
+    w->SetPlayerEntry(2, "Bob");
+    w->StartButtonClick();
+    w->pbxMainMouseDown(238 + 80 * 2 + 40, 54 + 80 * 3 + 5); // block 3, 4, top right
+    EXPECT_EQ(w->FBoard[3][4][2].Owner, 1);
+    EXPECT_TRUE(w.RingOn({3, 4, 2}));
+    EXPECT_FALSE(w.RingOn({1, 1, 1}));
+    w.Keys({Qt::Key_Right, Qt::Key_Return});
+    EXPECT_EQ(w->FBoard[4][4][1].Owner, 2);
+}
+
 TEST(BoardKeys, StartingAGameGivesTheBoardTheFocus) {
     TKeyboardWindow w;
     ASSERT_TRUE(w.Active);
