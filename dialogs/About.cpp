@@ -67,10 +67,10 @@ TDlgAbout::TDlgAbout(TRK8Library* Library, QWidget* Parent)
     ui->Shape2->SetBrushColor(Qt::yellow);
     ui->Shape3->SetBrushColor(Qt::white);
 
-    ui->Label2->setText(FreewareLine);
+    ui->Label2->setText(tr(FreewareLine));
     ui->lblURL->setText(HomePage);
-    ui->Label5->setText(CopyrightLine);
-    ui->Label6->setText(NoticeLine);
+    ui->Label5->setText(tr(CopyrightLine));
+    ui->Label6->setText(tr(NoticeLine));
 
     // Only the link and the form itself follow the pointer; the pictures
     // and captions let it through to the form.
@@ -118,7 +118,7 @@ void TDlgAbout::FormCreate() {
     ui->lblURL->setCursor(ScreenCursor(1));
     ui->lblVersion->setText(VersionText);
     ui->chkShowScreen->setChecked(ShowSplashScreen);
-    setWindowTitle(QGuiApplication::applicationDisplayName() + QStringLiteral(": About"));
+    setWindowTitle(tr("%1: About").arg(QGuiApplication::applicationDisplayName()));
     Randomize();
     NextPromoLine();
 }
@@ -158,7 +158,7 @@ void TDlgAbout::SetLinkHighlight(bool Hot) {
 
 void TDlgAbout::NextPromoLine() {
     const int index = (tmrFlashTag + 1) % static_cast<int>(PromoLines.size());
-    ui->lblHomeOf->setText(PromoLines[index]);
+    ui->lblHomeOf->setText(tr(PromoLines[index]));
     SetTextColor(*ui->lblHomeOf, PromoColors[Random(static_cast<int32_t>(PromoColors.size()))]);
     tmrFlashTag = index;
 }

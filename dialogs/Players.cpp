@@ -156,7 +156,7 @@ void TDlgPlayers::FocusName() {
 }
 
 void TDlgPlayers::FormShow() {
-    setWindowTitle(QStringLiteral("Select Player #%1").arg(FTag));
+    setWindowTitle(tr("Select Player #%1").arg(FTag));
 
     // Sorted by name once, equal names in roster order as AddName would
     // place them one by one; that, for a long roster, is quadratic.

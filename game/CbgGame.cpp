@@ -22,6 +22,9 @@ void TCbgGame::DrawPlayerName(uint8_t, const std::string&, const std::string&) {
 std::string TCbgGame::GetPlayerEntry(uint8_t Slot) const {
     return Slot == 1 || Slot == 2 ? FPlayerEntry[Slot] : std::string();
 }
+std::string TCbgGame::ResultLine(TResultText Text, const std::string& Winner) const {
+    return ComposeResult(ResultWording(Text), Winner);
+}
 void TCbgGame::DrawStatusText(const std::string&) {}
 void TCbgGame::EraseStatusText(const std::string&) {}
 void TCbgGame::SetButtonEnabled(TButtonId, bool) {}

@@ -13,6 +13,7 @@
 #include "game/CellTypes.h"
 #include "game/ExpertSearch.h"
 #include "game/MoveHistory.h"
+#include "game/ResultText.h"
 
 #include <cstdint>
 #include <string>
@@ -212,6 +213,9 @@ public:
     virtual void DrawPlayerName(uint8_t Slot, const std::string& OldName,
                                 const std::string& NewName);
     virtual std::string GetPlayerEntry(uint8_t Slot) const;
+    // The result line in the player's language, in the bitmap font's codes;
+    // the default is the English wording.
+    virtual std::string ResultLine(TResultText Text, const std::string& Winner) const;
     // Text is FStatusText; the view measures it and remembers where it went.
     virtual void DrawStatusText(const std::string& Text);
     virtual void EraseStatusText(const std::string& Text);

@@ -51,11 +51,11 @@ void TCbgGame::SetGameState(uint8_t State) {
     if (State == gsOver) {
         switch (FWinner) {
         case 0:
-            FStatusText = "It's a draw!";
+            FStatusText = ResultLine(TResultText::Draw, {});
             break;
         case 1:
         case 2:
-            FStatusText = EntryDisplayName(FPlayerEntry[FWinner]) + " wins";
+            FStatusText = ResultLine(TResultText::Win, EntryDisplayName(FPlayerEntry[FWinner]));
             break;
         default:
             FStatusText.clear();

@@ -14,20 +14,40 @@ QString Tr(const char* Text) {
     return QCoreApplication::translate("AccessibleTexts", Text);
 }
 
+// QT_TRANSLATE_NOOP marks a text for the translation tools; Tr looks it up.
+
 // The pictures of the four tile sets, in the order the tile set draws them.
 const char* const PictureNames[4][4] = {
-    {"circle", "square", "triangle", "star"},
-    {"spade", "heart", "diamond", "club"},
-    {"apple", "pear", "cherries", "grapes"},
-    {"sun", "cloud", "umbrella", "snowflake"},
+    {QT_TRANSLATE_NOOP("AccessibleTexts", "circle"), QT_TRANSLATE_NOOP("AccessibleTexts", "square"),
+     QT_TRANSLATE_NOOP("AccessibleTexts", "triangle"),
+     QT_TRANSLATE_NOOP("AccessibleTexts", "star")},
+    {QT_TRANSLATE_NOOP("AccessibleTexts", "spade"), QT_TRANSLATE_NOOP("AccessibleTexts", "heart"),
+     QT_TRANSLATE_NOOP("AccessibleTexts", "diamond"), QT_TRANSLATE_NOOP("AccessibleTexts", "club")},
+    {QT_TRANSLATE_NOOP("AccessibleTexts", "apple"), QT_TRANSLATE_NOOP("AccessibleTexts", "pear"),
+     QT_TRANSLATE_NOOP("AccessibleTexts", "cherries"),
+     QT_TRANSLATE_NOOP("AccessibleTexts", "grapes")},
+    {QT_TRANSLATE_NOOP("AccessibleTexts", "sun"), QT_TRANSLATE_NOOP("AccessibleTexts", "cloud"),
+     QT_TRANSLATE_NOOP("AccessibleTexts", "umbrella"),
+     QT_TRANSLATE_NOOP("AccessibleTexts", "snowflake")},
 };
-const char* const TileSetNames[4] = {"Shapes tile set", "Card suits tile set", "Fruit tile set",
-                                     "Weather tile set"};
-const char* const Places[4] = {"top left", "top right", "bottom left", "bottom right"};
-const char* const Owners[3] = {"empty", "player 1", "player 2"};
+const char* const TileSetNames[4] = {QT_TRANSLATE_NOOP("AccessibleTexts", "Shapes tile set"),
+                                     QT_TRANSLATE_NOOP("AccessibleTexts", "Card suits tile set"),
+                                     QT_TRANSLATE_NOOP("AccessibleTexts", "Fruit tile set"),
+                                     QT_TRANSLATE_NOOP("AccessibleTexts", "Weather tile set")};
+const char* const Places[4] = {QT_TRANSLATE_NOOP("AccessibleTexts", "top left"),
+                               QT_TRANSLATE_NOOP("AccessibleTexts", "top right"),
+                               QT_TRANSLATE_NOOP("AccessibleTexts", "bottom left"),
+                               QT_TRANSLATE_NOOP("AccessibleTexts", "bottom right")};
+const char* const Owners[3] = {QT_TRANSLATE_NOOP("AccessibleTexts", "empty"),
+                               QT_TRANSLATE_NOOP("AccessibleTexts", "player 1"),
+                               QT_TRANSLATE_NOOP("AccessibleTexts", "player 2")};
 // Level 0 is the strongest of the line-weight levels.
-const char* const LevelNames[ExpertLevel + 1] = {"Hardest", "Hard",    "Medium",
-                                                 "Easy",    "Easiest", "Expert"};
+const char* const LevelNames[ExpertLevel + 1] = {QT_TRANSLATE_NOOP("AccessibleTexts", "Hardest"),
+                                                 QT_TRANSLATE_NOOP("AccessibleTexts", "Hard"),
+                                                 QT_TRANSLATE_NOOP("AccessibleTexts", "Medium"),
+                                                 QT_TRANSLATE_NOOP("AccessibleTexts", "Easy"),
+                                                 QT_TRANSLATE_NOOP("AccessibleTexts", "Easiest"),
+                                                 QT_TRANSLATE_NOOP("AccessibleTexts", "Expert")};
 
 } // namespace
 
@@ -38,17 +58,17 @@ QString TileSetName(uint8_t Set) {
 void NameButtons(TFormCBG& Form) {
     Ui::FormCBG& ui = *Form.ui;
     const std::pair<TVelButton*, const char*> names[] = {
-        {ui.cmdStart, "Start"},
-        {ui.cmdExit, "Exit"},
-        {ui.cmdRules, "Rules"},
-        {ui.cmdExchange, "Swap players"},
-        {ui.cmdEx1, "Block lines example"},
-        {ui.cmdEx2, "Picture lines example"},
-        {ui.cmdEx3, "Position lines example"},
+        {ui.cmdStart, QT_TRANSLATE_NOOP("AccessibleTexts", "Start")},
+        {ui.cmdExit, QT_TRANSLATE_NOOP("AccessibleTexts", "Exit")},
+        {ui.cmdRules, QT_TRANSLATE_NOOP("AccessibleTexts", "Rules")},
+        {ui.cmdExchange, QT_TRANSLATE_NOOP("AccessibleTexts", "Swap players")},
+        {ui.cmdEx1, QT_TRANSLATE_NOOP("AccessibleTexts", "Block lines example")},
+        {ui.cmdEx2, QT_TRANSLATE_NOOP("AccessibleTexts", "Picture lines example")},
+        {ui.cmdEx3, QT_TRANSLATE_NOOP("AccessibleTexts", "Position lines example")},
     };
     for (const auto& [button, name] : names)
         button->setAccessibleName(Tr(name));
-    ui.cmdExchange->setToolTip(Tr("Swap the two players"));
+    ui.cmdExchange->setToolTip(Tr(QT_TRANSLATE_NOOP("AccessibleTexts", "Swap the two players")));
     for (uint8_t slot : {1, 2})
         Form.PlayerButton(slot)->AccessibleText = [&Form, slot](QAccessible::Text T) {
             if (T == QAccessible::Name)
@@ -68,14 +88,14 @@ void NameButtons(TFormCBG& Form) {
 
 QString CellName(TFormCBG& Form, const TCellPos& Cell) {
     const TBoardCell& c = Form.FBoard[Cell.X][Cell.Y][Cell.Q];
-    QString picture = Tr("blank");
+    QString picture = Tr(QT_TRANSLATE_NOOP("AccessibleTexts", "blank"));
     if (c.Picture >= 1 && c.Picture <= 4) {
         const TPictureTile& t = Form.FPictureTiles[c.Picture];
         if (t.TileSet < 4 && t.TileIndex < 4)
             picture = Tr(PictureNames[t.TileSet][t.TileIndex]);
     }
     const QString owner = c.Owner <= 2 ? Tr(Owners[c.Owner]) : QString();
-    return Tr("Block %1, %2, %3: %4, %5")
+    return Tr(QT_TRANSLATE_NOOP("AccessibleTexts", "Block %1, %2, %3: %4, %5"))
         .arg(Cell.X)
         .arg(Cell.Y)
         .arg(Cell.Q >= 1 && Cell.Q <= 4 ? Tr(Places[Cell.Q - 1]) : QString(), picture, owner);
@@ -87,9 +107,11 @@ QString PanelName(const TFormCBG& Form, uint8_t Slot) {
     const std::string& entry = Form.FPlayerEntry[Slot];
     const QString name = FromWindows1252(EntryDisplayName(entry));
     if (!EntryIsComputer(entry))
-        return Tr("Player %1: %2, person").arg(Slot).arg(name);
+        return Tr(QT_TRANSLATE_NOOP("AccessibleTexts", "Player %1: %2, person"))
+            .arg(Slot)
+            .arg(name);
     const uint8_t level = EntryLevel(entry);
-    return Tr("Player %1: %2, computer, %3")
+    return Tr(QT_TRANSLATE_NOOP("AccessibleTexts", "Player %1: %2, computer, %3"))
         .arg(Slot)
         .arg(name, level <= ExpertLevel ? Tr(LevelNames[level]) : QString());
 }
@@ -97,5 +119,6 @@ QString PanelName(const TFormCBG& Form, uint8_t Slot) {
 QString PanelTurn(const TFormCBG& Form, uint8_t Slot) {
     if (Form.FGameState != gsPlaying)
         return {};
-    return Form.FCurrentPlayer == Slot ? Tr("To move") : Tr("Waiting");
+    return Form.FCurrentPlayer == Slot ? Tr(QT_TRANSLATE_NOOP("AccessibleTexts", "To move"))
+                                       : Tr(QT_TRANSLATE_NOOP("AccessibleTexts", "Waiting"));
 }

@@ -33,6 +33,7 @@
 #include "window/Startup.h"
 #include "window/StatusLine.h"
 #include "window/VelLib.h"
+#include "window/Windows1252.h"
 
 #include <QAction>
 #include <QApplication>
@@ -774,6 +775,11 @@ void TFormCBG::OpenPlayersDialog(uint8_t Slot) {
         PlayersDialog->ShowModalForSlot(Slot);
     if (TVelButton* button = PlayerButton(Slot))
         button->Redraw();
+}
+
+std::string TFormCBG::ResultLine(TResultText Text, const std::string& Winner) const {
+    const QString wording = QCoreApplication::translate(ResultTextScope, ResultWording(Text));
+    return ComposeResult(ToWindows1252(wording), Winner);
 }
 
 void TFormCBG::DrawStatusText(const std::string& Text) {

@@ -140,6 +140,7 @@ public:
     void ShowTurnIndicator(uint8_t Slot, bool On) override;
     void DrawPlayerName(uint8_t Slot, const std::string& OldName,
                         const std::string& NewName) override;
+    std::string ResultLine(TResultText Text, const std::string& Winner) const override;
     void DrawStatusText(const std::string& Text) override;
     void EraseStatusText(const std::string& Text) override;
     void SetButtonEnabled(TButtonId Id, bool Enabled) override;

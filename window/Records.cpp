@@ -3,6 +3,7 @@
 #include "platform/SafeSave.h"
 #include "window/Roster.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
@@ -114,11 +115,18 @@ TTally TRecords::Total(const std::string& Name) const {
 }
 
 std::string TRecords::Summary(const TTally& T) {
-    std::string S = std::to_string(T.Won) + " won, " + std::to_string(T.Drawn) + " drawn, " +
-                    std::to_string(T.Lost) + " lost";
-    if (T.Abandoned > 0)
-        S += ", " + std::to_string(T.Abandoned) + " abandoned";
-    return S;
+    const QString S =
+        T.Abandoned > 0
+            ? QCoreApplication::translate("Records", "%1 won, %2 drawn, %3 lost, %4 abandoned")
+                  .arg(T.Won)
+                  .arg(T.Drawn)
+                  .arg(T.Lost)
+                  .arg(T.Abandoned)
+            : QCoreApplication::translate("Records", "%1 won, %2 drawn, %3 lost")
+                  .arg(T.Won)
+                  .arg(T.Drawn)
+                  .arg(T.Lost);
+    return S.toStdString();
 }
 
 void TRecords::Rename(const std::string& Old, const std::string& New) {

@@ -32,7 +32,8 @@ public:
 
     TTally Against(const std::string& Name, const std::string& Opponent) const;
     TTally Total(const std::string& Name) const;
-    // "12 won, 3 drawn, 20 lost", with ", 2 abandoned" when there are any.
+    // "12 won, 3 drawn, 20 lost", with ", 2 abandoned" when there are any,
+    // in the player's language (UTF-8).
     static std::string Summary(const TTally& Tally);
 
     // Old's games become New's (added to New's own), as player and as opponent.

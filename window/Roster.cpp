@@ -3,6 +3,7 @@
 #include "platform/MessageBox.h"
 #include "platform/SafeSave.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
@@ -138,10 +139,14 @@ void TRoster::SaveToFile(const std::string& File) const {
 
 TStartingEntries LoadRoster(TRoster& Roster, const std::string& File) {
     if (!Roster.LoadFromFile(File) && !Roster.ReadProblem().empty())
-        ShowMessageBox(TMessageKind::mkError,
-                       "The player list \"" + File + "\" cannot be read: " + Roster.ReadProblem() +
-                           ". This game starts with the built-in players and leaves the file "
-                           "as it is; check the file and start the game again.");
+        ShowMessageBox(
+            TMessageKind::mkError,
+            QCoreApplication::translate(
+                "Roster", "The player list \"%1\" cannot be read: %2. This game "
+                          "starts with the built-in players and leaves the file as it "
+                          "is; check the file and start the game again.")
+                .arg(QString::fromStdString(File), QString::fromStdString(Roster.ReadProblem()))
+                .toStdString());
     TStartingEntries entries;
     for (int i = 0; i < Roster.Count(); ++i) {
         if (TRoster::CompareText(Roster.Strings(i).substr(0, 9), "Computer*") == 0) {

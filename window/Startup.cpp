@@ -160,8 +160,10 @@ bool CheckDataFiles() {
     for (const char* name : NeededFiles) {
         if (!QFileInfo(QString::fromStdString(ProgramFolder + name)).isFile()) {
             ShowMessageBox(TMessageKind::mkError,
-                           std::string("Sorry! Cubango cannot find the needed file \"") + name +
-                               "\".");
+                           QCoreApplication::translate(
+                               "Startup", "Sorry! Cubango cannot find the needed file \"%1\".")
+                               .arg(name)
+                               .toStdString());
             return false;
         }
     }

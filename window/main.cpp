@@ -8,6 +8,7 @@
 #include "window/DisplayCheck.h"
 #include "window/Header.h"
 #include "window/InstanceGuard.h"
+#include "window/Language.h"
 #include "window/Startup.h"
 
 #include <QApplication>
@@ -88,6 +89,9 @@ int main(int argc, char** argv) {
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
     QuitOnTerminationSignals();
+    // First, so that even the start-up messages are in the player's language.
+    const TLanguage language(QLocale::system(),
+                             TranslationsFolder(QString::fromStdString(ExecutableFolder())));
     InitialiseStartup();
     const int result = Run();
     FinaliseStartup();

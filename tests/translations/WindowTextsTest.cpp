@@ -1,0 +1,122 @@
+// The main window in each language: every text it shows or tells is the
+// language's own (words the language shares with English aside), and the
+// lines drawn with the bitmap font fit the strip under the board whole.
+
+#include "controls/RK8Font.h"
+#include "controls/VelButton.h"
+#include "tests/translations/Catalogues.h"
+#include "tests/window/GameWindow.h"
+#include "window/GameActions.h"
+#include "window/Language.h"
+#include "window/StatusLine.h"
+#include "window/Windows1252.h"
+
+#include <QAction>
+#include <QSet>
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+// The strip under the board that the status and result lines share.
+constexpr int32_t StripWidth = 400;
+
+// A win for player 1 along the row Y = 1, Q = 1, players taking turns.
+const TCellPos ShortWin[] = {{1, 1, 1}, {1, 1, 4}, {2, 1, 1}, {2, 1, 4},
+                             {3, 1, 1}, {3, 1, 4}, {4, 1, 1}};
+
+using TTexts = std::map<std::string, QString>;
+
+void ClickCell(TFormCBG& F, const TCellPos& C) {
+    TCellPoint pos;
+    F.CellOrigin(C.X, C.Y, pos, C.Q);
+    F.pbxMainMouseDown(pos.X + 10, pos.Y + 10);
+}
+
+// A bitmap-font line as drawn: it must fit the strip whole.
+void Line(TTexts& Out, TFormCBG& F, const std::string& What, const std::string& Bytes) {
+    EXPECT_LE(F.FFont->TextWidth(Bytes), StripWidth) << What << ": " << Bytes;
+    Out[What] = FromWindows1252(Bytes);
+}
+
+void Status(TTexts& Out, TFormCBG& F, const std::string& What) {
+    F.FlushDisplay();
+    const std::string drawn = F.Status->Drawn();
+    EXPECT_FALSE(drawn.empty()) << What;
+    Line(Out, F, What, drawn);
+}
+
+// Every text of the window, through a short game of each kind.
+TTexts WindowTexts() {
+    TTexts out;
+    TGameWindow w;
+    int action = 0;
+    for (const QAction* a : w->findChildren<QAction*>()) {
+        ++action;
+        out["action " + std::to_string(action)] = a->text();
+        out["action tip " + std::to_string(action)] = a->toolTip();
+    }
+    for (const TVelButton* b : w->findChildren<TVelButton*>()) {
+        out["button name " + b->objectName().toStdString()] = b->accessibleName();
+        out["button tip " + b->objectName().toStdString()] = b->toolTip();
+    }
+    Status(out, *w, "status idle");
+    w->SetPlayerEntry(2, "Computer*0");
+    w->StartButtonClick();
+    Status(out, *w, "status person");
+    ClickCell(*w, {1, 1, 1});
+    Status(out, *w, "status computer");
+    ClickCell(*w, {2, 2, 2});
+    Status(out, *w, "status wait");
+    w->ExitButtonClick();
+
+    w->SetPlayerEntry(2, "Bob");
+    w->StartButtonClick();
+    ClickCell(*w, {1, 1, 1});
+    ClickCell(*w, {1, 1, 1});
+    Status(out, *w, "status taken");
+    w->ExitButtonClick();
+    w->StartButtonClick();
+    for (const TCellPos& C : ShortWin)
+        w->HumanMove(C);
+    EXPECT_EQ(w->FGameState, gsOver);
+    Line(out, *w, "result win", w->FStatusText);
+    w->StartButtonClick();
+    w->FWinner = 0;
+    w->SetGameState(gsOver);
+    Line(out, *w, "result draw", w->FStatusText);
+    return out;
+}
+
+// Words each language writes as English does.
+const std::map<QString, QSet<QString>> SharedWords = {
+    {"de", {"Start"}},
+    {"fr", {"Expert"}},
+    {"nl", {"Start", "Expert"}},
+};
+
+class WindowLanguage : public testing::TestWithParam<std::string> {};
+
+TEST_P(WindowLanguage, ShowsNoEnglishTextAndFitsTheStrip) {
+    const TTexts english = WindowTexts();
+    const QString code = QString::fromStdString(GetParam());
+    const TLanguage language(QLocale(code), BuiltCatalogueFolder());
+    ASSERT_EQ(language.Code(), code);
+    const TTexts translated = WindowTexts();
+    ASSERT_EQ(translated.size(), english.size());
+    const auto shared = SharedWords.find(code);
+    for (const auto& [what, text] : translated) {
+        const QString& source = english.at(what);
+        if (source.isEmpty())
+            continue;
+        if (shared != SharedWords.end() && shared->second.contains(text))
+            continue;
+        EXPECT_NE(text.toStdString(), source.toStdString()) << what << " is left in English";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowLanguage, testing::ValuesIn(GameLanguages()),
+                         [](const auto& Info) { return Info.param; });
+
+} // namespace

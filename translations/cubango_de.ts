@@ -1,0 +1,483 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AccessibleTexts</name>
+    <message>
+        <source>Board</source>
+        <translation>Spielbrett</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>square</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>triangle</source>
+        <translation>Dreieck</translation>
+    </message>
+    <message>
+        <source>star</source>
+        <translation>Stern</translation>
+    </message>
+    <message>
+        <source>spade</source>
+        <translation>Pik</translation>
+    </message>
+    <message>
+        <source>heart</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>diamond</source>
+        <translation>Karo</translation>
+    </message>
+    <message>
+        <source>club</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>apple</source>
+        <translation>Apfel</translation>
+    </message>
+    <message>
+        <source>pear</source>
+        <translation>Birne</translation>
+    </message>
+    <message>
+        <source>cherries</source>
+        <translation>Kirschen</translation>
+    </message>
+    <message>
+        <source>grapes</source>
+        <translation>Trauben</translation>
+    </message>
+    <message>
+        <source>sun</source>
+        <translation>Sonne</translation>
+    </message>
+    <message>
+        <source>cloud</source>
+        <translation>Wolke</translation>
+    </message>
+    <message>
+        <source>umbrella</source>
+        <translation>Schirm</translation>
+    </message>
+    <message>
+        <source>snowflake</source>
+        <translation>Schneeflocke</translation>
+    </message>
+    <message>
+        <source>Shapes tile set</source>
+        <translation>Steine: Formen</translation>
+    </message>
+    <message>
+        <source>Card suits tile set</source>
+        <translation>Steine: Kartenfarben</translation>
+    </message>
+    <message>
+        <source>Fruit tile set</source>
+        <translation>Steine: Obst</translation>
+    </message>
+    <message>
+        <source>Weather tile set</source>
+        <translation>Steine: Wetter</translation>
+    </message>
+    <message>
+        <source>top left</source>
+        <translation>oben links</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>oben rechts</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>unten links</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>unten rechts</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>frei</translation>
+    </message>
+    <message>
+        <source>player 1</source>
+        <translation>Spieler 1</translation>
+    </message>
+    <message>
+        <source>player 2</source>
+        <translation>Spieler 2</translation>
+    </message>
+    <message>
+        <source>Hardest</source>
+        <translation>Sehr schwer</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Easiest</source>
+        <translation>Sehr leicht</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Profi</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>Swap players</source>
+        <translation>Spieler tauschen</translation>
+    </message>
+    <message>
+        <source>Block lines example</source>
+        <translation>Beispiel: Blockreihen</translation>
+    </message>
+    <message>
+        <source>Picture lines example</source>
+        <translation>Beispiel: Bildreihen</translation>
+    </message>
+    <message>
+        <source>Position lines example</source>
+        <translation>Beispiel: Positionsreihen</translation>
+    </message>
+    <message>
+        <source>Swap the two players</source>
+        <translation>Die beiden Spieler tauschen</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>ohne Bild</translation>
+    </message>
+    <message>
+        <source>Block %1, %2, %3: %4, %5</source>
+        <translation>Block %1, %2, %3: %4, %5</translation>
+    </message>
+    <message>
+        <source>Player %1: %2, person</source>
+        <translation>Spieler %1: %2, Mensch</translation>
+    </message>
+    <message>
+        <source>Player %1: %2, computer, %3</source>
+        <translation>Spieler %1: %2, Computer, %3</translation>
+    </message>
+    <message>
+        <source>To move</source>
+        <translation>Am Zug</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Wartet</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>This program cannot be played on a monochrome display.</source>
+        <translation>Dieses Programm kann nicht auf einem Schwarzweiß-Bildschirm gespielt werden.</translation>
+    </message>
+    <message>
+        <source>This program is designed for a minimum 256-color display. You are running a 16-color display. This will adversely affect the appearance of the graphics used in the game. Continue anyway?</source>
+        <translation>Dieses Programm braucht einen Bildschirm mit mindestens 256 Farben. Ihr Bildschirm zeigt nur 16 Farben, darunter leidet die Grafik des Spiels. Trotzdem fortfahren?</translation>
+    </message>
+</context>
+<context>
+    <name>DlgAbout</name>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Cubango</source>
+        <translation>Cubango</translation>
+    </message>
+    <message>
+        <source>Come by for a visit!</source>
+        <translation>Schau vorbei!</translation>
+    </message>
+    <message>
+        <source>Lots to see and do!</source>
+        <translation>Viel zu entdecken!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Show this screen on start-up</source>
+        <translation>Beim Start zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>DlgPlayers</name>
+    <message>
+        <source>Select Player</source>
+        <translation>Spieler wählen</translation>
+    </message>
+    <message>
+        <source>This built-in name cannot be modified</source>
+        <translation>Fester Name, nicht änderbar</translation>
+    </message>
+    <message>
+        <source>Computer-controlled</source>
+        <translation>Computergesteuert</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Sanft</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Stark</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Profi</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>%1 won, %2 drawn, %3 lost, %4 abandoned</source>
+        <translation>%1 gewonnen, %2 unentschieden, %3 verloren, %4 abgebrochen</translation>
+    </message>
+    <message>
+        <source>%1 won, %2 drawn, %3 lost</source>
+        <translation>%1 gewonnen, %2 unentschieden, %3 verloren</translation>
+    </message>
+</context>
+<context>
+    <name>ResultText</name>
+    <message>
+        <source>It&apos;s a draw!</source>
+        <translation>Unentschieden!</translation>
+    </message>
+    <message>
+        <source>%1 wins</source>
+        <translation>%1 gewinnt</translation>
+    </message>
+</context>
+<context>
+    <name>Roster</name>
+    <message>
+        <source>The player list &quot;%1&quot; cannot be read: %2. This game starts with the built-in players and leaves the file as it is; check the file and start the game again.</source>
+        <translation>Die Spielerliste „%1“ kann nicht gelesen werden: %2. Dieses Spiel beginnt mit den festen Spielern und lässt die Datei, wie sie ist; prüfe die Datei und starte das Spiel neu.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Sorry! Cubango cannot find the needed file &quot;%1&quot;.</source>
+        <translation>Cubango findet die benötigte Datei „%1“ leider nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgAbout</name>
+    <message>
+        <source>%1: About</source>
+        <translation>%1: Info</translation>
+    </message>
+    <message>
+        <source>Home of Lanternfall, the tile-sliding puzzle</source>
+        <translation>Auch von uns: Lanternfall, das Schiebepuzzle</translation>
+    </message>
+    <message>
+        <source>Home of Skipjack Sails, a race on the waves</source>
+        <translation>Auch von uns: Skipjack Sails, das Wellenrennen</translation>
+    </message>
+    <message>
+        <source>Home of Mossgarden, the patient card game</source>
+        <translation>Auch von uns: Mossgarden, die Patience</translation>
+    </message>
+    <message>
+        <source>Cubango is freeware from our web site</source>
+        <translation>Cubango ist kostenlos auf unserer Website</translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2026 the Cubango developers</source>
+        <translation>Copyright (c) 2026 die Cubango-Entwickler</translation>
+    </message>
+    <message>
+        <source>Thanks for playing! Tell your friends where they can find Cubango.</source>
+        <translation>Danke fürs Spielen! Sag deinen Freunden, wo es Cubango gibt.</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgPlayers</name>
+    <message>
+        <source>Select Player #%1</source>
+        <translation>Spieler %1 wählen</translation>
+    </message>
+    <message>
+        <source>Delete %1 from the players, with the record of their games?</source>
+        <translation>%1 mitsamt der Spielbilanz aus den Spielern löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>TFormCBG</name>
+    <message>
+        <source>End the game</source>
+        <translation>Die Partie beenden</translation>
+    </message>
+</context>
+<context>
+    <name>TGameActions</name>
+    <message>
+        <source>New game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>Ein neues Spiel beginnen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Take back the last move</source>
+        <translation>Den letzten Zug zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Make the move taken back again</source>
+        <translation>Den zurückgenommenen Zug wieder ausführen</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Show a good cell for the player to move</source>
+        <translation>Ein gutes Feld für den Spieler am Zug zeigen</translation>
+    </message>
+    <message>
+        <source>Threat lens</source>
+        <translation>Gefahrenlupe</translation>
+    </message>
+    <message>
+        <source>Mark every cell that completes a line of three</source>
+        <translation>Jedes Feld markieren, das eine Dreierreihe vollendet</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>Show or hide the rules</source>
+        <translation>Die Regeln zeigen oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Player 1...</source>
+        <translation>Spieler 1 ...</translation>
+    </message>
+    <message>
+        <source>Choose the first player</source>
+        <translation>Den ersten Spieler wählen</translation>
+    </message>
+    <message>
+        <source>Player 2...</source>
+        <translation>Spieler 2 ...</translation>
+    </message>
+    <message>
+        <source>Choose the second player</source>
+        <translation>Den zweiten Spieler wählen</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Info ...</translation>
+    </message>
+    <message>
+        <source>About the game</source>
+        <translation>Über das Spiel</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Verlassen</translation>
+    </message>
+    <message>
+        <source>Quit the game</source>
+        <translation>Das Programm verlassen</translation>
+    </message>
+</context>
+<context>
+    <name>TStatusLine</name>
+    <message>
+        <source>Press Start to play</source>
+        <translation>Drücke Start zum Spielen</translation>
+    </message>
+    <message>
+        <source>%1 is thinking...</source>
+        <translation>%1 denkt nach ...</translation>
+    </message>
+    <message>
+        <source>%1 to move</source>
+        <translation>%1 ist am Zug</translation>
+    </message>
+    <message>
+        <source>That cell is taken</source>
+        <translation>Dieses Feld ist besetzt</translation>
+    </message>
+    <message>
+        <source>Wait for %1</source>
+        <translation>Warte auf den Zug von %1</translation>
+    </message>
+</context>
+</TS>

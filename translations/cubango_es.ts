@@ -1,0 +1,483 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>AccessibleTexts</name>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Columna %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Fila %1</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>circle</source>
+        <translation>círculo</translation>
+    </message>
+    <message>
+        <source>square</source>
+        <translation>cuadrado</translation>
+    </message>
+    <message>
+        <source>triangle</source>
+        <translation>triángulo</translation>
+    </message>
+    <message>
+        <source>star</source>
+        <translation>estrella</translation>
+    </message>
+    <message>
+        <source>spade</source>
+        <translation>picas</translation>
+    </message>
+    <message>
+        <source>heart</source>
+        <translation>corazones</translation>
+    </message>
+    <message>
+        <source>diamond</source>
+        <translation>diamantes</translation>
+    </message>
+    <message>
+        <source>club</source>
+        <translation>tréboles</translation>
+    </message>
+    <message>
+        <source>apple</source>
+        <translation>manzana</translation>
+    </message>
+    <message>
+        <source>pear</source>
+        <translation>pera</translation>
+    </message>
+    <message>
+        <source>cherries</source>
+        <translation>cerezas</translation>
+    </message>
+    <message>
+        <source>grapes</source>
+        <translation>uvas</translation>
+    </message>
+    <message>
+        <source>sun</source>
+        <translation>sol</translation>
+    </message>
+    <message>
+        <source>cloud</source>
+        <translation>nube</translation>
+    </message>
+    <message>
+        <source>umbrella</source>
+        <translation>paraguas</translation>
+    </message>
+    <message>
+        <source>snowflake</source>
+        <translation>copo de nieve</translation>
+    </message>
+    <message>
+        <source>Shapes tile set</source>
+        <translation>Fichas: formas</translation>
+    </message>
+    <message>
+        <source>Card suits tile set</source>
+        <translation>Fichas: palos de la baraja</translation>
+    </message>
+    <message>
+        <source>Fruit tile set</source>
+        <translation>Fichas: frutas</translation>
+    </message>
+    <message>
+        <source>Weather tile set</source>
+        <translation>Fichas: tiempo</translation>
+    </message>
+    <message>
+        <source>top left</source>
+        <translation>arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <source>player 1</source>
+        <translation>jugador 1</translation>
+    </message>
+    <message>
+        <source>player 2</source>
+        <translation>jugador 2</translation>
+    </message>
+    <message>
+        <source>Hardest</source>
+        <translation>Muy difícil</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Easiest</source>
+        <translation>Muy fácil</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Genio</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Terminar</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>Swap players</source>
+        <translation>Cambiar jugadores</translation>
+    </message>
+    <message>
+        <source>Block lines example</source>
+        <translation>Ejemplo: líneas de bloque</translation>
+    </message>
+    <message>
+        <source>Picture lines example</source>
+        <translation>Ejemplo: líneas de dibujos</translation>
+    </message>
+    <message>
+        <source>Position lines example</source>
+        <translation>Ejemplo: líneas de posición</translation>
+    </message>
+    <message>
+        <source>Swap the two players</source>
+        <translation>Intercambiar los dos jugadores</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>sin dibujo</translation>
+    </message>
+    <message>
+        <source>Block %1, %2, %3: %4, %5</source>
+        <translation>Bloque %1, %2, %3: %4, %5</translation>
+    </message>
+    <message>
+        <source>Player %1: %2, person</source>
+        <translation>Jugador %1: %2, persona</translation>
+    </message>
+    <message>
+        <source>Player %1: %2, computer, %3</source>
+        <translation>Jugador %1: %2, ordenador, %3</translation>
+    </message>
+    <message>
+        <source>To move</source>
+        <translation>En turno</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Esperando</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>This program cannot be played on a monochrome display.</source>
+        <translation>Este programa no se puede jugar en una pantalla monocroma.</translation>
+    </message>
+    <message>
+        <source>This program is designed for a minimum 256-color display. You are running a 16-color display. This will adversely affect the appearance of the graphics used in the game. Continue anyway?</source>
+        <translation>Este programa está pensado para una pantalla de al menos 256 colores. La suya muestra solo 16, lo que empeorará el aspecto de los gráficos del juego. ¿Continuar de todos modos?</translation>
+    </message>
+</context>
+<context>
+    <name>DlgAbout</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Cubango</source>
+        <translation>Cubango</translation>
+    </message>
+    <message>
+        <source>Come by for a visit!</source>
+        <translation>¡Ven a vernos!</translation>
+    </message>
+    <message>
+        <source>Lots to see and do!</source>
+        <translation>¡Mucho que ver y hacer!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Show this screen on start-up</source>
+        <translation>Mostrar al empezar</translation>
+    </message>
+</context>
+<context>
+    <name>DlgPlayers</name>
+    <message>
+        <source>Select Player</source>
+        <translation>Elegir jugador</translation>
+    </message>
+    <message>
+        <source>This built-in name cannot be modified</source>
+        <translation>Este nombre fijo no se puede cambiar</translation>
+    </message>
+    <message>
+        <source>Computer-controlled</source>
+        <translation>Juega el ordenador</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Genio</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>%1 won, %2 drawn, %3 lost, %4 abandoned</source>
+        <translation>%1 ganadas, %2 empatadas, %3 perdidas, %4 abandonadas</translation>
+    </message>
+    <message>
+        <source>%1 won, %2 drawn, %3 lost</source>
+        <translation>%1 ganadas, %2 empatadas, %3 perdidas</translation>
+    </message>
+</context>
+<context>
+    <name>ResultText</name>
+    <message>
+        <source>It&apos;s a draw!</source>
+        <translation>¡Empate!</translation>
+    </message>
+    <message>
+        <source>%1 wins</source>
+        <translation>Gana %1</translation>
+    </message>
+</context>
+<context>
+    <name>Roster</name>
+    <message>
+        <source>The player list &quot;%1&quot; cannot be read: %2. This game starts with the built-in players and leaves the file as it is; check the file and start the game again.</source>
+        <translation>No se puede leer la lista de jugadores «%1»: %2. Esta partida empieza con los jugadores fijos y deja el archivo como está; revisa el archivo y vuelve a abrir el juego.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Sorry! Cubango cannot find the needed file &quot;%1&quot;.</source>
+        <translation>¡Lo sentimos! Cubango no encuentra el archivo necesario «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgAbout</name>
+    <message>
+        <source>%1: About</source>
+        <translation>%1: acerca de</translation>
+    </message>
+    <message>
+        <source>Home of Lanternfall, the tile-sliding puzzle</source>
+        <translation>También Lanternfall, el puzle de piezas deslizantes</translation>
+    </message>
+    <message>
+        <source>Home of Skipjack Sails, a race on the waves</source>
+        <translation>También Skipjack Sails, una regata entre las olas</translation>
+    </message>
+    <message>
+        <source>Home of Mossgarden, the patient card game</source>
+        <translation>También Mossgarden, el solitario de cartas</translation>
+    </message>
+    <message>
+        <source>Cubango is freeware from our web site</source>
+        <translation>Cubango es gratuito en nuestra web</translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2026 the Cubango developers</source>
+        <translation>Copyright (c) 2026 los desarrolladores de Cubango</translation>
+    </message>
+    <message>
+        <source>Thanks for playing! Tell your friends where they can find Cubango.</source>
+        <translation>¡Gracias por jugar! Cuenta a tus amigos dónde encontrar Cubango.</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgPlayers</name>
+    <message>
+        <source>Select Player #%1</source>
+        <translation>Elegir jugador %1</translation>
+    </message>
+    <message>
+        <source>Delete %1 from the players, with the record of their games?</source>
+        <translation>¿Borrar a %1 de los jugadores, con el historial de sus partidas?</translation>
+    </message>
+</context>
+<context>
+    <name>TFormCBG</name>
+    <message>
+        <source>End the game</source>
+        <translation>Terminar la partida</translation>
+    </message>
+</context>
+<context>
+    <name>TGameActions</name>
+    <message>
+        <source>New game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>Empezar una partida nueva</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Take back the last move</source>
+        <translation>Deshacer la última jugada</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Make the move taken back again</source>
+        <translation>Volver a hacer la jugada deshecha</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Show a good cell for the player to move</source>
+        <translation>Mostrar una buena casilla al jugador que mueve</translation>
+    </message>
+    <message>
+        <source>Threat lens</source>
+        <translation>Lupa de amenazas</translation>
+    </message>
+    <message>
+        <source>Mark every cell that completes a line of three</source>
+        <translation>Marcar cada casilla que completa una línea de tres</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>Show or hide the rules</source>
+        <translation>Mostrar u ocultar las reglas</translation>
+    </message>
+    <message>
+        <source>Player 1...</source>
+        <translation>Jugador 1...</translation>
+    </message>
+    <message>
+        <source>Choose the first player</source>
+        <translation>Elegir el primer jugador</translation>
+    </message>
+    <message>
+        <source>Player 2...</source>
+        <translation>Jugador 2...</translation>
+    </message>
+    <message>
+        <source>Choose the second player</source>
+        <translation>Elegir el segundo jugador</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Acerca de...</translation>
+    </message>
+    <message>
+        <source>About the game</source>
+        <translation>Acerca del juego</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Quit the game</source>
+        <translation>Salir del juego</translation>
+    </message>
+</context>
+<context>
+    <name>TStatusLine</name>
+    <message>
+        <source>Press Start to play</source>
+        <translation>Pulsa Empezar para jugar</translation>
+    </message>
+    <message>
+        <source>%1 is thinking...</source>
+        <translation>%1 está pensando...</translation>
+    </message>
+    <message>
+        <source>%1 to move</source>
+        <translation>Le toca a %1</translation>
+    </message>
+    <message>
+        <source>That cell is taken</source>
+        <translation>Esa casilla está ocupada</translation>
+    </message>
+    <message>
+        <source>Wait for %1</source>
+        <translation>Espera a que juegue %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,483 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>AccessibleTexts</name>
+    <message>
+        <source>Board</source>
+        <translation>Tabellone</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonna %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Riga %1</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>circle</source>
+        <translation>cerchio</translation>
+    </message>
+    <message>
+        <source>square</source>
+        <translation>quadrato</translation>
+    </message>
+    <message>
+        <source>triangle</source>
+        <translation>triangolo</translation>
+    </message>
+    <message>
+        <source>star</source>
+        <translation>stella</translation>
+    </message>
+    <message>
+        <source>spade</source>
+        <translation>picche</translation>
+    </message>
+    <message>
+        <source>heart</source>
+        <translation>cuori</translation>
+    </message>
+    <message>
+        <source>diamond</source>
+        <translation>quadri</translation>
+    </message>
+    <message>
+        <source>club</source>
+        <translation>fiori</translation>
+    </message>
+    <message>
+        <source>apple</source>
+        <translation>mela</translation>
+    </message>
+    <message>
+        <source>pear</source>
+        <translation>pera</translation>
+    </message>
+    <message>
+        <source>cherries</source>
+        <translation>ciliegie</translation>
+    </message>
+    <message>
+        <source>grapes</source>
+        <translation>uva</translation>
+    </message>
+    <message>
+        <source>sun</source>
+        <translation>sole</translation>
+    </message>
+    <message>
+        <source>cloud</source>
+        <translation>nuvola</translation>
+    </message>
+    <message>
+        <source>umbrella</source>
+        <translation>ombrello</translation>
+    </message>
+    <message>
+        <source>snowflake</source>
+        <translation>fiocco di neve</translation>
+    </message>
+    <message>
+        <source>Shapes tile set</source>
+        <translation>Pedine: forme</translation>
+    </message>
+    <message>
+        <source>Card suits tile set</source>
+        <translation>Pedine: semi delle carte</translation>
+    </message>
+    <message>
+        <source>Fruit tile set</source>
+        <translation>Pedine: frutta</translation>
+    </message>
+    <message>
+        <source>Weather tile set</source>
+        <translation>Pedine: meteo</translation>
+    </message>
+    <message>
+        <source>top left</source>
+        <translation>in alto a sinistra</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>in alto a destra</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>in basso a sinistra</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>in basso a destra</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>libera</translation>
+    </message>
+    <message>
+        <source>player 1</source>
+        <translation>giocatore 1</translation>
+    </message>
+    <message>
+        <source>player 2</source>
+        <translation>giocatore 2</translation>
+    </message>
+    <message>
+        <source>Hardest</source>
+        <translation>Molto difficile</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Easiest</source>
+        <translation>Molto facile</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Asso</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inizia</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Termina</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regole</translation>
+    </message>
+    <message>
+        <source>Swap players</source>
+        <translation>Scambia giocatori</translation>
+    </message>
+    <message>
+        <source>Block lines example</source>
+        <translation>Esempio: linee di blocco</translation>
+    </message>
+    <message>
+        <source>Picture lines example</source>
+        <translation>Esempio: linee di figure</translation>
+    </message>
+    <message>
+        <source>Position lines example</source>
+        <translation>Esempio: linee di posizione</translation>
+    </message>
+    <message>
+        <source>Swap the two players</source>
+        <translation>Scambia i due giocatori</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>senza figura</translation>
+    </message>
+    <message>
+        <source>Block %1, %2, %3: %4, %5</source>
+        <translation>Blocco %1, %2, %3: %4, %5</translation>
+    </message>
+    <message>
+        <source>Player %1: %2, person</source>
+        <translation>Giocatore %1: %2, persona</translation>
+    </message>
+    <message>
+        <source>Player %1: %2, computer, %3</source>
+        <translation>Giocatore %1: %2, computer, %3</translation>
+    </message>
+    <message>
+        <source>To move</source>
+        <translation>Di turno</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>In attesa</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>This program cannot be played on a monochrome display.</source>
+        <translation>Questo programma non si può giocare su uno schermo monocromatico.</translation>
+    </message>
+    <message>
+        <source>This program is designed for a minimum 256-color display. You are running a 16-color display. This will adversely affect the appearance of the graphics used in the game. Continue anyway?</source>
+        <translation>Questo programma è pensato per uno schermo di almeno 256 colori. Il tuo schermo ne mostra solo 16 e la grafica del gioco ne risentirà. Continuare comunque?</translation>
+    </message>
+</context>
+<context>
+    <name>DlgAbout</name>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Cubango</source>
+        <translation>Cubango</translation>
+    </message>
+    <message>
+        <source>Come by for a visit!</source>
+        <translation>Vieni a trovarci!</translation>
+    </message>
+    <message>
+        <source>Lots to see and do!</source>
+        <translation>Tanto da scoprire!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Show this screen on start-up</source>
+        <translation>Mostra all&apos;avvio</translation>
+    </message>
+</context>
+<context>
+    <name>DlgPlayers</name>
+    <message>
+        <source>Select Player</source>
+        <translation>Scegli giocatore</translation>
+    </message>
+    <message>
+        <source>This built-in name cannot be modified</source>
+        <translation>Nome fisso, non modificabile</translation>
+    </message>
+    <message>
+        <source>Computer-controlled</source>
+        <translation>Gioca il computer</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Forte</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Asso</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuovo</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>%1 won, %2 drawn, %3 lost, %4 abandoned</source>
+        <translation>%1 vinte, %2 pari, %3 perse, %4 abbandonate</translation>
+    </message>
+    <message>
+        <source>%1 won, %2 drawn, %3 lost</source>
+        <translation>%1 vinte, %2 pari, %3 perse</translation>
+    </message>
+</context>
+<context>
+    <name>ResultText</name>
+    <message>
+        <source>It&apos;s a draw!</source>
+        <translation>Pareggio!</translation>
+    </message>
+    <message>
+        <source>%1 wins</source>
+        <translation>Vince %1</translation>
+    </message>
+</context>
+<context>
+    <name>Roster</name>
+    <message>
+        <source>The player list &quot;%1&quot; cannot be read: %2. This game starts with the built-in players and leaves the file as it is; check the file and start the game again.</source>
+        <translation>Impossibile leggere l&apos;elenco dei giocatori «%1»: %2. Questa partita inizia con i giocatori predefiniti e lascia il file com&apos;è; controlla il file e riavvia il gioco.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Sorry! Cubango cannot find the needed file &quot;%1&quot;.</source>
+        <translation>Spiacenti! Cubango non trova il file necessario «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgAbout</name>
+    <message>
+        <source>%1: About</source>
+        <translation>%1: informazioni</translation>
+    </message>
+    <message>
+        <source>Home of Lanternfall, the tile-sliding puzzle</source>
+        <translation>Qui c&apos;è anche Lanternfall, il gioco del quindici</translation>
+    </message>
+    <message>
+        <source>Home of Skipjack Sails, a race on the waves</source>
+        <translation>Qui c&apos;è anche Skipjack Sails, una regata tra le onde</translation>
+    </message>
+    <message>
+        <source>Home of Mossgarden, the patient card game</source>
+        <translation>Qui c&apos;è anche Mossgarden, il solitario di carte</translation>
+    </message>
+    <message>
+        <source>Cubango is freeware from our web site</source>
+        <translation>Cubango è gratuito sul nostro sito</translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2026 the Cubango developers</source>
+        <translation>Copyright (c) 2026 gli sviluppatori di Cubango</translation>
+    </message>
+    <message>
+        <source>Thanks for playing! Tell your friends where they can find Cubango.</source>
+        <translation>Grazie per aver giocato! Di&apos; ai tuoi amici dove trovare Cubango.</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgPlayers</name>
+    <message>
+        <source>Select Player #%1</source>
+        <translation>Scegli il giocatore %1</translation>
+    </message>
+    <message>
+        <source>Delete %1 from the players, with the record of their games?</source>
+        <translation>Eliminare %1 dai giocatori, insieme al bilancio delle sue partite?</translation>
+    </message>
+</context>
+<context>
+    <name>TFormCBG</name>
+    <message>
+        <source>End the game</source>
+        <translation>Termina la partita</translation>
+    </message>
+</context>
+<context>
+    <name>TGameActions</name>
+    <message>
+        <source>New game</source>
+        <translation>Nuova partita</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>Inizia una nuova partita</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla mossa</translation>
+    </message>
+    <message>
+        <source>Take back the last move</source>
+        <translation>Annulla l&apos;ultima mossa</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti mossa</translation>
+    </message>
+    <message>
+        <source>Make the move taken back again</source>
+        <translation>Rifai la mossa annullata</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Suggerimento</translation>
+    </message>
+    <message>
+        <source>Show a good cell for the player to move</source>
+        <translation>Mostra una buona casella a chi deve muovere</translation>
+    </message>
+    <message>
+        <source>Threat lens</source>
+        <translation>Lente delle minacce</translation>
+    </message>
+    <message>
+        <source>Mark every cell that completes a line of three</source>
+        <translation>Segna ogni casella che completa una linea di tre</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regole</translation>
+    </message>
+    <message>
+        <source>Show or hide the rules</source>
+        <translation>Mostra o nascondi le regole</translation>
+    </message>
+    <message>
+        <source>Player 1...</source>
+        <translation>Giocatore 1...</translation>
+    </message>
+    <message>
+        <source>Choose the first player</source>
+        <translation>Scegli il primo giocatore</translation>
+    </message>
+    <message>
+        <source>Player 2...</source>
+        <translation>Giocatore 2...</translation>
+    </message>
+    <message>
+        <source>Choose the second player</source>
+        <translation>Scegli il secondo giocatore</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Informazioni...</translation>
+    </message>
+    <message>
+        <source>About the game</source>
+        <translation>Informazioni sul gioco</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Quit the game</source>
+        <translation>Esci dal gioco</translation>
+    </message>
+</context>
+<context>
+    <name>TStatusLine</name>
+    <message>
+        <source>Press Start to play</source>
+        <translation>Premi Inizia per giocare</translation>
+    </message>
+    <message>
+        <source>%1 is thinking...</source>
+        <translation>%1 sta pensando...</translation>
+    </message>
+    <message>
+        <source>%1 to move</source>
+        <translation>Tocca a %1</translation>
+    </message>
+    <message>
+        <source>That cell is taken</source>
+        <translation>Quella casella è occupata</translation>
+    </message>
+    <message>
+        <source>Wait for %1</source>
+        <translation>Aspetta la mossa di %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,483 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>AccessibleTexts</name>
+    <message>
+        <source>Board</source>
+        <translation>Speelbord</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Kolom %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Rij %1</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Uitslag</translation>
+    </message>
+    <message>
+        <source>circle</source>
+        <translation>cirkel</translation>
+    </message>
+    <message>
+        <source>square</source>
+        <translation>vierkant</translation>
+    </message>
+    <message>
+        <source>triangle</source>
+        <translation>driehoek</translation>
+    </message>
+    <message>
+        <source>star</source>
+        <translation>ster</translation>
+    </message>
+    <message>
+        <source>spade</source>
+        <translation>schoppen</translation>
+    </message>
+    <message>
+        <source>heart</source>
+        <translation>harten</translation>
+    </message>
+    <message>
+        <source>diamond</source>
+        <translation>ruiten</translation>
+    </message>
+    <message>
+        <source>club</source>
+        <translation>klaveren</translation>
+    </message>
+    <message>
+        <source>apple</source>
+        <translation>appel</translation>
+    </message>
+    <message>
+        <source>pear</source>
+        <translation>peer</translation>
+    </message>
+    <message>
+        <source>cherries</source>
+        <translation>kersen</translation>
+    </message>
+    <message>
+        <source>grapes</source>
+        <translation>druiven</translation>
+    </message>
+    <message>
+        <source>sun</source>
+        <translation>zon</translation>
+    </message>
+    <message>
+        <source>cloud</source>
+        <translation>wolk</translation>
+    </message>
+    <message>
+        <source>umbrella</source>
+        <translation>paraplu</translation>
+    </message>
+    <message>
+        <source>snowflake</source>
+        <translation>sneeuwvlok</translation>
+    </message>
+    <message>
+        <source>Shapes tile set</source>
+        <translation>Stenen: vormen</translation>
+    </message>
+    <message>
+        <source>Card suits tile set</source>
+        <translation>Stenen: kaartkleuren</translation>
+    </message>
+    <message>
+        <source>Fruit tile set</source>
+        <translation>Stenen: fruit</translation>
+    </message>
+    <message>
+        <source>Weather tile set</source>
+        <translation>Stenen: weer</translation>
+    </message>
+    <message>
+        <source>top left</source>
+        <translation>linksboven</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>rechtsboven</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>linksonder</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>rechtsonder</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leeg</translation>
+    </message>
+    <message>
+        <source>player 1</source>
+        <translation>speler 1</translation>
+    </message>
+    <message>
+        <source>player 2</source>
+        <translation>speler 2</translation>
+    </message>
+    <message>
+        <source>Hardest</source>
+        <translation>Zeer moeilijk</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Moeilijk</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Gemiddeld</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Makkelijk</translation>
+    </message>
+    <message>
+        <source>Easiest</source>
+        <translation>Zeer makkelijk</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regels</translation>
+    </message>
+    <message>
+        <source>Swap players</source>
+        <translation>Spelers wisselen</translation>
+    </message>
+    <message>
+        <source>Block lines example</source>
+        <translation>Voorbeeld: blokrijen</translation>
+    </message>
+    <message>
+        <source>Picture lines example</source>
+        <translation>Voorbeeld: plaatjesrijen</translation>
+    </message>
+    <message>
+        <source>Position lines example</source>
+        <translation>Voorbeeld: positierijen</translation>
+    </message>
+    <message>
+        <source>Swap the two players</source>
+        <translation>De twee spelers wisselen</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>zonder plaatje</translation>
+    </message>
+    <message>
+        <source>Block %1, %2, %3: %4, %5</source>
+        <translation>Blok %1, %2, %3: %4, %5</translation>
+    </message>
+    <message>
+        <source>Player %1: %2, person</source>
+        <translation>Speler %1: %2, mens</translation>
+    </message>
+    <message>
+        <source>Player %1: %2, computer, %3</source>
+        <translation>Speler %1: %2, computer, %3</translation>
+    </message>
+    <message>
+        <source>To move</source>
+        <translation>Aan zet</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Wacht</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>This program cannot be played on a monochrome display.</source>
+        <translation>Dit programma kan niet op een zwart-witscherm worden gespeeld.</translation>
+    </message>
+    <message>
+        <source>This program is designed for a minimum 256-color display. You are running a 16-color display. This will adversely affect the appearance of the graphics used in the game. Continue anyway?</source>
+        <translation>Dit programma is gemaakt voor een scherm met minstens 256 kleuren. Uw scherm toont er maar 16, wat het uiterlijk van de afbeeldingen in het spel schaadt. Toch doorgaan?</translation>
+    </message>
+</context>
+<context>
+    <name>DlgAbout</name>
+    <message>
+        <source>About</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Cubango</source>
+        <translation>Cubango</translation>
+    </message>
+    <message>
+        <source>Come by for a visit!</source>
+        <translation>Kom langs!</translation>
+    </message>
+    <message>
+        <source>Lots to see and do!</source>
+        <translation>Veel te zien en te doen!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Show this screen on start-up</source>
+        <translation>Tonen bij het starten</translation>
+    </message>
+</context>
+<context>
+    <name>DlgPlayers</name>
+    <message>
+        <source>Select Player</source>
+        <translation>Speler kiezen</translation>
+    </message>
+    <message>
+        <source>This built-in name cannot be modified</source>
+        <translation>Deze vaste naam is niet te wijzigen</translation>
+    </message>
+    <message>
+        <source>Computer-controlled</source>
+        <translation>Computerspeler</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Zwak</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Sterk</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nieuw</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Verwijderen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>%1 won, %2 drawn, %3 lost, %4 abandoned</source>
+        <translation>%1 gewonnen, %2 gelijk, %3 verloren, %4 afgebroken</translation>
+    </message>
+    <message>
+        <source>%1 won, %2 drawn, %3 lost</source>
+        <translation>%1 gewonnen, %2 gelijk, %3 verloren</translation>
+    </message>
+</context>
+<context>
+    <name>ResultText</name>
+    <message>
+        <source>It&apos;s a draw!</source>
+        <translation>Gelijkspel!</translation>
+    </message>
+    <message>
+        <source>%1 wins</source>
+        <translation>%1 wint</translation>
+    </message>
+</context>
+<context>
+    <name>Roster</name>
+    <message>
+        <source>The player list &quot;%1&quot; cannot be read: %2. This game starts with the built-in players and leaves the file as it is; check the file and start the game again.</source>
+        <translation>De spelerslijst ‘%1’ kan niet worden gelezen: %2. Dit spel begint met de vaste spelers en laat het bestand zoals het is; controleer het bestand en start het spel opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Sorry! Cubango cannot find the needed file &quot;%1&quot;.</source>
+        <translation>Helaas! Cubango kan het benodigde bestand ‘%1’ niet vinden.</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgAbout</name>
+    <message>
+        <source>%1: About</source>
+        <translation>%1: over</translation>
+    </message>
+    <message>
+        <source>Home of Lanternfall, the tile-sliding puzzle</source>
+        <translation>Ook van ons: Lanternfall, de schuifpuzzel</translation>
+    </message>
+    <message>
+        <source>Home of Skipjack Sails, a race on the waves</source>
+        <translation>Ook van ons: Skipjack Sails, een race op de golven</translation>
+    </message>
+    <message>
+        <source>Home of Mossgarden, the patient card game</source>
+        <translation>Ook van ons: Mossgarden, het patiencespel</translation>
+    </message>
+    <message>
+        <source>Cubango is freeware from our web site</source>
+        <translation>Cubango is gratis via onze website</translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2026 the Cubango developers</source>
+        <translation>Copyright (c) 2026 de ontwikkelaars van Cubango</translation>
+    </message>
+    <message>
+        <source>Thanks for playing! Tell your friends where they can find Cubango.</source>
+        <translation>Bedankt voor het spelen! Vertel je vrienden waar ze Cubango vinden.</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgPlayers</name>
+    <message>
+        <source>Select Player #%1</source>
+        <translation>Speler %1 kiezen</translation>
+    </message>
+    <message>
+        <source>Delete %1 from the players, with the record of their games?</source>
+        <translation>%1 met de uitslagen van zijn partijen uit de spelers verwijderen?</translation>
+    </message>
+</context>
+<context>
+    <name>TFormCBG</name>
+    <message>
+        <source>End the game</source>
+        <translation>De partij stoppen</translation>
+    </message>
+</context>
+<context>
+    <name>TGameActions</name>
+    <message>
+        <source>New game</source>
+        <translation>Nieuw spel</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>Een nieuw spel beginnen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Take back the last move</source>
+        <translation>De laatste zet terugnemen</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>Make the move taken back again</source>
+        <translation>De teruggenomen zet opnieuw doen</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Show a good cell for the player to move</source>
+        <translation>Een goed vakje tonen voor de speler aan zet</translation>
+    </message>
+    <message>
+        <source>Threat lens</source>
+        <translation>Dreigingsloep</translation>
+    </message>
+    <message>
+        <source>Mark every cell that completes a line of three</source>
+        <translation>Elk vakje markeren dat een rij van drie afmaakt</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regels</translation>
+    </message>
+    <message>
+        <source>Show or hide the rules</source>
+        <translation>De regels tonen of verbergen</translation>
+    </message>
+    <message>
+        <source>Player 1...</source>
+        <translation>Speler 1...</translation>
+    </message>
+    <message>
+        <source>Choose the first player</source>
+        <translation>De eerste speler kiezen</translation>
+    </message>
+    <message>
+        <source>Player 2...</source>
+        <translation>Speler 2...</translation>
+    </message>
+    <message>
+        <source>Choose the second player</source>
+        <translation>De tweede speler kiezen</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Over...</translation>
+    </message>
+    <message>
+        <source>About the game</source>
+        <translation>Over het spel</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Quit the game</source>
+        <translation>Het spel afsluiten</translation>
+    </message>
+</context>
+<context>
+    <name>TStatusLine</name>
+    <message>
+        <source>Press Start to play</source>
+        <translation>Druk op Start om te spelen</translation>
+    </message>
+    <message>
+        <source>%1 is thinking...</source>
+        <translation>%1 denkt na...</translation>
+    </message>
+    <message>
+        <source>%1 to move</source>
+        <translation>%1 is aan zet</translation>
+    </message>
+    <message>
+        <source>That cell is taken</source>
+        <translation>Dat vakje is bezet</translation>
+    </message>
+    <message>
+        <source>Wait for %1</source>
+        <translation>Wacht op de zet van %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,483 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt">
+<context>
+    <name>AccessibleTexts</name>
+    <message>
+        <source>Board</source>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Coluna %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Linha %1</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>circle</source>
+        <translation>círculo</translation>
+    </message>
+    <message>
+        <source>square</source>
+        <translation>quadrado</translation>
+    </message>
+    <message>
+        <source>triangle</source>
+        <translation>triângulo</translation>
+    </message>
+    <message>
+        <source>star</source>
+        <translation>estrela</translation>
+    </message>
+    <message>
+        <source>spade</source>
+        <translation>espadas</translation>
+    </message>
+    <message>
+        <source>heart</source>
+        <translation>copas</translation>
+    </message>
+    <message>
+        <source>diamond</source>
+        <translation>ouros</translation>
+    </message>
+    <message>
+        <source>club</source>
+        <translation>paus</translation>
+    </message>
+    <message>
+        <source>apple</source>
+        <translation>maçã</translation>
+    </message>
+    <message>
+        <source>pear</source>
+        <translation>pera</translation>
+    </message>
+    <message>
+        <source>cherries</source>
+        <translation>cerejas</translation>
+    </message>
+    <message>
+        <source>grapes</source>
+        <translation>uvas</translation>
+    </message>
+    <message>
+        <source>sun</source>
+        <translation>sol</translation>
+    </message>
+    <message>
+        <source>cloud</source>
+        <translation>nuvem</translation>
+    </message>
+    <message>
+        <source>umbrella</source>
+        <translation>guarda-chuva</translation>
+    </message>
+    <message>
+        <source>snowflake</source>
+        <translation>floco de neve</translation>
+    </message>
+    <message>
+        <source>Shapes tile set</source>
+        <translation>Peças: formas</translation>
+    </message>
+    <message>
+        <source>Card suits tile set</source>
+        <translation>Peças: naipes</translation>
+    </message>
+    <message>
+        <source>Fruit tile set</source>
+        <translation>Peças: frutos</translation>
+    </message>
+    <message>
+        <source>Weather tile set</source>
+        <translation>Peças: tempo</translation>
+    </message>
+    <message>
+        <source>top left</source>
+        <translation>em cima à esquerda</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>em cima à direita</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>em baixo à esquerda</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>em baixo à direita</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>livre</translation>
+    </message>
+    <message>
+        <source>player 1</source>
+        <translation>jogador 1</translation>
+    </message>
+    <message>
+        <source>player 2</source>
+        <translation>jogador 2</translation>
+    </message>
+    <message>
+        <source>Hardest</source>
+        <translation>Muito difícil</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Médio</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Easiest</source>
+        <translation>Muito fácil</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Perito</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Terminar</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regras</translation>
+    </message>
+    <message>
+        <source>Swap players</source>
+        <translation>Trocar jogadores</translation>
+    </message>
+    <message>
+        <source>Block lines example</source>
+        <translation>Exemplo: linhas de bloco</translation>
+    </message>
+    <message>
+        <source>Picture lines example</source>
+        <translation>Exemplo: linhas de figuras</translation>
+    </message>
+    <message>
+        <source>Position lines example</source>
+        <translation>Exemplo: linhas de posição</translation>
+    </message>
+    <message>
+        <source>Swap the two players</source>
+        <translation>Trocar os dois jogadores</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>sem figura</translation>
+    </message>
+    <message>
+        <source>Block %1, %2, %3: %4, %5</source>
+        <translation>Bloco %1, %2, %3: %4, %5</translation>
+    </message>
+    <message>
+        <source>Player %1: %2, person</source>
+        <translation>Jogador %1: %2, pessoa</translation>
+    </message>
+    <message>
+        <source>Player %1: %2, computer, %3</source>
+        <translation>Jogador %1: %2, computador, %3</translation>
+    </message>
+    <message>
+        <source>To move</source>
+        <translation>A jogar</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>À espera</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>This program cannot be played on a monochrome display.</source>
+        <translation>Este programa não pode ser jogado num ecrã monocromático.</translation>
+    </message>
+    <message>
+        <source>This program is designed for a minimum 256-color display. You are running a 16-color display. This will adversely affect the appearance of the graphics used in the game. Continue anyway?</source>
+        <translation>Este programa foi feito para um ecrã de pelo menos 256 cores. O seu ecrã mostra apenas 16, o que prejudica o aspeto dos gráficos do jogo. Continuar mesmo assim?</translation>
+    </message>
+</context>
+<context>
+    <name>DlgAbout</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Cubango</source>
+        <translation>Cubango</translation>
+    </message>
+    <message>
+        <source>Come by for a visit!</source>
+        <translation>Visite-nos!</translation>
+    </message>
+    <message>
+        <source>Lots to see and do!</source>
+        <translation>Muito para descobrir!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Show this screen on start-up</source>
+        <translation>Mostrar ao iniciar</translation>
+    </message>
+</context>
+<context>
+    <name>DlgPlayers</name>
+    <message>
+        <source>Select Player</source>
+        <translation>Escolher jogador</translation>
+    </message>
+    <message>
+        <source>This built-in name cannot be modified</source>
+        <translation>Este nome fixo não pode ser alterado</translation>
+    </message>
+    <message>
+        <source>Computer-controlled</source>
+        <translation>Joga o computador</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Perito</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Novo</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Apagar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>%1 won, %2 drawn, %3 lost, %4 abandoned</source>
+        <translation>%1 ganhos, %2 empatados, %3 perdidos, %4 abandonados</translation>
+    </message>
+    <message>
+        <source>%1 won, %2 drawn, %3 lost</source>
+        <translation>%1 ganhos, %2 empatados, %3 perdidos</translation>
+    </message>
+</context>
+<context>
+    <name>ResultText</name>
+    <message>
+        <source>It&apos;s a draw!</source>
+        <translation>Empate!</translation>
+    </message>
+    <message>
+        <source>%1 wins</source>
+        <translation>%1 ganha</translation>
+    </message>
+</context>
+<context>
+    <name>Roster</name>
+    <message>
+        <source>The player list &quot;%1&quot; cannot be read: %2. This game starts with the built-in players and leaves the file as it is; check the file and start the game again.</source>
+        <translation>Não é possível ler a lista de jogadores «%1»: %2. Este jogo começa com os jogadores fixos e deixa o ficheiro como está; verifique o ficheiro e volte a abrir o jogo.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Sorry! Cubango cannot find the needed file &quot;%1&quot;.</source>
+        <translation>Lamentamos! O Cubango não encontra o ficheiro necessário «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgAbout</name>
+    <message>
+        <source>%1: About</source>
+        <translation>%1: acerca de</translation>
+    </message>
+    <message>
+        <source>Home of Lanternfall, the tile-sliding puzzle</source>
+        <translation>Também o Lanternfall, o puzzle de peças móveis</translation>
+    </message>
+    <message>
+        <source>Home of Skipjack Sails, a race on the waves</source>
+        <translation>Também o Skipjack Sails, uma regata nas ondas</translation>
+    </message>
+    <message>
+        <source>Home of Mossgarden, the patient card game</source>
+        <translation>Também o Mossgarden, o jogo de paciência</translation>
+    </message>
+    <message>
+        <source>Cubango is freeware from our web site</source>
+        <translation>O Cubango é gratuito no nosso site</translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2026 the Cubango developers</source>
+        <translation>Copyright (c) 2026 os programadores do Cubango</translation>
+    </message>
+    <message>
+        <source>Thanks for playing! Tell your friends where they can find Cubango.</source>
+        <translation>Obrigado por jogar! Diga aos seus amigos onde encontrar o Cubango.</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgPlayers</name>
+    <message>
+        <source>Select Player #%1</source>
+        <translation>Escolher o jogador %1</translation>
+    </message>
+    <message>
+        <source>Delete %1 from the players, with the record of their games?</source>
+        <translation>Apagar %1 dos jogadores, com o registo dos seus jogos?</translation>
+    </message>
+</context>
+<context>
+    <name>TFormCBG</name>
+    <message>
+        <source>End the game</source>
+        <translation>Terminar o jogo</translation>
+    </message>
+</context>
+<context>
+    <name>TGameActions</name>
+    <message>
+        <source>New game</source>
+        <translation>Novo jogo</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>Começar um novo jogo</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Take back the last move</source>
+        <translation>Desfazer a última jogada</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>Make the move taken back again</source>
+        <translation>Voltar a fazer a jogada desfeita</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Dica</translation>
+    </message>
+    <message>
+        <source>Show a good cell for the player to move</source>
+        <translation>Mostrar uma boa casa a quem joga</translation>
+    </message>
+    <message>
+        <source>Threat lens</source>
+        <translation>Lupa de ameaças</translation>
+    </message>
+    <message>
+        <source>Mark every cell that completes a line of three</source>
+        <translation>Marcar cada casa que completa uma linha de três</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regras</translation>
+    </message>
+    <message>
+        <source>Show or hide the rules</source>
+        <translation>Mostrar ou ocultar as regras</translation>
+    </message>
+    <message>
+        <source>Player 1...</source>
+        <translation>Jogador 1...</translation>
+    </message>
+    <message>
+        <source>Choose the first player</source>
+        <translation>Escolher o primeiro jogador</translation>
+    </message>
+    <message>
+        <source>Player 2...</source>
+        <translation>Jogador 2...</translation>
+    </message>
+    <message>
+        <source>Choose the second player</source>
+        <translation>Escolher o segundo jogador</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Acerca de...</translation>
+    </message>
+    <message>
+        <source>About the game</source>
+        <translation>Acerca do jogo</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Quit the game</source>
+        <translation>Sair do jogo</translation>
+    </message>
+</context>
+<context>
+    <name>TStatusLine</name>
+    <message>
+        <source>Press Start to play</source>
+        <translation>Prima Iniciar para jogar</translation>
+    </message>
+    <message>
+        <source>%1 is thinking...</source>
+        <translation>%1 está a pensar...</translation>
+    </message>
+    <message>
+        <source>%1 to move</source>
+        <translation>Vez de %1</translation>
+    </message>
+    <message>
+        <source>That cell is taken</source>
+        <translation>Essa casa está ocupada</translation>
+    </message>
+    <message>
+        <source>Wait for %1</source>
+        <translation>Aguarde a jogada de %1</translation>
+    </message>
+</context>
+</TS>
