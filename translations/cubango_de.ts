@@ -373,6 +373,10 @@
         <source>End the game</source>
         <translation>Die Partie beenden</translation>
     </message>
+    <message>
+        <source>%1 encountered a problem on start-up: %2</source>
+        <translation>%1 ist beim Start auf ein Problem gestoßen: %2</translation>
+    </message>
 </context>
 <context>
     <name>TGameActions</name>

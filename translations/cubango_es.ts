@@ -373,6 +373,10 @@
         <source>End the game</source>
         <translation>Terminar la partida</translation>
     </message>
+    <message>
+        <source>%1 encountered a problem on start-up: %2</source>
+        <translation>%1 ha encontrado un problema al iniciarse: %2</translation>
+    </message>
 </context>
 <context>
     <name>TGameActions</name>

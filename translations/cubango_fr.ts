@@ -373,6 +373,10 @@
         <source>End the game</source>
         <translation>Arrêter la partie</translation>
     </message>
+    <message>
+        <source>%1 encountered a problem on start-up: %2</source>
+        <translation>%1 a rencontré un problème au démarrage : %2</translation>
+    </message>
 </context>
 <context>
     <name>TGameActions</name>

@@ -373,6 +373,10 @@
         <source>End the game</source>
         <translation>De partij stoppen</translation>
     </message>
+    <message>
+        <source>%1 encountered a problem on start-up: %2</source>
+        <translation>%1 stuitte bij het starten op een probleem: %2</translation>
+    </message>
 </context>
 <context>
     <name>TGameActions</name>

@@ -373,6 +373,10 @@
         <source>End the game</source>
         <translation>Terminar o jogo</translation>
     </message>
+    <message>
+        <source>%1 encountered a problem on start-up: %2</source>
+        <translation>O %1 encontrou um problema ao iniciar: %2</translation>
+    </message>
 </context>
 <context>
     <name>TGameActions</name>

@@ -296,9 +296,11 @@ void TFormCBG::FormCreate() {
         SetTileSet(0, true);
         SetUpGuide();
     } catch (const std::exception& e) {
-        ShowMessageBox(TMessageKind::mkPlain,
-                       QGuiApplication::applicationDisplayName().toStdString() +
-                           " encountered a problem on start-up: " + e.what());
+        // The problem itself stays as the code words it.
+        ShowMessageBox(TMessageKind::mkPlain, tr("%1 encountered a problem on start-up: %2")
+                                                  .arg(QGuiApplication::applicationDisplayName(),
+                                                       QString::fromStdString(e.what()))
+                                                  .toStdString());
         StartupFailed = true;
         // A library that never opened has no palette: the palette handlers
         // would report that again over the message above. Its references
