@@ -236,6 +236,8 @@ void TCbgGame::ExchangeButtonClick() {
                     uint8_t& Owner = FBoard[X][Y][Q].Owner;
                     Owner = Opponent(Owner);
                 }
+        // The kept scores belong to the tiles as they were played.
+        FHistory.Clear();
         RedrawBoard();
     }
     FlushDisplay();

@@ -218,6 +218,21 @@ TEST_F(Undo, AfterAWinReopensTheGame) {
     EXPECT_EQ(Game.FStatusText, "Human wins");
 }
 
+TEST_F(Undo, NotAfterTheTilesOfAWonGameWereExchanged) {
+    Start("Human", "Human");
+    for (const TCellPos& C :
+         {TCellPos{1, 1, 1}, TCellPos{1, 1, 4}, TCellPos{2, 1, 1}, TCellPos{2, 1, 4},
+          TCellPos{3, 1, 1}, TCellPos{3, 1, 4}, TCellPos{4, 1, 1}})
+        Game.HumanMove(C);
+    ASSERT_TRUE(Game.CanUndo());
+    Game.ExchangeButtonClick();
+    ASSERT_EQ(Owner({1, 1, 1}), 2);
+    EXPECT_FALSE(Game.CanUndo());
+    Game.Undo();
+    EXPECT_EQ(Owner({4, 1, 1}), 2);
+    EXPECT_EQ(Game.FGameState, gsOver);
+}
+
 TEST_F(Undo, NotAfterExitNorOnTheRulesPageNorBeforeAMove) {
     Start("Human", "Human");
     EXPECT_FALSE(Game.CanUndo());
