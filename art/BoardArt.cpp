@@ -122,7 +122,8 @@ ArtPicture MakeEurobox() {
     QImage image = NewImage(theme::CellSize, theme::CellSize, Slot);
     QPainter p(&image);
     // A hollow cut into the board: shadow at the top and left, a lit lip below.
-    Bevel(p, image.rect(), Shade(theme::WoodLight, 1.15), theme::WoodDeep, 1, true);
+    Bevel(p, QRect(0, 0, theme::CellSize, theme::CellSize), Shade(theme::WoodLight, 1.15),
+          theme::WoodDeep, 1, true);
     p.end();
     return {"eurobox", image, {}, false, 1};
 }
@@ -130,14 +131,14 @@ ArtPicture MakeEurobox() {
 const QImage& PanelImage() {
     static const QImage panel = [] {
         QImage image = NewImage(592, 413);
-        PaintFelt(image, image.rect());
+        PaintFelt(image, QRect(0, 0, 592, 413));
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
 
         // The board: a wooden plate with a raised rim, one tray for each block.
         const QRect plate(224, 40, 336, 336);
         QImage wood = NewImage(plate.width(), plate.height());
-        PaintWood(wood, wood.rect(), 3, theme::Wood);
+        PaintWood(wood, QRect(QPoint(), plate.size()), 3, theme::Wood);
         QPainterPath plateShape;
         plateShape.addRoundedRect(QRectF(plate).adjusted(0.5, 0.5, -0.5, -0.5), 9, 9);
         p.setPen(Qt::NoPen);
@@ -164,10 +165,10 @@ const QImage& PanelImage() {
         // Result line: one flat strip of the text colour, framed in wood.
         const QRect strip = theme::ResultStrip;
         QImage rim = NewImage(strip.width() + 2, strip.height() + 6);
-        PaintWood(rim, rim.rect(), 9, theme::WoodDark);
+        PaintWood(rim, QRect(0, 0, strip.width() + 2, strip.height() + 6), 9, theme::WoodDark);
         p.drawImage(strip.left() - 2, strip.top() - 3, rim);
-        p.fillRect(strip.left() - 2, strip.top() - 3, rim.width(), 1, theme::WoodDeep);
-        p.fillRect(strip.left() - 2, strip.top() - 3, 1, rim.height(), theme::WoodDeep);
+        p.fillRect(strip.left() - 2, strip.top() - 3, strip.width() + 2, 1, theme::WoodDeep);
+        p.fillRect(strip.left() - 2, strip.top() - 3, 1, strip.height() + 6, theme::WoodDeep);
         p.fillRect(strip.left() - 1, strip.top() - 1, strip.width() + 1, 1,
                    Shade(theme::WoodDeep, 0.8));
         p.fillRect(strip.left() - 1, strip.top() - 1, 1, strip.height() + 1,
@@ -191,10 +192,12 @@ ArtPicture MakeWallpaper() {
     constexpr int size = 62;
     constexpr double cell = size / 8.0;
     QImage image = NewImage(size, size);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const double cloud = SmoothNoise(x / cell, y / cell, 8, 21);
-            const double fibre = Noise(x, y, 23);
+    const uint32_t fibreSeed = 23 + 100 * static_cast<uint32_t>(Density() - 1);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const double cloud =
+                SmoothNoise(ViewCoordinate(x) / cell, ViewCoordinate(y) / cell, 8, 21);
+            const double fibre = Noise(x, y, fibreSeed);
             const int level = std::clamp(static_cast<int>((0.45 * cloud + 0.55 * fibre) * 7), 0, 6);
             image.setPixelColor(x, y,
                                 Mix(Shade(theme::FeltDark, 0.72), theme::FeltDark, level / 6.0));

@@ -54,7 +54,7 @@ void Plank(QPainter& p, const QRect& r, Look look, double radius) {
 }
 
 QImage Crop(const QImage& view, QPoint at, QSize size) {
-    return view.copy(QRect(at, size)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return Cut(view, QRect(at, size)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 } // namespace

@@ -15,11 +15,13 @@ enum class Look { Normal, Pressed, Disabled };
 template <class Draw> QImage StackFrames(const QImage& background, int frames, Draw draw) {
     QImage image(background.width(), background.height() * frames,
                  QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(background.devicePixelRatio());
+    const int height = qRound(background.deviceIndependentSize().height());
     QPainter p(&image);
     for (int k = 0; k < frames; ++k) {
-        p.drawImage(0, k * background.height(), background);
+        p.drawImage(0, k * height, background);
         p.save();
-        p.translate(0, k * background.height());
+        p.translate(0, k * height);
         draw(p, k);
         p.restore();
     }

@@ -45,7 +45,7 @@ ArtPicture MakeAbout() {
 ArtPicture MakeTitle() {
     // Drawn over the felt it will sit on, so that its soft edges blend correctly; the
     // felt itself stays transparent.
-    const QImage felt = PanelImage().copy(QRect(theme::TitleAt, QSize(TitleWidth, TitleHeight)));
+    const QImage felt = Cut(PanelImage(), QRect(theme::TitleAt, QSize(TitleWidth, TitleHeight)));
     QImage art = NewImage(TitleWidth, TitleHeight);
     {
         QPainter p(&art);
@@ -64,8 +64,8 @@ ArtPicture MakeTitle() {
     QPainter p(&image);
     p.drawImage(0, 0, art);
     p.end();
-    for (int y = 0; y < TitleHeight; ++y)
-        for (int x = 0; x < TitleWidth; ++x)
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
             if (qAlpha(art.pixel(x, y)) == 0)
                 image.setPixel(x, y, qRgba(0, 0, 0, 0));
     return {"title", image, {}, true, 2};

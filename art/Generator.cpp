@@ -6,6 +6,7 @@
 #include "art/EmblemArt.h"
 #include "art/GlyphSheet.h"
 #include "art/Output.h"
+#include "art/Paint.h"
 #include "art/Palette.h"
 #include "art/PlayerArt.h"
 #include "art/Preview.h"
@@ -40,7 +41,8 @@ ArtSet DrawAll() {
     QImage view = PanelImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     {
         QPainter p(&view);
-        p.drawImage(theme::Player2At, second.image, QRect(0, 0, PlayerWidth, PlayerHeight));
+        p.drawImage(theme::Player2At, second.image,
+                    DeviceRect(QRect(0, 0, PlayerWidth, PlayerHeight)));
     }
     set.push_back(MakeExchangeButton(view));
     for (int i = 0; i < 4; ++i)
@@ -76,6 +78,8 @@ void Generate(const QString& outDir, const QString& preview) {
     std::vector<QRgb> fixed = GlyphRamp();
     const Quantised q = Quantise(set, fixed);
     WriteLibrarySources(q, outDir);
+    if (Density() > 1)
+        return; // the desktop pictures and the preview are drawn once, at 1x
     WriteDesktopPictures(outDir);
     if (!preview.isEmpty())
         Save(RenderPreview(q), preview);

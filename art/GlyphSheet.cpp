@@ -73,8 +73,7 @@ QImage GlyphCoverage(char32_t ch, int inkWidth) {
     double scale = 1.0;
     if (ink.width() > 0)
         scale = std::min(inkWidth / ink.width(), 1.2);
-    QImage cov(inkWidth + 2, GlyphCellHeight, QImage::Format_ARGB32_Premultiplied);
-    cov.fill(Qt::black);
+    QImage cov = NewImage(inkWidth + 2, GlyphCellHeight, Qt::black);
     QPainter p(&cov);
     const double centre = 1 + inkWidth / 2.0;
     const double inkCentre = (ink.left() + ink.width() / 2) * scale;
@@ -99,18 +98,21 @@ ArtPicture MakeGlyphSheet() {
         if (ch == 0xAD)
             ch = U'-'; // the soft hyphen shows as a hyphen when it is drawn at all
         const QImage cov = GlyphCoverage(ch, width);
-        const int left = GlyphLeft(i), top = (i / GlyphsPerRow) * GlyphCellHeight;
+        const QRect cell = DeviceRect(QRect(GlyphLeft(i) - 1, (i / GlyphsPerRow) * GlyphCellHeight,
+                                            width + 2, GlyphCellHeight));
+        const int left = cell.left(), top = cell.top(), k = Density();
         // Ink stays inside its own columns: the separating columns are background.
-        for (int y = 0; y < GlyphCellHeight; ++y)
-            for (int x = 1; x <= width; ++x) {
+        for (int y = 0; y < cell.height(); ++y)
+            for (int x = k; x < cell.width() - k; ++x) {
                 const int level =
                     std::clamp(static_cast<int>(
                                    std::lround(qRed(cov.pixel(x, y)) / 255.0 * (ramp.size() - 1))),
                                0, static_cast<int>(ramp.size()) - 1);
-                sheet.setPixel(left - 1 + x, top + y, ramp[level]);
+                sheet.setPixel(left + x, top + y, ramp[level]);
             }
     }
-    ArtPicture pic{"07ma16bt", sheet, {sheet.rect()}, false, 4};
+    ArtPicture pic{
+        "07ma16bt", sheet, {QRect(0, 0, GlyphSheetWidth(), GlyphRows * GlyphCellHeight)}, false, 4};
     return pic;
 }
 

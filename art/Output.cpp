@@ -44,7 +44,7 @@ void WriteLibrarySources(const Quantised& q, const QString& dir) {
     WritePng(swatch, dir + "/png/palette.png");
 
     QByteArray recipe;
-    recipe += "# Pictures of cbg.rk8, drawn by cbg_artgen. Paths are relative to this file.\n";
+    recipe += "# Pictures drawn by cbg_artgen. Paths are relative to this file.\n";
     recipe += "palette png/palette.png\n";
     for (const IndexedPicture& p : q.pictures) {
         const QString file = "png/" + p.name + ".png";

@@ -7,10 +7,40 @@
 
 namespace art {
 
+namespace {
+int density = 1;
+}
+
+int Density() {
+    return density;
+}
+
+void SetDensity(int k) {
+    if (k < 1 || k > 3)
+        throw std::runtime_error("density must be 1, 2 or 3");
+    density = k;
+}
+
+QRect DeviceRect(const QRect& view) {
+    return {view.left() * density, view.top() * density, view.width() * density,
+            view.height() * density};
+}
+
+double ViewCoordinate(int device) {
+    return (device + 0.5) / density - 0.5;
+}
+
 QImage NewImage(int width, int height, QColor fill) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width * density, height * density, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(density);
     image.fill(fill);
     return image;
+}
+
+QImage Cut(const QImage& image, const QRect& view) {
+    QImage part = image.copy(DeviceRect(view));
+    part.setDevicePixelRatio(density);
+    return part;
 }
 
 double Noise(int x, int y, uint32_t seed) {
@@ -51,27 +81,36 @@ QColor Shade(const QColor& c, double factor) {
 
 void PaintFelt(QImage& image, const QRect& area, QPoint offset) {
     static const QColor shades[4] = {{30, 90, 64}, {34, 98, 70}, {37, 104, 75}, {41, 111, 80}};
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const int vx = x + offset.x(), vy = y + offset.y();
+    const QRect device = DeviceRect(area);
+    // The fibres are one device pixel thin at every density; their own seed per
+    // density keeps the 1x speckle as it is.
+    const uint32_t fibreSeed = 11 + 100 * static_cast<uint32_t>(density - 1);
+    for (int y = device.top(); y <= device.bottom(); ++y)
+        for (int x = device.left(); x <= device.right(); ++x) {
+            const double vx = ViewCoordinate(x) + offset.x(), vy = ViewCoordinate(y) + offset.y();
             // Broad soft clouds plus a fine fibre speckle, folded into four shades.
             const double v =
-                0.6 * SmoothNoise(vx / 23.0, vy / 23.0, 64, 7) + 0.4 * Noise(vx, vy, 11);
+                0.6 * SmoothNoise(vx / 23.0, vy / 23.0, 64, 7) +
+                0.4 * Noise(x + offset.x() * density, y + offset.y() * density, fibreSeed);
             const int k = std::clamp(static_cast<int>(v * 4.6) - 0, 0, 3);
             image.setPixelColor(x, y, shades[k]);
         }
 }
 
 void PaintWood(QImage& image, const QRect& area, uint32_t seed, const QColor& base) {
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
+    const QRect device = DeviceRect(area);
+    for (int dy = device.top(); dy <= device.bottom(); ++dy)
+        for (int dx = device.left(); dx <= device.right(); ++dx) {
+            const double x = ViewCoordinate(dx), y = ViewCoordinate(dy);
             const double warp = 3.0 * SmoothNoise(x / 40.0, y / 9.0, 4096, seed);
             const double ring =
                 std::sin((y + warp) * 0.9 + SmoothNoise(x / 90.0, 0, 4096, seed + 1) * 6);
-            const double fleck = Noise(x / 3, y, seed + 2);
+            // Flecks three view pixels long and one device pixel thin.
+            const double fleck =
+                Noise(dx / (3 * density), dy, seed + 2 + 100 * static_cast<uint32_t>(density - 1));
             double f = 1.0 + 0.07 * ring - (fleck > 0.93 ? 0.06 : 0.0);
             f = std::round(f * 25) / 25; // a handful of grain tones
-            image.setPixelColor(x, y, Shade(base, f));
+            image.setPixelColor(dx, dy, Shade(base, f));
         }
 }
 

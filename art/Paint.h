@@ -12,8 +12,20 @@
 
 namespace art {
 
-// A 32-bit ARGB image filled with one colour (transparent by default).
+// The density the pictures are drawn at: 1, 2 or 3 device pixels to a view pixel.
+// Every picture is laid out in view pixels; a painter on a NewImage draws at the
+// density by itself, and pixel loops go through DeviceRect and ViewCoordinate.
+int Density();
+void SetDensity(int density);
+QRect DeviceRect(const QRect& view);
+// The view coordinate at the centre of device pixel `device` (equal to it at 1x).
+double ViewCoordinate(int device);
+
+// A 32-bit ARGB image of width x height view pixels at the density, filled with one
+// colour (transparent by default).
 QImage NewImage(int width, int height, QColor fill = Qt::transparent);
+// The part `view` of `image`, which keeps its density.
+QImage Cut(const QImage& image, const QRect& view);
 
 // Hash noise in [0, 1): the same arguments give the same value on every run.
 double Noise(int x, int y, uint32_t seed);

@@ -156,13 +156,19 @@ Quantised Quantise(const ArtSet& set, const std::vector<QRgb>& fixed) {
         ip.image = QImage(w, h, QImage::Format_Indexed8);
         ip.image.setColorTable(out.palette);
         const QImage argb = pic.image.convertToFormat(QImage::Format_ARGB32);
+        // The exact areas are given in view pixels.
+        const int density = qRound(pic.image.devicePixelRatio());
+        std::vector<QRect> exactAreas;
+        for (const QRect& r : pic.exact)
+            exactAreas.emplace_back(r.left() * density, r.top() * density, r.width() * density,
+                                    r.height() * density);
         for (int y = 0; y < h; ++y) {
             uchar* line = ip.image.scanLine(y);
             for (int x = 0; x < w; ++x) {
                 const QRgb c = argb.pixel(x, y);
                 int index = indexOf[pixels[static_cast<size_t>(y) * w + x]];
                 bool exact = false;
-                for (const QRect& r : pic.exact)
+                for (const QRect& r : exactAreas)
                     exact = exact || r.contains(x, y);
                 if (exact)
                     index = Nearest(out.palette, c);

@@ -83,7 +83,7 @@ void IndicatorFace(QPainter& p, int slot, bool on) {
 
 ArtPicture MakePlayerPanel(int slot) {
     const QPoint at = slot == 1 ? theme::Player1At : theme::Player2At;
-    const QImage back = PanelImage().copy(QRect(at, QSize(PlayerWidth, PlayerHeight)));
+    const QImage back = Cut(PanelImage(), QRect(at, QSize(PlayerWidth, PlayerHeight)));
     QImage image = StackFrames(back, 2, [&](QPainter& p, int k) {
         PanelFrame(p, slot, k == 1);
         // The panel carries its slot's indicator, off, until the game draws it.
@@ -97,8 +97,7 @@ ArtPicture MakePlayerPanel(int slot) {
 }
 
 ArtPicture MakeTurnIndicator(int slot, bool on) {
-    QImage image(IndicatorWidth, IndicatorHeight, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Inset);
+    QImage image = NewImage(IndicatorWidth, IndicatorHeight, Inset);
     QPainter p(&image);
     IndicatorFace(p, slot, on);
     p.end();

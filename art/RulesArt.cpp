@@ -32,8 +32,7 @@ void MiniBoard(QPainter& p, QPoint at, const std::vector<QPoint>& lit) {
 
 const QImage& RulesImage() {
     static const QImage page = [] {
-        QImage image = PanelImage()
-                           .copy(QRect(theme::RulesAt, QSize(RulesWidth, RulesHeight)))
+        QImage image = Cut(PanelImage(), QRect(theme::RulesAt, QSize(RulesWidth, RulesHeight)))
                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
@@ -81,10 +80,13 @@ ArtPicture MakeRules() {
     // Outside the rounded card the felt shows through.
     QImage image = RulesImage();
     const QImage& felt = PanelImage();
-    for (int y = 0; y < RulesHeight; ++y)
-        for (int x = 0; x < RulesWidth; ++x)
-            if (image.pixel(x, y) == felt.pixel(theme::RulesAt.x() + x, theme::RulesAt.y() + y) &&
-                (x < 6 || x >= RulesWidth - 6) && (y < 6 || y >= RulesHeight - 6))
+    const QRect page = DeviceRect(QRect(theme::RulesAt, QSize(RulesWidth, RulesHeight)));
+    const int corner = DeviceRect(QRect(0, 0, 6, 6)).width();
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (image.pixel(x, y) == felt.pixel(page.left() + x, page.top() + y) &&
+                (x < corner || x >= page.width() - corner) &&
+                (y < corner || y >= page.height() - corner))
                 image.setPixel(x, y, qRgba(0, 0, 0, 0));
     return {"rules", image, {}, true, 2};
 }

@@ -1,9 +1,11 @@
 // cbg_artgen: draws every picture of cbg.rk8, builds their shared palette and writes
 // the indexed pictures with the packer's recipe, plus the desktop icons and cursors.
+// With --density 2 or 3 it draws the same pictures for cbg@2x.rk8 or cbg@3x.rk8.
 //
-//   cbg_artgen OUTDIR [--preview FILE.png]
+//   cbg_artgen OUTDIR [--density K] [--preview FILE.png]
 
 #include "art/Generator.h"
+#include "art/Paint.h"
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -20,21 +22,25 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     QString outDir, preview;
+    int density = 1;
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == "--preview" && i + 1 < args.size())
             preview = args[++i];
+        else if (args[i] == "--density" && i + 1 < args.size())
+            density = args[++i].toInt();
         else if (outDir.isEmpty() && !args[i].startsWith("--"))
             outDir = args[i];
         else {
-            std::fprintf(stderr, "usage: cbg_artgen OUTDIR [--preview FILE.png]\n");
+            std::fprintf(stderr, "usage: cbg_artgen OUTDIR [--density K] [--preview FILE.png]\n");
             return 2;
         }
     }
     if (outDir.isEmpty()) {
-        std::fprintf(stderr, "usage: cbg_artgen OUTDIR [--preview FILE.png]\n");
+        std::fprintf(stderr, "usage: cbg_artgen OUTDIR [--density K] [--preview FILE.png]\n");
         return 2;
     }
     try {
+        art::SetDensity(density);
         art::Generate(outDir, preview);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "cbg_artgen: %s\n", e.what());

@@ -1,5 +1,5 @@
 // The same generator and fonts give the same library, byte for byte: two runs into
-// fresh folders, each packed, must agree in every file.
+// fresh folders, each packed, must agree in every file, at 1x and at 2x.
 
 #include <gtest/gtest.h>
 
@@ -35,6 +35,9 @@ TEST(ArtGenerator, TwoRunsGiveTheSameBytes) {
         RunTool(CBG_ARTGEN_PATH, {dir->path(), "--preview", dir->filePath("preview.png")});
         RunTool(RK8TOOL_PATH,
                 {"pack", dir->filePath("cbg.recipe"), dir->filePath("cbg.rk8"), "--form", "auto"});
+        RunTool(CBG_ARTGEN_PATH, {dir->filePath("2x"), "--density", "2"});
+        RunTool(RK8TOOL_PATH, {"pack", dir->filePath("2x/cbg.recipe"),
+                               dir->filePath("2x/cbg@2x.rk8"), "--form", "auto"});
     }
     int compared = 0;
     QDirIterator it(first.path(), QDir::Files, QDirIterator::Subdirectories);
@@ -46,7 +49,22 @@ TEST(ArtGenerator, TwoRunsGiveTheSameBytes) {
         EXPECT_TRUE(a == b) << relative.toStdString() << " differs between runs";
         ++compared;
     }
-    EXPECT_GT(compared, 25); // pictures, recipe, library, icons, cursors, preview
+    EXPECT_GT(compared, 50); // pictures, recipes, libraries, icons, cursors, preview
+}
+
+// Only the densities the game opens libraries for are drawn.
+TEST(ArtGenerator, RefusesADensityWithoutALibrary) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* density : {"0", "4", "two"}) {
+        SCOPED_TRACE(density);
+        QProcess p;
+        p.start(CBG_ARTGEN_PATH, {dir.path(), "--density", density});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 1);
+        EXPECT_TRUE(p.readAllStandardError().endsWith("\ncbg_artgen: density must be 1, 2 or 3\n"));
+        EXPECT_TRUE(QDir(dir.path()).isEmpty()) << "nothing written";
+    }
 }
 
 } // namespace

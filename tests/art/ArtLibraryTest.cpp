@@ -1,6 +1,8 @@
-// The built cbg.rk8 opened with the game's own library code: every picture the game
-// asks for, the sizes and frames its code relies on, the palette rule, and the flat
-// text strips the game erases by filling with the font's background index.
+// The built libraries (cbg.rk8, and cbg@2x.rk8 and cbg@3x.rk8 for high-density
+// screens) opened with the game's own library code: every picture the game asks for,
+// the sizes and frames its code relies on (k times the 1x sizes at density k), the
+// palette rule, and the flat text strips the game erases by filling with the font's
+// background index.
 
 #include "controls/RK8FontMetrics.h"
 #include "imagelib/RK8Image.h"
@@ -14,6 +16,7 @@
 
 #include <array>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -41,19 +44,40 @@ private:
     TRK8ImageData* data_;
 };
 
-class ArtLibrary : public ::testing::Test {
+const char* LibraryFile(int density) {
+    switch (density) {
+    case 2:
+        return CBG_DATA_FILE_2X;
+    case 3:
+        return CBG_DATA_FILE_3X;
+    default:
+        return CBG_DATA_FILE;
+    }
+}
+
+// The parameter is the density; each library is opened once for the whole suite.
+class ArtLibrary : public ::testing::TestWithParam<int> {
 protected:
-    static void SetUpTestSuite() {
-        lib_ = new TRK8Library();
-        lib_->Open(CBG_DATA_FILE);
+    void SetUp() override {
+        k = GetParam();
+        lib_ = &Open(k);
     }
-    static void TearDownTestSuite() {
-        delete lib_;
-        lib_ = nullptr;
+    static void TearDownTestSuite() { libraries_.clear(); }
+    static TRK8Library& Open(int density) {
+        std::unique_ptr<TRK8Library>& lib = libraries_[density];
+        if (!lib) {
+            lib = std::make_unique<TRK8Library>();
+            lib->Open(LibraryFile(density));
+        }
+        return *lib;
     }
-    static TRK8Library* lib_;
+    int k = 1;
+    TRK8Library* lib_ = nullptr;
+
+private:
+    static std::map<int, std::unique_ptr<TRK8Library>> libraries_;
 };
-TRK8Library* ArtLibrary::lib_ = nullptr;
+std::map<int, std::unique_ptr<TRK8Library>> ArtLibrary::libraries_;
 
 struct Expected {
     const char* name;
@@ -79,21 +103,36 @@ constexpr Expected Pictures[] = {
     {"07ma16bt", 1, 439, 1024, 150, 150},
 };
 
-TEST_F(ArtLibrary, EveryPictureHasItsSizeAndFrames) {
+TEST_P(ArtLibrary, EveryPictureHasItsSizeAndFrames) {
     for (const Expected& e : Pictures) {
         SCOPED_TRACE(e.name);
         ASSERT_TRUE(lib_->ImageExists(e.name));
         Picture pic(*lib_, e.name);
         EXPECT_EQ(pic.Height() % e.frames, 0) << "frames must stack evenly";
         const int frameHeight = pic.Height() / e.frames;
-        EXPECT_GE(pic.Width(), e.minWidth);
-        EXPECT_LE(pic.Width(), e.maxWidth);
-        EXPECT_GE(frameHeight, e.minHeight);
-        EXPECT_LE(frameHeight, e.maxHeight);
+        EXPECT_GE(pic.Width(), k * e.minWidth);
+        EXPECT_LE(pic.Width(), k * e.maxWidth);
+        EXPECT_GE(frameHeight, k * e.minHeight);
+        EXPECT_LE(frameHeight, k * e.maxHeight);
     }
 }
 
-TEST_F(ArtLibrary, PaletteKeepsTheTwentyDisplayColoursAtBothEnds) {
+// The game lays everything out in 1x units and multiplies by k: a picture one pixel
+// off would shift or cut everything drawn from it.
+TEST_P(ArtLibrary, EveryPictureIsExactlyKTimesItsOneXSize) {
+    TRK8Library& single = Open(1);
+    EXPECT_EQ(lib_->Directory().size(), single.Directory().size()) << "the same picture names";
+    for (const auto& [name, offset] : single.Directory()) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(lib_->ImageExists(name));
+        Picture dense(*lib_, name), one(single, name);
+        EXPECT_EQ(dense.Width(), k * one.Width());
+        EXPECT_EQ(dense.Height(), k * one.Height());
+        EXPECT_EQ(dense.Key(), one.Key()) << "transparent in every density or in none";
+    }
+}
+
+TEST_P(ArtLibrary, PaletteKeepsTheTwentyDisplayColoursAtBothEnds) {
     struct Rgb {
         uint8_t r, g, b;
     };
@@ -116,7 +155,7 @@ TEST_F(ArtLibrary, PaletteKeepsTheTwentyDisplayColoursAtBothEnds) {
 
 // Picture pixels use 10..245 only; a transparent picture may also use its key,
 // which is the fixed magenta 253, so no visible pixel can ever match it.
-TEST_F(ArtLibrary, PixelsStayInThePictureRangeOrAreTransparent) {
+TEST_P(ArtLibrary, PixelsStayInThePictureRangeOrAreTransparent) {
     for (const Expected& e : Pictures) {
         SCOPED_TRACE(e.name);
         Picture pic(*lib_, e.name);
@@ -137,7 +176,7 @@ TEST_F(ArtLibrary, PixelsStayInThePictureRangeOrAreTransparent) {
 
 // The game erases a name or the result line by filling its text rectangle with the
 // font's background index; anything else there would leave a scar.
-TEST_F(ArtLibrary, TextStripsAreTheFontBackground) {
+TEST_P(ArtLibrary, TextStripsAreTheFontBackground) {
     Picture font(*lib_, "07ma16bt");
     const uint8_t background = font.At(0, 0);
     struct Strip {
@@ -154,8 +193,8 @@ TEST_F(ArtLibrary, TextStripsAreTheFontBackground) {
         SCOPED_TRACE(std::string(s.picture) + " at y " + std::to_string(s.top));
         Picture pic(*lib_, s.picture);
         int other = 0;
-        for (int y = s.top; y < s.bottom; ++y)
-            for (int x = s.left; x < s.right; ++x)
+        for (int y = k * s.top; y < k * s.bottom; ++y)
+            for (int x = k * s.left; x < k * s.right; ++x)
                 other += pic.At(x, y) != background;
         EXPECT_EQ(other, 0);
     }
@@ -163,7 +202,7 @@ TEST_F(ArtLibrary, TextStripsAreTheFontBackground) {
 }
 
 // The two slots' indicators are told apart by colour: orange against blue.
-TEST_F(ArtLibrary, TurnIndicatorsShowTheirSlotColour) {
+TEST_P(ArtLibrary, TurnIndicatorsShowTheirSlotColour) {
     const auto& palette = *lib_->Palette();
     auto warmth = [&](const std::string& name) {
         Picture pic(*lib_, name);
@@ -185,12 +224,13 @@ TEST_F(ArtLibrary, TurnIndicatorsShowTheirSlotColour) {
 // A tile of tileset2 (owner column, picture row) as linear-ish sRGB triples.
 struct TileColours {
     std::vector<std::array<double, 3>> Pixels;
-    static TileColours Of(TRK8Library& lib, Picture& tiles, int owner, int row) {
+    static TileColours Of(TRK8Library& lib, Picture& tiles, int owner, int row, int k) {
         TileColours t;
         const auto& palette = *lib.Palette();
-        for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 32; ++x) {
-                const auto& c = palette[tiles.At(owner * 32 + x, row * 32 + y)];
+        const int size = 32 * k;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const auto& c = palette[tiles.At(owner * size + x, row * size + y)];
                 t.Pixels.push_back({double(c.Red), double(c.Green), double(c.Blue)});
             }
         return t;
@@ -229,16 +269,16 @@ constexpr double FullVision[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
 
 // In greyscale the two owners' tiles, and the empty one, stay clearly apart for
 // every picture; so do the owners for each kind of colour blindness.
-TEST_F(ArtLibrary, OwnersTilesDifferInLightnessAndForEveryColourVision) {
+TEST_P(ArtLibrary, OwnersTilesDifferInLightnessAndForEveryColourVision) {
     Picture tiles(*lib_, "tileset2");
     constexpr double MinLumaGap = 40;   // of 255, between the owners
     constexpr double MinEmptyGap = 15;  // between the empty tile and player 1's
     constexpr double MinColourGap = 60; // Euclidean, of the mean colours
     for (int row = 0; row <= 16; ++row) {
         SCOPED_TRACE(testing::Message() << "row " << row);
-        const TileColours empty = TileColours::Of(*lib_, tiles, 0, row);
-        const TileColours one = TileColours::Of(*lib_, tiles, 1, row);
-        const TileColours two = TileColours::Of(*lib_, tiles, 2, row);
+        const TileColours empty = TileColours::Of(*lib_, tiles, 0, row, k);
+        const TileColours one = TileColours::Of(*lib_, tiles, 1, row, k);
+        const TileColours two = TileColours::Of(*lib_, tiles, 2, row, k);
         EXPECT_GE(std::abs(one.MeanLuma() - two.MeanLuma()), MinLumaGap);
         EXPECT_GE(std::abs(empty.MeanLuma() - one.MeanLuma()), MinEmptyGap);
         EXPECT_GE(std::abs(empty.MeanLuma() - two.MeanLuma()), MinLumaGap);
@@ -254,15 +294,15 @@ TEST_F(ArtLibrary, OwnersTilesDifferInLightnessAndForEveryColourVision) {
 // Beyond lightness the owners' tiles carry marks of different shape: with each
 // tile's lightness pattern scaled to the same mean and spread, the picture-less
 // tiles of the two owners hardly correlate.
-TEST_F(ArtLibrary, OwnersTilesCarryMarksOfTheirOwnShape) {
+TEST_P(ArtLibrary, OwnersTilesCarryMarksOfTheirOwnShape) {
     Picture tiles(*lib_, "tileset2");
     auto pattern = [&](int owner) {
-        const TileColours t = TileColours::Of(*lib_, tiles, owner, 16);
+        const TileColours t = TileColours::Of(*lib_, tiles, owner, 16, k);
         std::vector<double> luma;
         // The face inside its rim.
-        for (int y = 3; y < 29; ++y)
-            for (int x = 3; x < 29; ++x)
-                luma.push_back(TileColours::Luma(t.Pixels[size_t(y * 32 + x)]));
+        for (int y = 3 * k; y < 29 * k; ++y)
+            for (int x = 3 * k; x < 29 * k; ++x)
+                luma.push_back(TileColours::Luma(t.Pixels[size_t(y * 32 * k + x)]));
         double mean = 0, spread = 0;
         for (double l : luma)
             mean += l / double(luma.size());
@@ -285,12 +325,14 @@ TEST_F(ArtLibrary, OwnersTilesCarryMarksOfTheirOwnShape) {
 
 // Sixteen different pictures, and a picture-less cell unlike all of them, in every
 // owner's column.
-TEST_F(ArtLibrary, TileSetHoldsSixteenDifferentPicturesPerOwner) {
+TEST_P(ArtLibrary, TileSetHoldsSixteenDifferentPicturesPerOwner) {
     Picture tiles(*lib_, "tileset2");
+    const int size = 32 * k;
     auto same = [&](int col, int rowA, int rowB) {
-        for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 32; ++x)
-                if (tiles.At(col * 32 + x, rowA * 32 + y) != tiles.At(col * 32 + x, rowB * 32 + y))
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                if (tiles.At(col * size + x, rowA * size + y) !=
+                    tiles.At(col * size + x, rowB * size + y))
                     return false;
         return true;
     };
@@ -301,33 +343,38 @@ TEST_F(ArtLibrary, TileSetHoldsSixteenDifferentPicturesPerOwner) {
 }
 
 // Each glyph's ink stays inside its own columns: the column on either side of it,
-// which the next or previous cell also shows, is background all the way down.
-TEST_F(ArtLibrary, FontCellsFollowTheGameMetrics) {
+// which the next or previous cell also shows, is background all the way down. At
+// density k the cells are the metrics' cells multiplied by k, so text laid out with
+// the 1x widths lands on the k-times glyphs.
+TEST_P(ArtLibrary, FontCellsFollowTheGameMetrics) {
     Picture font(*lib_, "07ma16bt");
     const TRK8FontMetrics& m = GameFontMetrics();
     const uint8_t background = font.At(0, 0);
     for (int i = 0; i < GlyphCount; ++i) {
         const TRK8GlyphEntry& g = m.Glyphs[i];
-        const int top = (i / GlyphsPerRow) * m.RowPitch;
-        ASSERT_LE(g.GlyphLeft + g.GlyphWidth, font.Width());
-        for (int y = top; y < top + m.CellHeight; ++y) {
-            EXPECT_EQ(font.At(g.GlyphLeft - 1, y), background) << "glyph " << i << " y " << y;
-            EXPECT_EQ(font.At(g.GlyphLeft + g.GlyphWidth, y), background)
-                << "glyph " << i << " y " << y;
+        const int top = k * (i / GlyphsPerRow) * m.RowPitch;
+        const int left = k * g.GlyphLeft, right = k * (g.GlyphLeft + g.GlyphWidth);
+        ASSERT_LE(right, font.Width());
+        int scars = 0;
+        for (int y = top; y < top + k * m.CellHeight; ++y)
+            scars += (font.At(left - 1, y) != background) + (font.At(right, y) != background);
+        EXPECT_EQ(scars, 0) << "glyph " << i << " inks its neighbours' columns";
+        // Every glyph but the space has ink, reaching both halves of its cell.
+        int inkLeft = 0, inkRight = 0;
+        for (int y = top; y < top + k * m.CellHeight; ++y)
+            for (int x = left; x < right; ++x)
+                (x < (left + right) / 2 ? inkLeft : inkRight) += font.At(x, y) != background;
+        EXPECT_EQ(inkLeft + inkRight > 0, i != 0) << "glyph " << i;
+        if (i != 0 && g.GlyphWidth >= 4) {
+            EXPECT_TRUE(inkLeft > 0 && inkRight > 0) << "glyph " << i << " fills half its cell";
         }
-        // Every glyph but the space has ink.
-        int ink = 0;
-        for (int y = top; y < top + m.CellHeight; ++y)
-            for (int x = g.GlyphLeft; x < g.GlyphLeft + g.GlyphWidth; ++x)
-                ink += font.At(x, y) != background;
-        EXPECT_EQ(ink > 0, i != 0) << "glyph " << i;
     }
 }
 
 // The game's own start meets each stored form: ready, plain lines, line-coded
 // and segment runs, read from the records' segment headers.
-TEST_F(ArtLibrary, EveryStoredFormOccurs) {
-    QFile file(CBG_DATA_FILE);
+TEST_P(ArtLibrary, EveryStoredFormOccurs) {
+    QFile file(LibraryFile(k));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     std::set<std::string> forms;
     for (const auto& [name, offset] : lib_->Directory()) {
@@ -344,5 +391,8 @@ TEST_F(ArtLibrary, EveryStoredFormOccurs) {
     }
     EXPECT_EQ(forms, (std::set<std::string>{"lines", "plain", "ready", "runs"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Densities, ArtLibrary, ::testing::Values(1, 2, 3),
+                         [](const auto& info) { return std::to_string(info.param) + "x"; });
 
 } // namespace

@@ -39,6 +39,8 @@ id=org.example.Cubango
 program=usr/lib/games/cubango
 listed $program/cubango
 listed $program/cbg.rk8
+listed $program/cbg@2x.rk8
+listed $program/cbg@3x.rk8
 listed "usr/games/cubango -> \.\./lib/games/cubango/cubango"
 listed "usr/share/applications/$id.desktop"
 listed "usr/share/metainfo/$id.metainfo.xml"

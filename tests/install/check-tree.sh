@@ -23,7 +23,8 @@ entry_value() {
 
 case $check in
 layout)
-  for f in lib/cubango/cubango lib/cubango/cbg.rk8 bin/cubango "share/applications/$id.desktop" \
+  for f in lib/cubango/cubango lib/cubango/cbg.rk8 lib/cubango/cbg@2x.rk8 lib/cubango/cbg@3x.rk8 \
+    bin/cubango "share/applications/$id.desktop" \
     "share/metainfo/$id.metainfo.xml" share/man/man6/cubango.6.gz share/doc/cubango/copyright \
     share/doc/cubango/changelog.gz; do
     [ -e "$prefix/$f" ] || fail "$f is not installed"
