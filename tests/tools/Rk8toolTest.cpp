@@ -16,6 +16,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -271,6 +272,30 @@ TEST_F(Rk8tool, OutputsThatAreNotFilesAreRefusedAndLeftAlone) {
             EXPECT_EQ(NodeAt(Out), Before);
         }
     }
+}
+
+// A folder the user may not write to: one line, the old file kept. Root
+// writes anywhere, so this runs again as an ordinary user.
+TEST_F(Rk8tool, AnUnwritableTargetGivesOneLineAndKeepsTheOldFile) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write anywhere; runs as a player";
+    WritePng(SmallPicture());
+    WriteFile("r.txt", "image small small.png\n");
+    const QString Lib = QString::fromStdString(Path("a.rk8"));
+    ASSERT_EQ(Run({"pack", QString::fromStdString(Path("r.txt")), Lib}).Status, 0);
+    QDir().mkpath(QString::fromStdString(Path("shut")));
+    WriteFile("shut/old.png", "old");
+    const QString Png = QString::fromStdString(Path("shut/old.png"));
+    QFile::setPermissions(QString::fromStdString(Path("shut")), QFile::ReadOwner | QFile::ExeOwner);
+    ExpectFailure(Run({"extract", Lib, "small", Png}),
+                  "cannot write " + Png.toStdString() + ": Permission denied");
+    ExpectFailure(Run({"pack", QString::fromStdString(Path("r.txt")), Png}),
+                  "WriteLibraryFile: cannot write " + Png.toStdString() + ": Permission denied");
+    QFile::setPermissions(QString::fromStdString(Path("shut")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile Old(Png);
+    ASSERT_TRUE(Old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Old.readAll(), "old");
 }
 
 TEST_F(Rk8tool, BadRecipesNameTheirLine) {
