@@ -91,21 +91,27 @@ bool MidGame(TCbgGame& Game) {
     return Game.FGameState == gsPlaying;
 }
 
-// The position of a game, to put back after each measured step.
+// The position of a game, to put back after each measured step. The moves
+// recorded since are stepped back over too: left in the history, they would
+// make it grow by a record every iteration, and the figures would be the
+// growth's.
 struct TSavedPosition {
     TBoard Board;
     TScores Scores1, Scores2;
     uint8_t Player;
+    size_t Applied;
 
     explicit TSavedPosition(const TCbgGame& Game)
         : Board(Game.FBoard), Scores1(Game.FScores1), Scores2(Game.FScores2),
-          Player(Game.FCurrentPlayer) {}
+          Player(Game.FCurrentPlayer), Applied(Game.FHistory.Applied()) {}
     void Restore(TCbgGame& Game) const {
         Game.FBoard = Board;
         Game.FScores1 = Scores1;
         Game.FScores2 = Scores2;
         Game.FCurrentPlayer = Player;
         Game.FGameState = gsPlaying;
+        while (Game.FHistory.Applied() > Applied)
+            Game.FHistory.StepBack();
     }
 };
 
