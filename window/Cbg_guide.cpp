@@ -30,6 +30,9 @@ constexpr int32_t StripLeft = 192;
 constexpr int32_t StripWidth = 400;
 constexpr int32_t StripTop = 380;
 
+// A saved game is a few hundred bytes; anything far larger is not one.
+constexpr qint64 MaxSavedGameBytes = 4096;
+
 std::string InstallPath(const char* Name) {
     return InstallFolder + Name;
 }
@@ -131,6 +134,8 @@ void TFormCBG::ResumeSavedGame() {
     try {
         if (!Info.isFile())
             throw std::runtime_error("it is not a regular file");
+        if (Info.size() > MaxSavedGameBytes)
+            throw std::runtime_error("it is too large for a saved game");
         QFile F(Info.filePath());
         if (!F.open(QIODevice::ReadOnly))
             throw std::runtime_error(F.errorString().toStdString());

@@ -268,6 +268,7 @@ TEST(Resume, ASavedGameThatDoesNotFitIsIgnoredWithANote) {
         {"another version", "Cubango saved game 9\nseat1 Human\nseat2 Human\nmoves 0\n",
          "does not start with"},
         {"corrupt", "Cubango saved game 1\nseat1 Human\nseat2 Human\nmoves 1 1\n", "is not a cell"},
+        {"too large", QByteArray(100000, '\n'), "too large"},
     };
     for (const auto& C : Cases) {
         TTempHome scratch;
