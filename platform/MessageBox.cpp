@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdio>
 
 namespace {
 TMessageBoxHook& Hook() {
@@ -23,10 +24,15 @@ TMessageAnswer ShowMessageBox(TMessageKind Kind, const std::string& Text,
         Caption.empty() ? QGuiApplication::applicationDisplayName().toStdString() : Caption;
     if (Hook())
         return Hook()(Kind, caption, Text);
-    // The program is ending: a box now would only hold it up. A question
-    // gets the answer that goes on the least.
-    if (TerminationRequested())
+    // The program is ending: a box now would only hold it up, so the text
+    // goes to stderr instead, and a question gets the answer that goes on
+    // the least.
+    if (TerminationRequested()) {
+        std::fprintf(stderr, "%s: %s\n",
+                     QCoreApplication::applicationName().toLower().toLocal8Bit().constData(),
+                     Text.c_str());
         return Kind == TMessageKind::mkYesNoWarning ? TMessageAnswer::maNo : TMessageAnswer::maOK;
+    }
     const QString title = QString::fromStdString(caption);
     const QString text = ElideLongRuns(QString::fromStdString(Text));
     switch (Kind) {

@@ -6,7 +6,7 @@
 //
 // The signal ends every event loop running, a message box's or a modal
 // dialog's included, and from then on TerminationRequested() holds: message
-// boxes return at once without showing, and the program entry does not start
-// its message loop.
+// boxes return at once without showing (their text goes to stderr), and the
+// program entry does not start its message loop.
 void QuitOnTerminationSignals();
 bool TerminationRequested();
