@@ -94,6 +94,8 @@ public:
     void BuildWeightTables();
     // Opening scores, empty board, nobody to move.
     void ResetGame();
+    // The scores of the empty board, and nothing else.
+    void SetOpeningScores();
     // After (X, Y, Q) got its owner: corrects Player's scores along the lines
     // through it. True when Player's scores are then all 0 (board full).
     bool UpdateScores(uint8_t X, uint8_t Y, uint8_t Q, uint8_t Player);
@@ -193,6 +195,8 @@ public:
     // A computer then to move moves after its usual pause.
     bool TakeBackMove();
     bool RedoMove();
+    // The scores recomputed from the opening by the moves made so far.
+    void ReplayScores();
 
     // --- View operations (implemented by the window) ------------------------
 

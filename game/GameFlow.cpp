@@ -96,7 +96,7 @@ void TCbgGame::HumanMove(const TCellPos& Cell) {
 
 void TCbgGame::CarryOutMove(const TCellPos& Cell) {
     const uint8_t M = FCurrentPlayer;
-    FHistory.Record(Cell, M, FScores1, FScores2);
+    FHistory.Record(Cell, M);
     FBoard[Cell.X][Cell.Y][Cell.Q].Owner = M;
     RedrawCell(Cell.X, Cell.Y, Cell.Q);
     const bool Full = UpdateBothScores(Cell, M);

@@ -13,14 +13,13 @@ void TMoveHistory::Clear() {
     FApplied = 0;
 }
 
-void TMoveHistory::Record(const TCellPos& Cell, uint8_t Player, const TScores& Scores1,
-                          const TScores& Scores2) {
+void TMoveHistory::Record(const TCellPos& Cell, uint8_t Player) {
     if (CanRedo() && Next().Cell == Cell && Next().Player == Player) {
         ++FApplied;
         return;
     }
     FMoves.resize(FApplied);
-    FMoves.push_back(TMoveRecord{Cell, Player, Scores1, Scores2});
+    FMoves.push_back(TMoveRecord{Cell, Player});
     FApplied = FMoves.size();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// TMoveHistory: the moves of the game in progress, in order, with the
-// computer's score tables as they stood before each move, so that taking a
-// move back restores them exactly instead of correcting them in reverse.
-// Moves taken back stay behind the cursor until they are redone or a
-// different move replaces them.
+// TMoveHistory: the moves of the game in progress, in order: cell and
+// player. Taking a move back replays the moves before it on the opening
+// scores, which gives the score tables exactly as they stood (the
+// correction after a move depends only on the board), and keeps recording
+// a move as cheap as storing four bytes. Moves taken back stay behind the
+// cursor until they are redone or a different move replaces them.
 //
 // It only keeps the record: it never touches the board or the game state;
 // TCbgGame's undo and redo do that.
@@ -17,8 +18,6 @@
 struct TMoveRecord {
     TCellPos Cell{};
     uint8_t Player = 0;
-    TScores Scores1Before{};
-    TScores Scores2Before{};
 };
 
 class TMoveHistory {
@@ -27,8 +26,7 @@ public:
     // A move about to be made. The same move as the next one to redo keeps
     // the rest of the redo line (a redo is recorded this way); any other
     // move drops it.
-    void Record(const TCellPos& Cell, uint8_t Player, const TScores& Scores1,
-                const TScores& Scores2);
+    void Record(const TCellPos& Cell, uint8_t Player);
 
     bool CanUndo() const { return FApplied > 0; }
     bool CanRedo() const { return FApplied < FMoves.size(); }

@@ -101,6 +101,13 @@ void TCbgGame::BuildWeightTables() {
 }
 
 void TCbgGame::ResetGame() {
+    SetOpeningScores();
+    InitBoard();
+    FHistory.Clear();
+    SetCurrentPlayer(0);
+}
+
+void TCbgGame::SetOpeningScores() {
     for (int X = 1; X <= 4; ++X)
         for (int Y = 1; Y <= 4; ++Y)
             for (int Q = 1; Q <= 4; ++Q) {
@@ -111,9 +118,6 @@ void TCbgGame::ResetGame() {
                 FScores1[X][Y][Q] = N * FWeights1[80];
                 FScores2[X][Y][Q] = N * FWeights2[80];
             }
-    InitBoard();
-    FHistory.Clear();
-    SetCurrentPlayer(0);
 }
 
 namespace {

@@ -20,11 +20,10 @@ bool TCbgGame::TakeBackMove() {
     const uint8_t Result = FWinner;
     if (!Reopen)
         StopMoveFlash();
-    const TMoveRecord& Move = FHistory.StepBack();
+    const TMoveRecord Move = FHistory.StepBack();
     const TCellPos C = Move.Cell;
     FBoard[C.X][C.Y][C.Q].Owner = 0;
-    FScores1 = Move.Scores1Before;
-    FScores2 = Move.Scores2Before;
+    ReplayScores();
     FFlashing = false;
     FFlashCount = 0;
     FWinner = 0;
@@ -41,6 +40,22 @@ bool TCbgGame::TakeBackMove() {
         GameReopened(Result);
     FlushDisplay();
     return true;
+}
+
+void TCbgGame::ReplayScores() {
+    // The board's owners are put back one move at a time, as they came.
+    TBoard Board = FBoard;
+    for (int X = 1; X <= 4; ++X)
+        for (int Y = 1; Y <= 4; ++Y)
+            for (int Q = 1; Q <= 4; ++Q)
+                FBoard[X][Y][Q].Owner = 0;
+    SetOpeningScores();
+    for (size_t I = 0; I < FHistory.Applied(); ++I) {
+        const TMoveRecord& M = FHistory.Moves()[I];
+        FBoard[M.Cell.X][M.Cell.Y][M.Cell.Q].Owner = M.Player;
+        UpdateBothScores(M.Cell, M.Player);
+    }
+    FBoard = Board;
 }
 
 bool TCbgGame::RedoMove() {

@@ -86,10 +86,9 @@ TEST(MoveHistory, StepsOfOneUndoAndOneRedo) {
     };
     for (const TCase& C : Cases) {
         TMoveHistory H;
-        const TScores Zero{};
         uint8_t X = 1;
         for (uint8_t Player : C.Movers)
-            H.Record(TCellPos{X++, 1, 1}, Player, Zero, Zero);
+            H.Record(TCellPos{X++, 1, 1}, Player);
         while (H.Applied() > C.Applied)
             H.StepBack();
         EXPECT_EQ(H.UndoSteps(C.Computer1, C.Computer2), C.Undo) << C.What;
@@ -99,16 +98,15 @@ TEST(MoveHistory, StepsOfOneUndoAndOneRedo) {
 
 TEST(MoveHistory, RedoingKeepsTheLineAndAnotherMoveDropsIt) {
     TMoveHistory H;
-    const TScores Zero{};
     for (uint8_t X = 1; X <= 3; ++X)
-        H.Record(TCellPos{X, 1, 1}, uint8_t(X % 2 ? 1 : 2), Zero, Zero);
+        H.Record(TCellPos{X, 1, 1}, uint8_t(X % 2 ? 1 : 2));
     H.StepBack();
     H.StepBack();
-    H.Record(TCellPos{2, 1, 1}, 2, Zero, Zero); // the move to redo
+    H.Record(TCellPos{2, 1, 1}, 2); // the move to redo
     EXPECT_EQ(H.Applied(), 2u);
     EXPECT_EQ(H.Moves().size(), 3u);
     H.StepBack();
-    H.Record(TCellPos{4, 4, 4}, 2, Zero, Zero);
+    H.Record(TCellPos{4, 4, 4}, 2);
     EXPECT_EQ(H.Applied(), 2u);
     EXPECT_FALSE(H.CanRedo());
     EXPECT_EQ(H.Last().Cell, (TCellPos{4, 4, 4}));
