@@ -55,7 +55,7 @@ TBitboard TBitboard::FromBoard(const TBoard& Board) {
     for (int Flat = 0; Flat < 64; ++Flat) {
         const TCellPos C = CellOfFlat(Flat);
         const uint8_t Owner = Board[C.X][C.Y][C.Q].Owner;
-        if (Owner == 1 || Owner == 2)
+        if (Owner == owPlayer1 || Owner == owPlayer2)
             B.Own[Owner - 1] |= CellBit(Flat);
     }
     return B;

@@ -9,7 +9,7 @@ void TCbgGame::InitBoard() {
         for (int X = 1; X <= 4; ++X)
             for (int Q = 1; Q <= 4; ++Q) {
                 const uint8_t P = BoardPictures[I++];
-                FBoard[X][Y][Q] = TBoardCell{0, P};
+                FBoard[X][Y][Q] = TBoardCell{owEmpty, P};
                 if (P != 0)
                     FPictureQuadrant[X][Y][P] = static_cast<uint8_t>(Q);
             }
@@ -17,12 +17,12 @@ void TCbgGame::InitBoard() {
 
 uint8_t TCbgGame::Opponent(uint8_t Player) {
     switch (Player) {
-    case 1:
-        return 2;
-    case 2:
-        return 1;
+    case owPlayer1:
+        return owPlayer2;
+    case owPlayer2:
+        return owPlayer1;
     default:
-        return 0;
+        return owEmpty;
     }
 }
 
@@ -97,21 +97,23 @@ struct TWinLines {
                     };
                     const bool Diagonal = X == Y;
                     const bool AntiDiagonal = X + Y == 5;
-                    Add(1, [&](int I) { return TAt{I, Y, Q}; });
-                    Add(2, [&](int I) { return TAt{X, I, Q}; });
-                    Add(3, [&](int I) { return TAt{X, Y, I}; });
+                    Add(wkRow, [&](int I) { return TAt{I, Y, Q}; });
+                    Add(wkColumn, [&](int I) { return TAt{X, I, Q}; });
+                    Add(wkBlock, [&](int I) { return TAt{X, Y, I}; });
                     if (Diagonal)
-                        Add(4, [&](int I) { return TAt{I, I, Q}; });
+                        Add(wkDiagonal, [&](int I) { return TAt{I, I, Q}; });
                     if (AntiDiagonal)
-                        Add(5, [&](int I) { return TAt{5 - I, I, Q}; });
+                        Add(wkAntiDiagonal, [&](int I) { return TAt{5 - I, I, Q}; });
                     if (P == 0)
                         continue;
-                    Add(6, [&](int I) { return TAt{I, Y, PQ[I][Y][P]}; });
-                    Add(7, [&](int I) { return TAt{X, I, PQ[X][I][P]}; });
+                    Add(wkPictureRow, [&](int I) { return TAt{I, Y, PQ[I][Y][P]}; });
+                    Add(wkPictureColumn, [&](int I) { return TAt{X, I, PQ[X][I][P]}; });
                     if (Diagonal)
-                        Add(8, [&](int I) { return TAt{I, I, PQ[I][I][P]}; });
+                        Add(wkPictureDiagonal, [&](int I) { return TAt{I, I, PQ[I][I][P]}; });
                     if (AntiDiagonal)
-                        Add(9, [&](int I) { return TAt{5 - I, I, PQ[5 - I][I][P]}; });
+                        Add(wkPictureAntiDiagonal, [&](int I) {
+                            return TAt{5 - I, I, PQ[5 - I][I][P]};
+                        });
                 }
     }
 };
@@ -124,15 +126,15 @@ const TWinLines& WinLines() {
 } // namespace
 
 bool TCbgGame::CheckWin(const TCellPos& Cell) {
-    FWinner = 0;
+    FWinner = wnNone;
     const uint8_t O = FBoard[Cell.X][Cell.Y][Cell.Q].Owner;
-    if (O != 1 && O != 2)
+    if (O != owPlayer1 && O != owPlayer2)
         return false;
     static_assert(sizeof(TBoard) == 64 * sizeof(TBoardCell));
     const TBoardCell* Board = &FBoard[1][1][1];
     const TWinLines& Table = WinLines();
     const int Moved = (Cell.X - 1) * 16 + (Cell.Y - 1) * 4 + (Cell.Q - 1);
-    FWinKind = 0;
+    FWinKind = wkNone;
     for (int L = 0; L < Table.Count[Moved]; ++L) {
         const TWinLine& Line = Table.Lines[Moved][L];
         if ((Board[Line.Cells[0]].Owner == O) & (Board[Line.Cells[1]].Owner == O) &
@@ -147,7 +149,7 @@ bool TCbgGame::CheckWin(const TCellPos& Cell) {
 }
 
 void TCbgGame::MarkWinningLine(uint8_t Winner) {
-    if (Winner != 1 && Winner != 2)
+    if (Winner != owPlayer1 && Winner != owPlayer2)
         return;
     const uint8_t X = FWinCell.X;
     const uint8_t Y = FWinCell.Y;
@@ -157,31 +159,31 @@ void TCbgGame::MarkWinningLine(uint8_t Winner) {
         const uint8_t R = static_cast<uint8_t>(5 - I);
         TCellPos& C = FMarkCells[I];
         switch (FWinKind) {
-        case 1:
+        case wkRow:
             C = {I, Y, Q};
             break;
-        case 2:
+        case wkColumn:
             C = {X, I, Q};
             break;
-        case 3:
+        case wkBlock:
             C = {X, Y, I};
             break;
-        case 4:
+        case wkDiagonal:
             C = {I, I, Q};
             break;
-        case 5:
+        case wkAntiDiagonal:
             C = {R, I, Q};
             break;
-        case 6:
+        case wkPictureRow:
             C = {I, Y, FPictureQuadrant[I][Y][P]};
             break;
-        case 7:
+        case wkPictureColumn:
             C = {X, I, FPictureQuadrant[X][I][P]};
             break;
-        case 8:
+        case wkPictureDiagonal:
             C = {I, I, FPictureQuadrant[I][I][P]};
             break;
-        case 9:
+        case wkPictureAntiDiagonal:
             C = {R, I, FPictureQuadrant[R][I][P]};
             break;
         default:

@@ -20,6 +20,33 @@
 
 enum : uint8_t { gsIdle = 0, gsPlaying = 1, gsOver = 2 };
 
+// FWinner when it holds no player's number: nobody (after a game, a draw) or
+// an abandoned game.
+constexpr uint8_t wnNone = 0;
+constexpr uint8_t wnAbandoned = 3;
+
+// FWinKind: the kinds of winning line in the order CheckWin tries them.
+constexpr uint8_t wkNone = 0;
+constexpr uint8_t wkRow = 1;
+constexpr uint8_t wkColumn = 2;
+constexpr uint8_t wkBlock = 3;
+constexpr uint8_t wkDiagonal = 4;
+constexpr uint8_t wkAntiDiagonal = 5;
+constexpr uint8_t wkPictureRow = 6;
+constexpr uint8_t wkPictureColumn = 7;
+constexpr uint8_t wkPictureDiagonal = 8;
+constexpr uint8_t wkPictureAntiDiagonal = 9;
+
+// FExample: the kind of line the rules page demonstrates, also the Tag of its
+// example button.
+constexpr uint8_t exNone = 0;
+constexpr uint8_t exBlockLines = 1;
+constexpr uint8_t exPictureLines = 2;
+constexpr uint8_t exPositionLines = 3;
+
+// FCurrentPlayer outside a game.
+constexpr uint8_t NobodyToMove = 0;
+
 // The image buttons that the game enables, checks or shows.
 enum class TButtonId : uint8_t {
     cmdStart,
@@ -61,11 +88,11 @@ public:
     // FPictureQuadrant[X][Y][P]: the quadrant of block (X, Y) showing picture
     // P, 0 when the block lacks it.
     TCellGrid<uint8_t> FPictureQuadrant{};
-    uint8_t FWinKind = 0; // 1..9 of the line last found by CheckWin, 0 for none
+    uint8_t FWinKind = wkNone; // of the line last found by CheckWin
     TCellPos FWinCell{};
-    // 0 draw / none, 1 or 2 the winner; during play the owner of the flashing
-    // last move; 3 an abandoned game.
-    uint8_t FWinner = 0;
+    // wnNone (a draw), the winner's owner value or wnAbandoned; during play
+    // the owner of the flashing last move.
+    uint8_t FWinner = wnNone;
     TMarkCells FMarkCells{};
 
     void InitBoard();
@@ -77,7 +104,7 @@ public:
     // Called after a tile was put on Cell: records the first complete line
     // through it in the win record.
     bool CheckWin(const TCellPos& Cell);
-    // For Winner 1 or 2: the recorded line into FMarkCells, flashing.
+    // For a player's Winner: the recorded line into FMarkCells, flashing.
     void MarkWinningLine(uint8_t Winner);
 
     // --- Computer opponent --------------------------------------------------
@@ -123,7 +150,7 @@ public:
     // --- Game flow ----------------------------------------------------------
 
     uint8_t FGameState = gsIdle;
-    uint8_t FCurrentPlayer = 0;
+    uint8_t FCurrentPlayer = NobodyToMove;
     TRangeArray<bool, 0, 2> FIsComputer{};
     bool FComputerToMove = false;
     int32_t FThinkDelay = 0;
@@ -131,7 +158,7 @@ public:
     bool FFlashPhase = false; // look of the next flash step: false highlight, true normal
     int32_t FFlashCount = 0;
     bool FRulesMode = false;
-    uint8_t FExample = 0; // 0 none, 1 block lines, 2 picture lines, 3 position lines
+    uint8_t FExample = exNone;
     int32_t FExampleDelay = 0;
     bool FTurnBlink = false;
     bool FTurnPhase = false;
@@ -143,7 +170,7 @@ public:
     bool FSavedComputerToMove = false;
     bool FSavedFlashing = false;
     uint8_t FSavedState = gsIdle;
-    uint8_t FSavedPlayer = 0;
+    uint8_t FSavedPlayer = NobodyToMove;
 
     void SetGameState(uint8_t State);
     void SetCurrentPlayer(uint8_t Player);
@@ -238,7 +265,7 @@ public:
     // After every SetComputerToMove: the computer's pause began again or
     // ended, so a search made ahead for it may be due or out of date.
     virtual void ComputerTurnChanged();
-    // A game ended with Winner (as FWinner: 0 a draw, 3 abandoned), and an
+    // A game ended with Winner (as FWinner: wnNone a draw, or wnAbandoned), and an
     // ended game was reopened by undo, taking that result back.
     virtual void GameFinished(uint8_t Winner);
     virtual void GameReopened(uint8_t Winner);

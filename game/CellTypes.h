@@ -14,10 +14,17 @@ struct TCellPos {
     friend bool operator==(const TCellPos&, const TCellPos&) = default;
 };
 
-// Owner: 0 empty, 1 or 2 the player; 3 (the highlight tile) only for the
-// duration of one drawing call. Picture: 1..4, 0 for a cell without one.
+// Owners of a cell. A player's owner value is also its number and the number
+// of its slot, so it indexes the slot arrays. The highlight tile is put into a
+// cell only for the duration of one drawing call.
+constexpr uint8_t owEmpty = 0;
+constexpr uint8_t owPlayer1 = 1;
+constexpr uint8_t owPlayer2 = 2;
+constexpr uint8_t owHighlight = 3;
+
+// Picture: 1..4, 0 for a cell without one.
 struct TBoardCell {
-    uint8_t Owner = 0;
+    uint8_t Owner = owEmpty;
     uint8_t Picture = 0;
     friend bool operator==(const TBoardCell&, const TBoardCell&) = default;
 };

@@ -89,7 +89,7 @@ struct TExpertSearch::TImpl {
         Board = B;
         Side = ToMove;
         Eval1 = 0;
-        Key = ToMove == 1 ? Keys.Side : 0;
+        Key = ToMove == owPlayer1 ? Keys.Side : 0;
         for (int L = 0; L < WinningLineCount; ++L) {
             Count[0][L] = uint8_t(__builtin_popcountll(M.Line[L] & B.Own[0]));
             Count[1][L] = uint8_t(__builtin_popcountll(M.Line[L] & B.Own[1]));
@@ -277,7 +277,7 @@ struct TExpertSearch::TImpl {
     TSearchResult Run(const TBitboard& B, uint8_t Player, const TSearchLimits& Limits,
                       const std::atomic<bool>* CancelFlag) {
         const TClock::time_point Start = TClock::now();
-        if (Player != 1 && Player != 2)
+        if (Player != owPlayer1 && Player != owPlayer2)
             throw std::invalid_argument("the search plays for player 1 or 2");
         if (B.Empty() == 0)
             throw std::invalid_argument("the search needs an empty cell");

@@ -35,13 +35,13 @@ void TCbgGame::SetComputerToMove(bool Value) {
 }
 
 void TCbgGame::SetCurrentPlayer(uint8_t Player) {
-    if (FCurrentPlayer == 1 || FCurrentPlayer == 2)
+    if (FCurrentPlayer == owPlayer1 || FCurrentPlayer == owPlayer2)
         DrawTurnIndicator(FCurrentPlayer, false);
     FCurrentPlayer = Player;
-    SetComputerToMove(Player == 0 ? false : FIsComputer[Player]);
+    SetComputerToMove(Player == NobodyToMove ? false : FIsComputer[Player]);
     if (!FRulesMode && WorkSurfaceExists()) {
-        ShowTurnIndicator(1, Player == 1);
-        ShowTurnIndicator(2, Player == 2);
+        ShowTurnIndicator(1, Player == owPlayer1);
+        ShowTurnIndicator(2, Player == owPlayer2);
     }
 }
 
@@ -50,11 +50,11 @@ void TCbgGame::SetGameState(uint8_t State) {
         return;
     if (State == gsOver) {
         switch (FWinner) {
-        case 0:
+        case wnNone:
             FStatusText = ResultLine(TResultText::Draw, {});
             break;
-        case 1:
-        case 2:
+        case owPlayer1:
+        case owPlayer2:
             FStatusText = ResultLine(TResultText::Win, EntryDisplayName(FPlayerEntry[FWinner]));
             break;
         default:
@@ -76,9 +76,9 @@ void TCbgGame::SetGameState(uint8_t State) {
         SetButtonEnabled(TButtonId::cmdStart, true);
         SetButtonEnabled(TButtonId::cmdExit, false);
         FTurnBlink = false;
-        if (FCurrentPlayer == 1 || FCurrentPlayer == 2)
+        if (FCurrentPlayer == owPlayer1 || FCurrentPlayer == owPlayer2)
             DrawTurnIndicator(FCurrentPlayer, false);
-        SetCurrentPlayer(0);
+        SetCurrentPlayer(NobodyToMove);
     }
     FGameState = State;
 }
@@ -87,7 +87,7 @@ void TCbgGame::HumanMove(const TCellPos& Cell) {
     // Nobody is to move outside a game; a move then would corrupt the scores.
     if (FGameState != gsPlaying || FIsComputer[FCurrentPlayer])
         return;
-    if (FBoard[Cell.X][Cell.Y][Cell.Q].Owner != 0) {
+    if (FBoard[Cell.X][Cell.Y][Cell.Q].Owner != owEmpty) {
         FlushDisplay();
         return;
     }
@@ -109,7 +109,7 @@ void TCbgGame::CarryOutMove(const TCellPos& Cell) {
         // The previous move may still be flashing: stop it as a win does, or
         // its steps would go on drawing cells with the draw's owner 0.
         StopMoveFlash();
-        FWinner = 0;
+        FWinner = wnNone;
         SetGameState(gsOver);
         GameFinished(FWinner);
     } else {
@@ -138,7 +138,7 @@ void TCbgGame::StopMoveFlash() {
 }
 
 void TCbgGame::DrawMarkCells(bool Phase) {
-    const uint8_t Look = Phase ? (FRulesMode ? 0 : FWinner) : 3;
+    const uint8_t Look = Phase ? (FRulesMode ? owEmpty : FWinner) : owHighlight;
     const int Count = FRulesMode || FGameState != gsPlaying ? 4 : 1;
     for (int I = 1; I <= Count; ++I) {
         const TCellPos& C = FMarkCells[I];
@@ -168,7 +168,7 @@ void TCbgGame::FlashStep(bool Finish) {
         // A last-move flash ends only after a step that drew the normal look.
         if (--FFlashCount <= 0)
             FFlashing = FFlashPhase;
-    } else if (FRulesMode && FExample != 0) {
+    } else if (FRulesMode && FExample != exNone) {
         if (--FExampleDelay <= 0)
             ShowExample(FExample);
     }
@@ -185,7 +185,7 @@ void TCbgGame::tmrGameTimer() {
         }
         if (FTurnBlink) {
             FTurnPhase = !FTurnPhase;
-            if (FCurrentPlayer == 1 || FCurrentPlayer == 2)
+            if (FCurrentPlayer == owPlayer1 || FCurrentPlayer == owPlayer2)
                 ShowTurnIndicator(FCurrentPlayer, FTurnPhase);
         }
     }
@@ -197,7 +197,7 @@ void TCbgGame::StartButtonClick() {
         ResetGame();
         RedrawBoard();
     }
-    SetCurrentPlayer(1);
+    SetCurrentPlayer(owPlayer1);
     SetGameState(gsPlaying);
     if (FIsComputer[1])
         SetComputerToMove(true);
@@ -207,7 +207,7 @@ void TCbgGame::StartButtonClick() {
 void TCbgGame::ExitButtonClick() {
     const bool Abandoned = FGameState == gsPlaying;
     StopMoveFlash();
-    FWinner = 3;
+    FWinner = wnAbandoned;
     FStatusText.clear();
     SetGameState(gsOver);
     if (Abandoned)
@@ -228,7 +228,7 @@ void TCbgGame::ExchangeButtonClick() {
         SetComputerToMove(FIsComputer[FCurrentPlayer]);
 
     // The tiles go with the names, so the winner's name stays with the line.
-    if (FGameState == gsOver && (FWinner == 1 || FWinner == 2)) {
+    if (FGameState == gsOver && (FWinner == owPlayer1 || FWinner == owPlayer2)) {
         FWinner = Opponent(FWinner);
         for (int X = 1; X <= 4; ++X)
             for (int Y = 1; Y <= 4; ++Y)

@@ -3,7 +3,7 @@
 namespace {
 
 bool IsComputer(uint8_t Player, bool Computer1, bool Computer2) {
-    return Player == 1 ? Computer1 : Player == 2 ? Computer2 : false;
+    return Player == owPlayer1 ? Computer1 : Player == owPlayer2 ? Computer2 : false;
 }
 
 } // namespace

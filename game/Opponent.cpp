@@ -52,7 +52,7 @@ struct TStateIndexTables {
     uint8_t Index[5][256];
 
     TStateIndexTables() {
-        const uint8_t Players[5] = {1, 2, 0, 3, 4};
+        const uint8_t Players[5] = {owPlayer1, owPlayer2, owEmpty, owHighlight, 4};
         for (int K = 0; K < 5; ++K) {
             const uint8_t P = Players[K];
             const uint8_t Opp = TCbgGame::Opponent(P);
@@ -66,7 +66,11 @@ struct TStateIndexTables {
     }
 
     const uint8_t* For(uint8_t Player) const {
-        return Index[Player == 1 ? 0 : Player == 2 ? 1 : Player == 0 ? 2 : Player == 3 ? 3 : 4];
+        return Index[Player == owPlayer1     ? 0
+                     : Player == owPlayer2   ? 1
+                     : Player == owEmpty     ? 2
+                     : Player == owHighlight ? 3
+                                             : 4];
     }
 };
 const TStateIndexTables& StateIndexTables() {
@@ -188,13 +192,13 @@ template <int N> bool CorrectScores(const TBoardCell* Board, int Moved, TSide (&
 
 bool TCbgGame::UpdateScores(uint8_t X, uint8_t Y, uint8_t Q, uint8_t Player) {
     const uint8_t Owner = FBoard[X][Y][Q].Owner;
-    TSide Sides[1] = {Player == 1 ? SideOf(1, FWeights1, FScores1, Owner)
-                                  : SideOf(Player, FWeights2, FScores2, Owner)};
+    TSide Sides[1] = {Player == owPlayer1 ? SideOf(owPlayer1, FWeights1, FScores1, Owner)
+                                          : SideOf(Player, FWeights2, FScores2, Owner)};
     return CorrectScores(FlatBoard(FBoard), FlatCell(X, Y, Q), Sides);
 }
 
 bool TCbgGame::UpdateBothScores(const TCellPos& Cell, uint8_t Mover) {
-    if (Mover != 1 && Mover != 2) {
+    if (Mover != owPlayer1 && Mover != owPlayer2) {
         const bool First = UpdateScores(Cell.X, Cell.Y, Cell.Q, Mover);
         return UpdateScores(Cell.X, Cell.Y, Cell.Q, Opponent(Mover)) && First;
     }
@@ -345,9 +349,9 @@ int32_t TCbgGame::SelectionPass(const TScores& S, int32_t Upper, int32_t& MinPos
 }
 
 bool TCbgGame::ChooseComputerCell(TCellPos& Cell, int32_t& Passes) {
-    if (FCurrentPlayer != 1 && FCurrentPlayer != 2)
+    if (FCurrentPlayer != owPlayer1 && FCurrentPlayer != owPlayer2)
         return false;
-    const int32_t* S = FlatScores(FCurrentPlayer == 1 ? FScores1 : FScores2);
+    const int32_t* S = FlatScores(FCurrentPlayer == owPlayer1 ? FScores1 : FScores2);
     int32_t L = FLevel[FCurrentPlayer];
     int32_t Upper = INT32_MAX;
 

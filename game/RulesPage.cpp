@@ -15,9 +15,9 @@ constexpr int32_t ExampleTicks = 10;
 
 TButtonId ExampleButton(uint8_t Kind) {
     switch (Kind) {
-    case 1:
+    case exBlockLines:
         return TButtonId::cmdEx1;
-    case 2:
+    case exPictureLines:
         return TButtonId::cmdEx2;
     default:
         return TButtonId::cmdEx3;
@@ -33,7 +33,7 @@ void TCbgGame::ShowExample(int32_t Kind) {
     // lines of its kind, every further one moves the counter on by 9.
     ExampleCounter = ExampleCounter < 0 ? Random(9) : (ExampleCounter + 9) % 702;
 
-    if (Kind == 1) {
+    if (Kind == exBlockLines) {
         const int M = ExampleCounter % 16;
         const uint8_t X = static_cast<uint8_t>(M / 4 + 1);
         const uint8_t Y = static_cast<uint8_t>(M % 4 + 1);
@@ -42,7 +42,7 @@ void TCbgGame::ShowExample(int32_t Kind) {
         return;
     }
 
-    if (Kind == 2) {
+    if (Kind == exPictureLines) {
         const int M = ExampleCounter % 20;
         const int B = M % 2;
         for (uint8_t I = 1; I <= 4; ++I) {
@@ -88,9 +88,9 @@ void TCbgGame::SetRulesMode(bool On) {
     if (On) {
         SaveGame();
         DrawRulesPage();
-        for (uint8_t Kind = 1; Kind <= 3; ++Kind)
+        for (uint8_t Kind = exBlockLines; Kind <= exPositionLines; ++Kind)
             SetButtonChecked(ExampleButton(Kind), false);
-        FExample = 0;
+        FExample = exNone;
     } else {
         // Redraws both names, which the rules page covered.
         SetPlayerEntry(1, GetPlayerEntry(1));
@@ -100,7 +100,7 @@ void TCbgGame::SetRulesMode(bool On) {
     for (TButtonId B : {TButtonId::cmdStart, TButtonId::cmdExit, TButtonId::cmdExchange,
                         TButtonId::cmdPlayer1, TButtonId::cmdPlayer2})
         SetButtonVisible(B, !On);
-    for (uint8_t Kind = 1; Kind <= 3; ++Kind)
+    for (uint8_t Kind = exBlockLines; Kind <= exPositionLines; ++Kind)
         SetButtonVisible(ExampleButton(Kind), On);
     FlushDisplay();
 }
@@ -117,7 +117,7 @@ void TCbgGame::SaveGame() {
     for (int X = 1; X <= 4; ++X)
         for (int Y = 1; Y <= 4; ++Y)
             for (int Q = 1; Q <= 4; ++Q)
-                FBoard[X][Y][Q].Owner = 0;
+                FBoard[X][Y][Q].Owner = owEmpty;
     RedrawBoard();
 }
 
@@ -147,12 +147,12 @@ void TCbgGame::RulesButtonClick(bool Checked) {
 }
 
 void TCbgGame::ExButtonClick(uint8_t Tag, bool Checked) {
-    if (FExample != Tag && FExample >= 1 && FExample <= 3)
+    if (FExample != Tag && FExample >= exBlockLines && FExample <= exPositionLines)
         SetButtonChecked(ExampleButton(FExample), false);
     // Cells last drawn highlighted get their normal look back first. That
     // step must not count down the old kind's delay, which could move on to a
     // line of the old kind that is never shown.
-    FExample = 0;
+    FExample = exNone;
     FlashStep(true);
     if (Checked) {
         FExample = Tag;
@@ -160,7 +160,7 @@ void TCbgGame::ExButtonClick(uint8_t Tag, bool Checked) {
         FFlashing = true;
         FFlashPhase = false;
     } else {
-        FExample = 0;
+        FExample = exNone;
         FFlashing = false;
     }
 }

@@ -1,8 +1,8 @@
 #include "game/ThreatFinder.h"
 
 uint64_t TThreatFinder::WinningCells(const TBitboard& Board, uint8_t Player) {
-    const uint64_t Mine = Board.Own[Player == 2 ? 1 : 0];
-    const uint64_t Theirs = Board.Own[Player == 2 ? 0 : 1];
+    const uint64_t Mine = Board.Own[Player == owPlayer2 ? 1 : 0];
+    const uint64_t Theirs = Board.Own[Player == owPlayer2 ? 0 : 1];
     const TLineMasks& Masks = LineMasks();
     uint64_t Cells = 0;
     for (const uint64_t Line : Masks.Line) {

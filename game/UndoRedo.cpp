@@ -6,7 +6,7 @@ bool TCbgGame::CanUndo() const {
     if (FRulesMode || !FHistory.CanUndo())
         return false;
     // An abandoned game was given up on purpose; it stays ended.
-    return FGameState == gsPlaying || (FGameState == gsOver && FWinner != 3);
+    return FGameState == gsPlaying || (FGameState == gsOver && FWinner != wnAbandoned);
 }
 
 bool TCbgGame::CanRedo() const {
@@ -22,11 +22,11 @@ bool TCbgGame::TakeBackMove() {
         StopMoveFlash();
     const TMoveRecord Move = FHistory.StepBack();
     const TCellPos C = Move.Cell;
-    FBoard[C.X][C.Y][C.Q].Owner = 0;
+    FBoard[C.X][C.Y][C.Q].Owner = owEmpty;
     ReplayScores();
     FFlashing = false;
     FFlashCount = 0;
-    FWinner = 0;
+    FWinner = wnNone;
     if (Reopen) {
         // Erases the result text; the winning line may be drawn highlighted.
         SetGameState(gsPlaying);
