@@ -48,7 +48,7 @@ void TCbgGame::ReplayScores() {
     for (int X = 1; X <= 4; ++X)
         for (int Y = 1; Y <= 4; ++Y)
             for (int Q = 1; Q <= 4; ++Q)
-                FBoard[X][Y][Q].Owner = 0;
+                FBoard[X][Y][Q].Owner = owEmpty;
     SetOpeningScores();
     for (size_t I = 0; I < FHistory.Applied(); ++I) {
         const TMoveRecord& M = FHistory.Moves()[I];
