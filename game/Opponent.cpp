@@ -108,7 +108,7 @@ void TCbgGame::ResetGame() {
     SetOpeningScores();
     InitBoard();
     FHistory.Clear();
-    SetCurrentPlayer(0);
+    SetCurrentPlayer(NobodyToMove);
 }
 
 void TCbgGame::SetOpeningScores() {

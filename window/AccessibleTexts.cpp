@@ -94,7 +94,7 @@ QString CellName(TFormCBG& Form, const TCellPos& Cell) {
         if (t.TileSet < 4 && t.TileIndex < 4)
             picture = Tr(PictureNames[t.TileSet][t.TileIndex]);
     }
-    const QString owner = c.Owner <= 2 ? Tr(Owners[c.Owner]) : QString();
+    const QString owner = c.Owner <= owPlayer2 ? Tr(Owners[c.Owner]) : QString();
     return Tr(QT_TRANSLATE_NOOP("AccessibleTexts", "Block %1, %2, %3: %4, %5"))
         .arg(Cell.X)
         .arg(Cell.Y)

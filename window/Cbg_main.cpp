@@ -452,7 +452,7 @@ void TFormCBG::GameTimerTick() {
 
 void TFormCBG::SyncExpertSearch() {
     const bool Due = FGameState == gsPlaying && !FRulesMode && FComputerToMove &&
-                     (FCurrentPlayer == 1 || FCurrentPlayer == 2) &&
+                     (FCurrentPlayer == owPlayer1 || FCurrentPlayer == owPlayer2) &&
                      FLevel[FCurrentPlayer] == ExpertLevel;
     if (Due)
         ExpertWorker.Start(FBoard, FCurrentPlayer, FExpertLimits);
@@ -519,7 +519,7 @@ void TFormCBG::SetThreatLens(bool On) {
 
 void TFormCBG::DrawThreatMarks(const TCellPoint& Pos, const TBoardCell& Cell) {
     TCellPos cell;
-    if (Cell.Owner != 0 || !CellAtPoint(Pos.X, Pos.Y, cell))
+    if (Cell.Owner != owEmpty || !CellAtPoint(Pos.X, Pos.Y, cell))
         return;
     const uint64_t bit = CellBit(FlatOfCell(cell));
     for (uint8_t player = 1; player <= 2; ++player) {
@@ -644,7 +644,7 @@ void TFormCBG::pbxMainMouseMove(int32_t PX, int32_t PY) {
     const bool clickable =
         InTitleArea(PX, PY) ||
         (FGameState == gsPlaying && CellAtPoint(PX, PY, cell) && !FIsComputer[FCurrentPlayer] &&
-         FBoard[cell.X][cell.Y][cell.Q].Owner == 0);
+         FBoard[cell.X][cell.Y][cell.Q].Owner == owEmpty);
     ui->pbxMain->setCursor(clickable ? ScreenCursor(2) : ScreenCursor(0));
 }
 

@@ -2,11 +2,7 @@
 
 #include "game/CbgGame.h"
 
-namespace {
-
-constexpr uint8_t HighlightLook = 3;
-
-} // namespace
+namespace {} // namespace
 
 void THintFlash::Show(TCbgGame& Game, const TCellPos& Cell) {
     if (Active())
@@ -39,7 +35,7 @@ void THintFlash::Cancel(TCbgGame& Game) {
 
 bool THintFlash::StillApplies(const TCbgGame& Game) const {
     return Game.FGameState == gsPlaying && !Game.FRulesMode &&
-           Game.FBoard[FCell.X][FCell.Y][FCell.Q].Owner == 0;
+           Game.FBoard[FCell.X][FCell.Y][FCell.Q].Owner == owEmpty;
 }
 
 void THintFlash::Draw(TCbgGame& Game, bool On) {
@@ -49,7 +45,7 @@ void THintFlash::Draw(TCbgGame& Game, bool On) {
         Game.RedrawCell(FCell.X, FCell.Y, FCell.Q);
         return;
     }
-    Look.Owner = HighlightLook;
+    Look.Owner = owHighlight;
     TCellPoint Pos;
     if (Game.CellOrigin(FCell.X, FCell.Y, Pos, FCell.Q))
         Game.DrawTile(Pos, Look);

@@ -1,5 +1,7 @@
 #include "window/Records.h"
 
+#include "game/CellTypes.h"
+#include "game/GameValues.h"
 #include "platform/SafeSave.h"
 #include "window/Roster.h"
 
@@ -54,15 +56,15 @@ void TRecords::Add(const std::string& AnyName, const std::string& AnyOpponent,
 
 void TRecords::GameEnded(const std::string& Name1, const std::string& Name2, uint8_t Winner) {
     switch (Winner) {
-    case 0:
+    case wnNone:
         Add(Name1, Name2, &TTally::Drawn, +1);
         Add(Name2, Name1, &TTally::Drawn, +1);
         break;
-    case 1:
+    case owPlayer1:
         Add(Name1, Name2, &TTally::Won, +1);
         Add(Name2, Name1, &TTally::Lost, +1);
         break;
-    case 2:
+    case owPlayer2:
         Add(Name2, Name1, &TTally::Won, +1);
         Add(Name1, Name2, &TTally::Lost, +1);
         break;
@@ -75,15 +77,15 @@ void TRecords::GameEnded(const std::string& Name1, const std::string& Name2, uin
 
 void TRecords::GameReopened(const std::string& Name1, const std::string& Name2, uint8_t Winner) {
     switch (Winner) {
-    case 0:
+    case wnNone:
         Add(Name1, Name2, &TTally::Drawn, -1);
         Add(Name2, Name1, &TTally::Drawn, -1);
         break;
-    case 1:
+    case owPlayer1:
         Add(Name1, Name2, &TTally::Won, -1);
         Add(Name2, Name1, &TTally::Lost, -1);
         break;
-    case 2:
+    case owPlayer2:
         Add(Name2, Name1, &TTally::Won, -1);
         Add(Name1, Name2, &TTally::Lost, -1);
         break;

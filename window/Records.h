@@ -25,7 +25,7 @@ struct TTally {
 class TRecords {
 public:
     // A game between Name1 (slot 1) and Name2 ended with Winner as the game
-    // keeps it: 0 a draw, 1 or 2 the winner's slot, 3 abandoned. Reopen
+    // keeps it (FWinner): wnNone a draw, the winner's slot, or wnAbandoned. Reopen
     // takes such a result back again.
     void GameEnded(const std::string& Name1, const std::string& Name2, uint8_t Winner);
     void GameReopened(const std::string& Name1, const std::string& Name2, uint8_t Winner);

@@ -40,7 +40,7 @@ void PlayMoves(TCbgGame& Game, const TSavedGame& Saved) {
         if (Game.FGameState != gsPlaying)
             throw std::runtime_error("a move " + CellText(C).toStdString() +
                                      " after the end of the game");
-        if (Game.FBoard[C.X][C.Y][C.Q].Owner != 0)
+        if (Game.FBoard[C.X][C.Y][C.Q].Owner != owEmpty)
             throw std::runtime_error("cell " + CellText(C).toStdString() + " is taken twice");
         Game.CarryOutMove(C);
     }

@@ -37,7 +37,8 @@ std::string TStatusLine::TextFor(const TCbgGame& Game) const {
     QString Text;
     if (!FNote.isEmpty())
         Text = FNote;
-    else if (Game.FGameState != gsPlaying || (Game.FCurrentPlayer != 1 && Game.FCurrentPlayer != 2))
+    else if (Game.FGameState != gsPlaying ||
+             (Game.FCurrentPlayer != owPlayer1 && Game.FCurrentPlayer != owPlayer2))
         Text = tr("Press Start to play");
     else if (Game.FIsComputer[Game.FCurrentPlayer])
         Text = tr("%1 is thinking...").arg(NameOf(Game, Game.FCurrentPlayer));
@@ -84,7 +85,7 @@ void TStatusLine::NoteRefusedMove(const TCbgGame& Game, const TCellPos& Cell) {
         return;
     if (NoteWaitForComputer(Game))
         return;
-    if (Game.FBoard[Cell.X][Cell.Y][Cell.Q].Owner != 0)
+    if (Game.FBoard[Cell.X][Cell.Y][Cell.Q].Owner != owEmpty)
         Note(tr("That cell is taken"));
 }
 

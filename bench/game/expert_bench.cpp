@@ -176,7 +176,7 @@ TTally PlayGames(int Seat, uint64_t Games, const TSearchLimits& Limits) {
         ++T.Games;
         if (Game.FWinner == Hero)
             ++T.Wins;
-        else if (Game.FWinner == 0)
+        else if (Game.FWinner == wnNone)
             ++T.Draws;
         else
             ++T.Losses;

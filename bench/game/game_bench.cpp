@@ -221,7 +221,7 @@ void BM_Game64Moves(benchmark::State& State) {
             ++Moves;
         }
     }
-    if (Moves != 64 || Game.FWinner != 0)
+    if (Moves != 64 || Game.FWinner != wnNone)
         State.SkipWithError("seed 209 no longer plays a 64-move draw");
     State.SetItemsProcessed(State.iterations());
 }

@@ -42,7 +42,7 @@ int RunArena(TArgs& Args) {
             Game.ComputerMove();
             ++Moves;
         }
-        ++Wins[Game.FWinner == 1 || Game.FWinner == 2 ? Game.FWinner : 0];
+        ++Wins[Game.FWinner == owPlayer1 || Game.FWinner == owPlayer2 ? Game.FWinner : wnNone];
     }
     const double Seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();

@@ -92,7 +92,7 @@ int RunReplay(TArgs& Args) {
                 Game.FLevel[Player] = ParseLevel(Move.substr(1), "move " + std::to_string(N));
                 int32_t Passes = 0;
                 Game.ChooseComputerCell(Cell, Passes); // a running game always has an empty cell
-            } else if (Game.FBoard[Cell.X][Cell.Y][Cell.Q].Owner != 0) {
+            } else if (Game.FBoard[Cell.X][Cell.Y][Cell.Q].Owner != owEmpty) {
                 throw TUsageError("move " + std::to_string(N) + ": cell " + Move + " is occupied");
             }
             Game.CarryOutMove(Cell);
@@ -101,7 +101,7 @@ int RunReplay(TArgs& Args) {
         std::cout << Game.FHistory.Applied() << ' ' << int(Player) << ' ' << CellText(Cell) << ' ';
         if (Game.FGameState != gsOver) {
             std::cout << "play";
-        } else if (Game.FWinner == 0) {
+        } else if (Game.FWinner == wnNone) {
             std::cout << "draw";
         } else {
             std::cout << "win " << int(Game.FWinKind);
