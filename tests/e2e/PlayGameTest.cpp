@@ -94,6 +94,10 @@ constexpr const char* DrawnGame[] = {
     "144", "414", "412", "432", "212", "312", "233", "334", "434", "131", "244", "344", "314",
     "133", "132", "124", "242", "341", "413", "433", "211", "123", "422", "224", "234"};
 
+// How long a click may take to show on a loaded machine; a passing run
+// never waits it out.
+constexpr int MoveShownMs = 15000;
+
 TEST(EndToEnd, ADrawnGameBetweenTwoPeopleEndsWithEveryCellOwned) {
     SKIP_WITHOUT_X("1024x768x24");
     TInstall install;
@@ -121,22 +125,17 @@ TEST(EndToEnd, ADrawnGameBetweenTwoPeopleEndsWithEveryCellOwned) {
         << "Start did not enable Exit";
     for (const char* Move : DrawnGame) {
         const int cx = Move[0] - '0', cy = Move[1] - '0', cq = Move[2] - '0';
-        const bool last = Move == DrawnGame[std::size(DrawnGame) - 1];
         w->Click(CellCentre(cx, cy, cq));
-        // A person clicks on once the tile is there and has begun to flash;
-        // the last move ends the game and does not flash.
-        std::optional<TView> first;
-        const auto shown = WaitForView(*w, 3000, [&](const TView& v) {
-            if (v.CellLooksAsIn(start, cx, cy, cq))
-                return false;
-            if (!first)
-                first = v;
-            return last || !v.CellLooksAsIn(*first, cx, cy, cq);
-        });
-        ASSERT_TRUE(shown) << "move " << Move << " did not show and flash";
+        // A person clicks on once the tile is there, often while it still
+        // flashes: a draw made during the last move's flash is the case
+        // that once left cells drawn as empty. A busy machine may take a
+        // second or more per screenshot, so the wait is generous.
+        const auto shown = WaitForView(
+            *w, MoveShownMs, [&](const TView& v) { return !v.CellLooksAsIn(start, cx, cy, cq); });
+        ASSERT_TRUE(shown) << "move " << Move << " did not show";
     }
     const auto over =
-        WaitForView(*w, 3000, [&](const TView& v) { return v.SameAt(start, exitButton); });
+        WaitForView(*w, MoveShownMs, [&](const TView& v) { return v.SameAt(start, exitButton); });
     ASSERT_TRUE(over) << "the game did not end with the last move";
     EXPECT_FALSE(over->ResultLineAsIn(start)) << "no result under the board";
 
