@@ -12,7 +12,7 @@ struct TBuiltMasks : TLineMasks {
         // Every line appears once per cell on it; keep each mask once, in
         // the order first met.
         int Count = 0;
-        for (int Cell = 0; Cell < 64; ++Cell) {
+        for (int Cell = 0; Cell < CellCount; ++Cell) {
             const TCellLines& Lines = LinesThrough(Cell);
             for (int L = 0; L < Lines.Count; ++L) {
                 uint64_t Mask = 0;
@@ -42,17 +42,9 @@ const TLineMasks& LineMasks() {
     return Masks;
 }
 
-TCellPos CellOfFlat(int Flat) {
-    return TCellPos{uint8_t(Flat / 16 + 1), uint8_t(Flat / 4 % 4 + 1), uint8_t(Flat % 4 + 1)};
-}
-
-int FlatOfCell(const TCellPos& Cell) {
-    return FlatCell(Cell.X, Cell.Y, Cell.Q);
-}
-
 TBitboard TBitboard::FromBoard(const TBoard& Board) {
     TBitboard B;
-    for (int Flat = 0; Flat < 64; ++Flat) {
+    for (int Flat = 0; Flat < CellCount; ++Flat) {
         const TCellPos C = CellOfFlat(Flat);
         const uint8_t Owner = Board[C.X][C.Y][C.Q].Owner;
         if (Owner == owPlayer1 || Owner == owPlayer2)

@@ -14,8 +14,8 @@ inline constexpr int MaxLinesThroughCell = 7;
 struct TLineMasks {
     uint64_t Line[WinningLineCount];
     // The numbers of the lines through each flat cell.
-    uint8_t Through[64][MaxLinesThroughCell];
-    uint8_t ThroughCount[64];
+    uint8_t Through[CellCount][MaxLinesThroughCell];
+    uint8_t ThroughCount[CellCount];
 };
 
 // Built once, at first use.
@@ -24,10 +24,6 @@ const TLineMasks& LineMasks();
 inline constexpr uint64_t CellBit(int Flat) {
     return uint64_t(1) << Flat;
 }
-
-// The cell of a flat index 0..63.
-TCellPos CellOfFlat(int Flat);
-int FlatOfCell(const TCellPos& Cell);
 
 struct TBitboard {
     uint64_t Own[2] = {0, 0}; // [0] player 1, [1] player 2

@@ -4,15 +4,11 @@
 #include "game/CbgGame.h"
 
 void TCbgGame::InitBoard() {
-    int I = 0;
-    for (int Y = 1; Y <= 4; ++Y)
-        for (int X = 1; X <= 4; ++X)
-            for (int Q = 1; Q <= 4; ++Q) {
-                const uint8_t P = BoardPictures[I++];
-                FBoard[X][Y][Q] = TBoardCell{owEmpty, P};
-                if (P != 0)
-                    FPictureQuadrant[X][Y][P] = static_cast<uint8_t>(Q);
-            }
+    for (int X = 1; X <= 4; ++X)
+        for (int Y = 1; Y <= 4; ++Y)
+            for (int Q = 1; Q <= 4; ++Q)
+                FBoard[X][Y][Q] = TBoardCell{owEmpty, CellPicture(X, Y, Q)};
+    FPictureQuadrant = PictureQuadrants();
 }
 
 uint8_t TCbgGame::Opponent(uint8_t Player) {
@@ -61,26 +57,21 @@ namespace {
 // loads per line instead of walking the coordinates of each kind.
 struct TWinLine {
     uint8_t Kind;
-    uint8_t Cells[4]; // X outermost, then Y, then Q, as the board is laid out
+    uint8_t Cells[4]; // flat cells
 };
 
 struct TWinLines {
-    uint8_t Count[64] = {};
-    TWinLine Lines[64][9] = {};
+    uint8_t Count[CellCount] = {};
+    TWinLine Lines[CellCount][9] = {};
 
     TWinLines() {
-        uint8_t PQ[5][5][5] = {};
-        for (int I = 0, Y = 1; Y <= 4; ++Y)
-            for (int X = 1; X <= 4; ++X)
-                for (int Q = 1; Q <= 4; ++Q, ++I)
-                    if (BoardPictures[I] != 0)
-                        PQ[X][Y][BoardPictures[I]] = uint8_t(Q);
-        auto Flat = [](int X, int Y, int Q) { return uint8_t((X - 1) * 16 + (Y - 1) * 4 + Q - 1); };
+        const TCellGrid<uint8_t>& PQ = PictureQuadrants();
+        auto Flat = [](int X, int Y, int Q) { return uint8_t(FlatCell(X, Y, Q)); };
         for (int X = 1; X <= 4; ++X)
             for (int Y = 1; Y <= 4; ++Y)
                 for (int Q = 1; Q <= 4; ++Q) {
                     const int Cell = Flat(X, Y, Q);
-                    const int P = BoardPictures[(Y - 1) * 16 + (X - 1) * 4 + Q - 1];
+                    const int P = CellPicture(X, Y, Q);
                     auto Add = [&](uint8_t Kind, auto At) {
                         TWinLine& L = Lines[Cell][Count[Cell]];
                         for (int I = 1; I <= 4; ++I) {
@@ -130,10 +121,10 @@ bool TCbgGame::CheckWin(const TCellPos& Cell) {
     const uint8_t O = FBoard[Cell.X][Cell.Y][Cell.Q].Owner;
     if (O != owPlayer1 && O != owPlayer2)
         return false;
-    static_assert(sizeof(TBoard) == 64 * sizeof(TBoardCell));
+    static_assert(sizeof(TBoard) == CellCount * sizeof(TBoardCell));
     const TBoardCell* Board = &FBoard[1][1][1];
     const TWinLines& Table = WinLines();
-    const int Moved = (Cell.X - 1) * 16 + (Cell.Y - 1) * 4 + (Cell.Q - 1);
+    const int Moved = FlatOfCell(Cell);
     FWinKind = wkNone;
     for (int L = 0; L < Table.Count[Moved]; ++L) {
         const TWinLine& Line = Table.Lines[Moved][L];

@@ -41,7 +41,7 @@ extern int32_t ExampleCounter;
 
 // The cells that one selection pass of the computer collects, in visit order.
 struct TCandidates {
-    TCellPos Cells[64];
+    TCellPos Cells[CellCount];
     int32_t Count = 0;
 };
 

@@ -36,6 +36,19 @@ struct TCellPoint {
     friend bool operator==(const TCellPoint&, const TCellPoint&) = default;
 };
 
+// Flat cell indexes 0..63 count X outermost, then Y, then Q, as a TCellGrid
+// lies in memory, so a flat index also addresses a grid's cells directly.
+constexpr int CellCount = 64;
+constexpr int FlatCell(int X, int Y, int Q) {
+    return (X - 1) * 16 + (Y - 1) * 4 + (Q - 1);
+}
+constexpr int FlatOfCell(const TCellPos& Cell) {
+    return FlatCell(Cell.X, Cell.Y, Cell.Q);
+}
+constexpr TCellPos CellOfFlat(int Flat) {
+    return TCellPos{uint8_t(Flat / 16 + 1), uint8_t(Flat / 4 % 4 + 1), uint8_t(Flat % 4 + 1)};
+}
+
 template <typename T> using TCellGrid = TRangeArray<TRangeArray<TRangeArray<T, 1, 4>, 1, 4>, 1, 4>;
 
 using TBoard = TCellGrid<TBoardCell>;

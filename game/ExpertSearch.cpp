@@ -24,7 +24,7 @@ constexpr int TableBits = 20;
 // other holds none; lines of three never reach a leaf (they are threats).
 constexpr int32_t LineValue[4] = {0, 1, 8, 0};
 constexpr int32_t HistoryLimit = 1 << 28;
-constexpr uint8_t NoMove = 64;
+constexpr uint8_t NoMove = CellCount; // past every flat cell
 
 enum : uint8_t { ExactBound, LowerBound, UpperBound };
 
@@ -38,7 +38,7 @@ struct TEntry {
 
 // Fixed random keys per player and cell, so hashes repeat from run to run.
 struct TKeys {
-    uint64_t Cell[2][64];
+    uint64_t Cell[2][CellCount];
     uint64_t Side;
 
     TKeys() {
@@ -74,7 +74,7 @@ struct TExpertSearch::TImpl {
 
     // --- Memory kept between searches -------------------------------------
     std::vector<TEntry> Table;
-    int32_t History[2][64] = {};
+    int32_t History[2][CellCount] = {};
 
     // --- The running search -----------------------------------------------
     uint64_t Nodes = 0;
@@ -227,8 +227,8 @@ struct TExpertSearch::TImpl {
             Alpha = std::max(Alpha, Best);
             Candidates = ThreatMakingCells(Us, Forks);
         }
-        int Moves[64];
-        int32_t Order[64];
+        int Moves[CellCount];
+        int32_t Order[CellCount];
         int N = 0;
         for (uint64_t E = Candidates; E != 0; E &= E - 1) {
             const int Cell = __builtin_ctzll(E);

@@ -5,23 +5,17 @@
 namespace {
 
 struct TLineTable {
-    TCellLines Cells[64];
+    TCellLines Cells[CellCount];
 
     TLineTable() {
-        // Quadrant of each picture per block, straight from the picture table.
-        uint8_t PQ[5][5][5] = {};
-        for (int I = 0, Y = 1; Y <= 4; ++Y)
-            for (int X = 1; X <= 4; ++X)
-                for (int Q = 1; Q <= 4; ++Q, ++I)
-                    if (BoardPictures[I] != 0)
-                        PQ[X][Y][BoardPictures[I]] = uint8_t(Q);
+        const TCellGrid<uint8_t>& PQ = PictureQuadrants();
 
         for (int X = 1; X <= 4; ++X)
             for (int Y = 1; Y <= 4; ++Y)
                 for (int Q = 1; Q <= 4; ++Q) {
                     TCellLines& L = Cells[FlatCell(X, Y, Q)];
                     L.Count = 0;
-                    const int Pic = BoardPictures[(Y - 1) * 16 + (X - 1) * 4 + (Q - 1)];
+                    const int Pic = CellPicture(X, Y, Q);
                     // Adds the line whose I-th cell is At(I), I = 1..4; a
                     // picture line with a block lacking the picture is none.
                     auto Add = [&](int MovedAt, auto At) {

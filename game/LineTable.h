@@ -3,12 +3,9 @@
 // score correction after a move touches only those cells. Internal to the
 // game core; derived once from the constant picture table.
 
-#include <cstdint>
+#include "game/CellTypes.h"
 
-// Flat index of a cell: X outermost, then Y, then Q, as the board is laid out.
-constexpr int FlatCell(int X, int Y, int Q) {
-    return (X - 1) * 16 + (Y - 1) * 4 + (Q - 1);
-}
+#include <cstdint>
 
 struct TLineThrough {
     uint8_t Cells[4];  // flat indexes in line order

@@ -33,8 +33,9 @@ uint8_t OwnerDigit(uint8_t Owner, uint8_t Player, uint8_t Opp) {
     return Owner == Opp ? 1 : 2;
 }
 
-// The grids laid out flat, X outermost, then Y, then Q, as FlatCell counts.
-static_assert(sizeof(TScores) == 64 * sizeof(int32_t) && sizeof(TBoard) == 64 * sizeof(TBoardCell));
+// The grids laid out flat, in FlatCell's order.
+static_assert(sizeof(TScores) == CellCount * sizeof(int32_t) &&
+              sizeof(TBoard) == CellCount * sizeof(TBoardCell));
 int32_t* FlatScores(TScores& S) {
     return &S[1][1][1];
 }
@@ -182,7 +183,7 @@ template <int N> bool CorrectScores(const TBoardCell* Board, int Moved, TSide (&
     int32_t Any = 0;
     for (TSide& Side : Sides) {
         Side.S[Moved] = 0;
-        for (int I = 0; I < 64; ++I)
+        for (int I = 0; I < CellCount; ++I)
             Any |= Side.S[I];
     }
     return Any == 0;
@@ -242,7 +243,7 @@ bool TCbgGame::UpdateBothScores(const TCellPos& Cell, uint8_t Mover) {
     if (Witness != Moved && (S1[Witness] | S2[Witness]) != 0)
         return false;
     int32_t Any = 0;
-    for (int I = 0; I < 64; ++I)
+    for (int I = 0; I < CellCount; ++I)
         Any |= S1[I] | S2[I];
     return Any == 0;
 }
@@ -257,7 +258,7 @@ int32_t BestBelow(const int32_t* V, int32_t Upper) {
     const TV4 UpperV = {Upper, Upper, Upper, Upper};
     const TV4 Zero = {0, 0, 0, 0};
     TV4 BestV = Zero;
-    for (int I = 0; I < 64; I += 4) {
+    for (int I = 0; I < CellCount; I += 4) {
         TV4 X;
         std::memcpy(&X, V + I, sizeof X);
         const TV4 Below = X < UpperV ? X : Zero;
@@ -271,7 +272,7 @@ int32_t SmallestPositive(const int32_t* V) {
     const TV4 Zero = {0, 0, 0, 0};
     const TV4 Max = {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX};
     TV4 MinV = Max;
-    for (int I = 0; I < 64; I += 4) {
+    for (int I = 0; I < CellCount; I += 4) {
         TV4 X;
         std::memcpy(&X, V + I, sizeof X);
         const TV4 Positive = X > Zero ? X : Max;
@@ -285,13 +286,13 @@ uint64_t CellsScoring(const int32_t* V, int32_t Best) {
     uint64_t Mask = 0;
 #if defined(__SSE2__)
     const __m128i B = _mm_set1_epi32(Best);
-    for (int I = 0; I < 64; I += 4) {
+    for (int I = 0; I < CellCount; I += 4) {
         const __m128i X = _mm_loadu_si128(reinterpret_cast<const __m128i*>(V + I));
         const int Lanes = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(X, B)));
         Mask |= uint64_t(Lanes) << I;
     }
 #else
-    for (int I = 0; I < 64; ++I)
+    for (int I = 0; I < CellCount; ++I)
         Mask |= uint64_t(V[I] == Best) << I;
 #endif
     return Mask;
@@ -327,10 +328,6 @@ int NthSetBit(uint64_t X, int32_t N) {
     return 8 * Byte + __builtin_ctz(Bits);
 }
 
-TCellPos CellOf(int I) {
-    return TCellPos{uint8_t(I / 16 + 1), uint8_t(I / 4 % 4 + 1), uint8_t(I % 4 + 1)};
-}
-
 } // namespace
 
 int32_t TCbgGame::SelectionPass(const TScores& S, int32_t Upper, int32_t& MinPositive,
@@ -344,7 +341,7 @@ int32_t TCbgGame::SelectionPass(const TScores& S, int32_t Upper, int32_t& MinPos
     if (Best >= Upper)
         return Best; // nothing lies below Upper, not even a score of 0
     for (uint64_t Mask = CellsScoring(FlatScores(S), Best); Mask != 0; Mask &= Mask - 1)
-        Candidates.Cells[Candidates.Count++] = CellOf(__builtin_ctzll(Mask));
+        Candidates.Cells[Candidates.Count++] = CellOfFlat(__builtin_ctzll(Mask));
     return Best;
 }
 
@@ -380,7 +377,7 @@ bool TCbgGame::ChooseComputerCell(TCellPos& Cell, int32_t& Passes) {
     }
     // Candidate number r + 1 in visit order: the r-th lowest set bit.
     const uint64_t Mask = CellsScoring(S, Best);
-    Cell = CellOf(NthSetBit(Mask, Random(BitCount(Mask))));
+    Cell = CellOfFlat(NthSetBit(Mask, Random(BitCount(Mask))));
     return true;
 }
 
