@@ -77,8 +77,8 @@ QImage GlyphCoverage(char32_t ch, int inkWidth) {
     QPainter p(&cov);
     const double centre = 1 + inkWidth / 2.0;
     const double inkCentre = (ink.left() + ink.width() / 2) * scale;
-    // Whole-pixel placement keeps the hinted stems sharp.
-    const double x = std::round(centre - inkCentre);
+    // Whole device pixels keep the stems sharp.
+    const double x = std::round((centre - inkCentre) * Density()) / Density();
     p.translate(x, Baseline);
     p.scale(scale, 1.0);
     DrawText(p, QPointF(0, 0), text, font, Qt::white);

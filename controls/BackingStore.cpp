@@ -1,5 +1,7 @@
 #include "controls/BackingStore.h"
 
+#include <cmath>
+
 #include <QPainter>
 #include <QWidget>
 
@@ -8,7 +10,8 @@ TBackingStore::TBackingStore(QWidget& Owner) : FOwner(Owner) {}
 TBackingStore::~TBackingStore() = default;
 
 void TBackingStore::Resize() {
-    if (FDC && FImage.size() == FOwner.size())
+    const int32_t k = DrawingDensity();
+    if (FDC && FImage.size() == FOwner.size() * k && FDC->Density() == k)
         return;
     // The context refers to the image, so it goes before the image changes.
     FDC.reset();
@@ -16,19 +19,27 @@ void TBackingStore::Resize() {
         FImage = QImage();
         return;
     }
-    FImage = QImage(FOwner.size(), QImage::Format_RGB32);
+    FImage = QImage(FOwner.size() * k, QImage::Format_RGB32);
+    FImage.setDevicePixelRatio(k);
     FImage.fill(Qt::black);
     QWidget* owner = &FOwner;
-    FDC = std::make_unique<TDeviceContext>(FImage, [owner](const TRect& r) {
-        owner->update(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
-    });
+    FDC = std::make_unique<TDeviceContext>(
+        FImage,
+        [owner](const TRect& r) {
+            owner->update(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+        },
+        k);
 }
 
 void TBackingStore::Present(const QRect& Area) {
     if (FImage.isNull())
         return;
     QPainter painter(&FOwner);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QRect area = Area & FImage.rect();
-    painter.drawImage(area, FImage, area);
+    const int32_t k = FDC ? FDC->Density() : 1;
+    const double ratio = FOwner.devicePixelRatioF();
+    const double blocks = ratio / k;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                          std::abs(blocks - std::round(blocks)) > 1e-3);
+    const QRect area = Area & FOwner.rect();
+    painter.drawImage(area, FImage, QRect(area.topLeft() * k, area.size() * k));
 }

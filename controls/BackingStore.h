@@ -1,12 +1,14 @@
 #pragma once
 // The drawing target of a control: a 32-bit image of the control's own size
-// with a device context on it. Transfers outside a paint ask the control to
-// repaint what they wrote; Present copies the image to the screen.
+// at the drawing density (Density.h) with a device context on it. Transfers
+// outside a paint ask the control to repaint what they wrote; Present copies
+// the image to the screen.
 
 #include <memory>
 
 #include <QImage>
 
+#include "platform/Density.h"
 #include "platform/DeviceContext.h"
 
 class QRect;
@@ -25,9 +27,11 @@ public:
     TDeviceContext& DC() { return *FDC; }
     const QImage& Image() const { return FImage; }
 
-    // Copies Area of the image to the owner's screen area. A high-DPI screen
+    // Copies Area (view pixels) of the image to the owner's screen area: 1:1
+    // in device pixels on a screen of the drawing density. A denser screen
     // enlarges each pixel to a block without smoothing, so the pixel art
-    // stays sharp; whole ratios give whole blocks.
+    // stays sharp (whole ratios give whole blocks); a screen between
+    // densities gets the image scaled down smoothly.
     void Present(const QRect& Area);
 
 private:

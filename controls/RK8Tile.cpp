@@ -84,8 +84,8 @@ void TTileBG::Paint() {
     }
     TDeviceContext& dc = FBacking.DC();
     const TRect clip = dc.GetClipBox();
-    const int32_t w = FTile->FWidth;
-    const int32_t h = FTile->FHeight;
+    const int32_t w = FTile->GetBounds().Right;
+    const int32_t h = FTile->GetBounds().Bottom;
     const int32_t x0 = clip.Left - clip.Left % w;
     const int32_t y0 = clip.Top - clip.Top % h;
     const TPaletteScope palette(dc, library->GetHPal());

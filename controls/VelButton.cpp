@@ -81,7 +81,8 @@ void TVelButton::SetImageName(const QString& Name) {
         FFramesNode = FLibrary->LoadImage(name);
         FFrames = FLibrary->GetImageData(FFramesNode);
         if (FFrames) {
-            setGeometry(x(), y(), FFrames->FWidth, FFrames->FHeight / FFrameCount);
+            setGeometry(x(), y(), FFrames->GetBounds().Right,
+                        FFrames->GetBounds().Bottom / FFrameCount);
             FComposedNode = FLibrary->CreateImage(name, static_cast<uint16_t>(width()),
                                                   static_cast<uint16_t>(height()));
             FComposed = FLibrary->GetImageData(FComposedNode);

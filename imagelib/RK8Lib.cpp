@@ -2,6 +2,7 @@
 
 #include "imagelib/RK8Image.h"
 #include "imagelib/RK8Stream.h"
+#include "platform/Density.h"
 #include "platform/DisplayInfo.h"
 #include "platform/Palette.h"
 #include "surfaces/RK8ImageData.h"
@@ -149,11 +150,18 @@ void TRK8Library::FreeImage(TImageNode* Node) {
     delete Node;
 }
 
+void TRK8Library::SetDensity(uint8_t Density) {
+    if (Density < 1 || Density > MaxDensity)
+        throw RK8Exception("SetDensity: no pictures at that density");
+    FDensity = Density;
+}
+
 TImageNode* TRK8Library::CreateImage(const std::string& Name, uint16_t Width, uint16_t Height) {
     auto made = std::make_unique<TImageNode>();
     made->FName = FoldImageName(Name);
     made->FImage = std::make_unique<TRK8Image>();
-    made->FImage->Define("", Width, Height);
+    made->FImage->Define("", static_cast<uint16_t>(Width * FDensity),
+                         static_cast<uint16_t>(Height * FDensity));
     TImageNode* node = made.release();
     FImages.Append(node);
     return node;
@@ -164,6 +172,8 @@ TRK8ImageData* TRK8Library::GetImageData(TImageNode* Node) {
         return nullptr;
     if (!Node->FImageData) {
         Node->FImageData = Node->FImage->CreateImageData(&RK8BitmapInfo);
+        if (Node->FImageData)
+            Node->FImageData->SetDensity(FDensity);
         Node->FDataCount = 0;
     }
     ++Node->FDataCount;
@@ -224,7 +234,7 @@ void TRK8Library::PaintImage(TDeviceContext& DC, TImageNode* Node) {
 
 void TRK8Library::PaintImageAt(TDeviceContext& DC, const TPoint& Point, TImageNode* Node) {
     TBitmapInfo copy = RK8BitmapInfo;
-    Node->FImage->PaintAt(DC, Point, copy);
+    Node->FImage->PaintAt(DC, DevicePoint(Point, FDensity), copy);
 }
 
 void TRK8Library::AddReference(TRK8Library** Ref) {

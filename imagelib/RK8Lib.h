@@ -62,6 +62,11 @@ public:
     TImageNode* LoadImage(const std::string& Name);
     // Gives a node back; the last FreeImage frees it. nullptr is ignored.
     void FreeImage(TImageNode* Node);
+    // The density of the file's pictures (see platform/Density.h): their
+    // surfaces take view pixels, CreateImage's sizes are view pixels and
+    // PaintImageAt's point too. 1 unless set; set it before the first surface.
+    uint8_t Density() const { return FDensity; }
+    void SetDensity(uint8_t Density);
     // A new blank ready picture of undefined contents, use count 0, not
     // looked up anywhere: its first FreeImage frees it.
     TImageNode* CreateImage(const std::string& Name, uint16_t Width, uint16_t Height);
@@ -113,6 +118,7 @@ private:
     static std::map<std::string, uint32_t> ReadDirectory(QIODevice& Stream, uint32_t Size);
 
     QString FFileName;
+    uint8_t FDensity = 1;
     TImageList FImages;
     std::unique_ptr<std::array<TRK8PaletteEntry, 256>> FPalette;
     TPaletteOwner FHPal;

@@ -5,6 +5,7 @@
 
 #include <QImage>
 
+#include "platform/Density.h"
 #include "platform/DeviceContext.h"
 
 namespace {
@@ -55,7 +56,7 @@ int32_t TransferBand(TDeviceContext& DC, int32_t DestX, int32_t DestY, int32_t W
     int64_t right = std::min<int64_t>(int64_t(DestX) + Width, int64_t(DestX) - SrcX + h.Width);
     int64_t top = std::max<int64_t>(DestY, bandTop);
     int64_t bottom = std::min<int64_t>(int64_t(DestY) + Height, bandTop + h.Height);
-    const TRect clip = DC.GetClipBox();
+    const TRect clip = DC.DeviceClipBox();
     TRect area;
     if (!IntersectRect(area, clip, DC.Bounds()))
         return 0;
@@ -83,6 +84,6 @@ int32_t TransferBand(TDeviceContext& DC, int32_t DestX, int32_t DestY, int32_t W
                     Bits + line * stride + column, count, table);
     }
     const TRect written{int32_t(left), int32_t(top), int32_t(right), int32_t(bottom)};
-    DC.Invalidate(written);
+    DC.Invalidate(ViewRectCovering(written, DC.Density()));
     return int32_t(bottom - top);
 }

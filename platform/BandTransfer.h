@@ -15,7 +15,8 @@ class TDeviceContext;
 // at column SrcX of line SrcY (lines counted from the band's bottom line) so
 // that its top-left pixel lands at (DestX, DestY). Info describes the band:
 // Info.Header.Width pixels per line, lines BitmapStride(Width) bytes apart,
-// Info.Header.Height lines with the bottom one first in memory. No scaling.
+// Info.Header.Height lines with the bottom one first in memory. No scaling:
+// every position here is in the device pixels of DC's image.
 //
 // Only what lies inside the band, the image and the clip box is written;
 // nothing outside the band's Width x Height bytes of lines is read. Returns

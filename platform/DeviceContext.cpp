@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include "platform/Density.h"
 #include "platform/DisplayInfo.h"
 #include "platform/Palette.h"
 
@@ -16,8 +17,10 @@ const TPalette& DefaultPalette() {
 
 } // namespace
 
-TDeviceContext::TDeviceContext(QImage& Target, TInvalidate Invalidate)
-    : FTarget(Target), FInvalidate(std::move(Invalidate)) {
+TDeviceContext::TDeviceContext(QImage& Target, TInvalidate Invalidate, int32_t Density)
+    : FTarget(Target), FInvalidate(std::move(Invalidate)), FDensity(Density) {
+    if (Density < 1 || Density > MaxDensity)
+        throw std::invalid_argument("TDeviceContext: no pictures at that density");
     switch (Target.format()) {
     case QImage::Format_RGB32:
     case QImage::Format_ARGB32:
@@ -59,6 +62,10 @@ uint32_t TDeviceContext::RealizePalette() {
     return changed;
 }
 
+TRect TDeviceContext::GetClipBox() const {
+    return ViewRectCovering(DeviceClipBox(), FDensity);
+}
+
 void TDeviceContext::Invalidate(const TRect& R) const {
     if (FPaintDepth == 0 && FInvalidate && !IsRectEmpty(R))
         FInvalidate(R);
@@ -70,7 +77,7 @@ const uint32_t* TDeviceContext::PalettePixels() const {
 
 TPaintScope::TPaintScope(TDeviceContext& DC, const TRect& Repaint)
     : FDC(DC), FPreviousClip(DC.FClipBox) {
-    IntersectRect(FDC.FClipBox, Repaint, FDC.Bounds());
+    IntersectRect(FDC.FClipBox, DeviceRect(Repaint, FDC.FDensity), FDC.Bounds());
     ++FDC.FPaintDepth;
 }
 

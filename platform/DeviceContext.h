@@ -25,6 +25,10 @@
 // repaint from inside paintEvent would repaint for ever. Outside one the clip
 // box is the whole image. The context refers to the image variable, so a
 // widget may assign it a new image of another size when it is resized.
+//
+// A context of density k (see Density.h) takes view pixels: its image holds
+// k x k device pixels for each, the clip box and the hook's rectangles are in
+// view pixels, and only the band transfer works in device pixels.
 
 #include <cstdint>
 #include <functional>
@@ -41,11 +45,13 @@ public:
     // Target must be QImage::Format_RGB32, Format_ARGB32 or
     // Format_ARGB32_Premultiplied (all hold opaque pixels as 0xFFRRGGBB);
     // any other format throws std::invalid_argument.
-    explicit TDeviceContext(QImage& Target, TInvalidate Invalidate = {});
+    explicit TDeviceContext(QImage& Target, TInvalidate Invalidate = {}, int32_t Density = 1);
     TDeviceContext(const TDeviceContext&) = delete;
     TDeviceContext& operator=(const TDeviceContext&) = delete;
 
     QImage& Target() const { return FTarget; }
+    int32_t Density() const { return FDensity; }
+    // The image's device pixels.
     TRect Bounds() const;
 
     // Selects Palette (nullptr: the default palette, the standard system
@@ -69,10 +75,13 @@ public:
     // nothing to remap; kept for the callers' sequence of calls.
     void UpdateColors() {}
 
-    // The rectangle being repainted (the whole image outside a paint).
-    TRect GetClipBox() const { return FPaintDepth ? FClipBox : Bounds(); }
+    // The rectangle being repainted (the whole image outside a paint), in
+    // view pixels; DeviceClipBox is the same in the image's device pixels.
+    TRect GetClipBox() const;
+    TRect DeviceClipBox() const { return FPaintDepth ? FClipBox : Bounds(); }
 
-    // Reports R as written: calls the hook unless a paint is in progress.
+    // Reports the view pixels R as written: calls the hook unless a paint is
+    // in progress.
     void Invalidate(const TRect& R) const;
 
     // The 256 pixels the indices of the selected palette show as.
@@ -83,6 +92,7 @@ private:
 
     QImage& FTarget;
     TInvalidate FInvalidate;
+    int32_t FDensity;
     TPalette* FPalette = nullptr;
     bool FBackground = false;
     TRect FClipBox;
@@ -90,7 +100,8 @@ private:
 };
 
 // A paint in progress on a context: the clip box is the repainted rectangle
-// (intersected with the image) and the invalidate hook rests until it ends.
+// (view pixels, intersected with the image) and the invalidate hook rests
+// until it ends.
 class TPaintScope {
 public:
     TPaintScope(TDeviceContext& DC, const TRect& Repaint);

@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "platform/Density.h"
 #include "surfaces/RK8ImageData.h"
+#include "surfaces/VelStd.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -93,6 +95,8 @@ TKeyedLine ChooseKeyedLine() {
 } // namespace
 
 void TRK8ImageData::DrawImage(const TPoint& P, TRK8ImageData& Source, const TRect& R) {
+    if (Source.FDensity != FDensity)
+        throw RK8Exception("DrawImage: surfaces of different densities");
     // Clip R to the source and the target rectangle to this surface and its
     // clip rectangle, keeping both the same size; all before any pixel.
     TPoint p = P;
@@ -115,6 +119,9 @@ void TRK8ImageData::DrawImage(const TPoint& P, TRK8ImageData& Source, const TRec
     r.Bottom = r.Top + (d.Bottom - d.Top);
     if (IsRectEmpty(r))
         return;
+    const TRect changed = d;
+    r = DeviceRect(r, FDensity);
+    d = DeviceRect(d, FDensity);
 
     // Line by line. Within a segment the next line is one subtraction
     // away; the line access is asked again only where a band ends, which is
@@ -155,5 +162,5 @@ void TRK8ImageData::DrawImage(const TPoint& P, TRK8ImageData& Source, const TRec
     // last ones, then report the change.
     Source.UnlockSegment(r.Left, r.Bottom - 1);
     UnlockSegment(d.Left, d.Bottom - 1);
-    Changed(d);
+    Changed(changed);
 }

@@ -2,6 +2,8 @@
 
 #include "imagelib/RK8Segment.h"
 #include "platform/BandTransfer.h"
+#include "platform/Density.h"
+#include "platform/DeviceContext.h"
 #include "surfaces/RK8ImageData.h"
 #include "surfaces/VelStd.h"
 
@@ -11,9 +13,14 @@ void TRK8ImageData::DisplayDamage(TDeviceContext& DC, const TPoint& Offset) {
     ClearDamage();
 }
 
-int32_t TRK8ImageData::Display(TDeviceContext& DC, const TPoint& P, const TRect& R) {
+int32_t TRK8ImageData::Display(TDeviceContext& DC, const TPoint& ViewP, const TRect& ViewR) {
     if (!FBitmapInfo)
         throw RK8Exception("PBMInfo not initialized for Display");
+    if (DC.Density() != FDensity)
+        throw RK8Exception("Display: device context of another density");
+    // The bands and the transfer work in stored pixels, one for each device pixel.
+    const TPoint P = DevicePoint(ViewP, FDensity);
+    const TRect R = DeviceRect(ViewR, FDensity);
     TBitmapInfoHeader& header = FBitmapInfo->Header;
     header.Width = FWidth;
 

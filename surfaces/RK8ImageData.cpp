@@ -5,6 +5,7 @@
 
 #include "imagelib/RK8Image.h"
 #include "imagelib/RK8Segment.h"
+#include "platform/Density.h"
 #include "surfaces/VelStd.h"
 
 TRK8ImageData::TRK8ImageData() = default;
@@ -26,8 +27,15 @@ void TRK8ImageData::Setup(uint16_t Width, uint16_t Height, uint8_t SegmentCount,
     ResetClipRect();
 }
 
+void TRK8ImageData::SetDensity(uint8_t Density) {
+    if (Density < 1 || Density > MaxDensity)
+        throw RK8Exception("SetDensity: no pictures at that density");
+    FDensity = Density;
+    ResetClipRect();
+}
+
 TRect TRK8ImageData::GetBounds() const {
-    return TRect{0, 0, FWidth, FHeight};
+    return TRect{0, 0, FWidth / FDensity, FHeight / FDensity};
 }
 
 void TRK8ImageData::ClampRect(TRect& R) const {
@@ -39,10 +47,11 @@ void TRK8ImageData::ClampRect(TRect& R) const {
         R.Left = 0;
     if (R.Top < 0)
         R.Top = 0;
-    if (R.Right > FWidth)
-        R.Right = FWidth;
-    if (R.Bottom > FHeight)
-        R.Bottom = FHeight;
+    const TRect bounds = GetBounds();
+    if (R.Right > bounds.Right)
+        R.Right = bounds.Right;
+    if (R.Bottom > bounds.Bottom)
+        R.Bottom = bounds.Bottom;
 }
 
 void TRK8ImageData::ClipToDrawArea(TRect& R) const {
@@ -143,15 +152,20 @@ void TRK8ImageData::UnlockSegment(int32_t X, int32_t Y) {
 }
 
 uint8_t TRK8ImageData::GetPixel(const TPoint& P) {
-    return *StartLine(P.X, P.Y);
+    const TRect bounds = GetBounds();
+    if (P.X < 0 || P.Y < 0 || P.X >= bounds.Right || P.Y >= bounds.Bottom)
+        throw RK8Exception("StartLine: co-ordinates outside drawing area");
+    const TPoint p = DevicePoint(P, FDensity);
+    return *StartLine(p.X, p.Y);
 }
 
 void TRK8ImageData::FillRect(const TRect& R, uint8_t Index) {
     TRect r = R;
     ClipToDrawArea(r);
     if (!IsRectEmpty(r)) {
-        for (int32_t y = r.Top; y < r.Bottom; ++y)
-            std::memset(StartLine(r.Left, y), Index, static_cast<size_t>(r.Right - r.Left));
+        const TRect d = DeviceRect(r, FDensity);
+        for (int32_t y = d.Top; y < d.Bottom; ++y)
+            std::memset(StartLine(d.Left, y), Index, static_cast<size_t>(d.Right - d.Left));
     }
     Changed(r);
 }

@@ -17,6 +17,11 @@
 // however often it was locked. FillRect and GetPixel leave the segments they
 // touched locked; DrawImage and Display unlock what they locked.
 //
+// A surface of density k (see platform/Density.h) holds k x k stored pixels
+// for each view pixel: its bounds, clip rectangle, damage and every drawing
+// call are in view pixels, while the line access, FWidth and FHeight are in
+// stored pixels. Surfaces drawn onto each other have the same density.
+//
 // Failures raise RK8Exception with the messages below; nothing here catches
 // them.
 
@@ -46,7 +51,9 @@ public:
                const std::unique_ptr<TRK8ImageSegment>* Segments, uint8_t TransparentIndex,
                bool Transparent, TBitmapInfo* BitmapInfo);
 
-    // (0, 0, FWidth, FHeight).
+    // Stored pixels per view pixel; 1 unless set. Setup keeps it.
+    void SetDensity(uint8_t Density);
+    // (0, 0, FWidth, FHeight) in view pixels.
     TRect GetBounds() const;
     // Orders R's edges, then raises Left/Top to 0 and lowers Right/Bottom to
     // the size. A rectangle wholly outside comes out empty, maybe inverted.
@@ -92,6 +99,7 @@ public:
     // equal to Source's transparent index are skipped. Reports the changed
     // rectangle; a copy that changes nothing reports nothing. Copying a
     // surface onto itself with overlapping rectangles is not supported.
+    // "DrawImage: surfaces of different densities".
     void DrawImage(const TPoint& P, TRK8ImageData& Source, const TRect& R);
 
     // Shows every damaged rectangle on DC with the surface's (0, 0) at Offset,
@@ -99,7 +107,8 @@ public:
     void DisplayDamage(TDeviceContext& DC, const TPoint& Offset);
     // Transfers rectangle R (within the surface) to DC with its top-left
     // corner at P, band by band from the bottom one; returns the sum of the
-    // lines the transfers report. "PBMInfo not initialized for Display".
+    // lines the transfers report. "PBMInfo not initialized for Display",
+    // "Display: device context of another density".
     int32_t Display(TDeviceContext& DC, const TPoint& P, const TRect& R);
 
     const std::unique_ptr<TRK8ImageSegment>* FSegments = nullptr;
@@ -112,6 +121,7 @@ public:
     TDamageList FDamage;
     TBitmapInfo* FBitmapInfo = nullptr;
     TRect FClipRect;
+    uint8_t FDensity = 1;
 
 private:
     // Lines of every segment but the last; 0 for an empty surface.

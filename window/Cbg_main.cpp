@@ -12,6 +12,7 @@
 #include "game/PlayerEntry.h"
 #include "game/Random.h"
 #include "imagelib/RK8Lib.h"
+#include "platform/Density.h"
 #include "platform/DeviceContext.h"
 #include "platform/KeyboardIndicators.h"
 #include "platform/MessageBox.h"
@@ -30,6 +31,7 @@
 #include "window/LibraryCheck.h"
 #include "window/PaintBox.h"
 #include "window/Records.h"
+#include "window/ScreenDensity.h"
 #include "window/Startup.h"
 #include "window/StatusLine.h"
 #include "window/VelLib.h"
@@ -256,7 +258,11 @@ void TFormCBG::FormCreate() {
         GameLibrary = new TRK8Library(this);
         // Cleared by the library itself when it goes with the window.
         GameLibrary->AddReference(&GameLibrary);
-        GameLibrary->Open(QString::fromStdString(ProgramFolder + "cbg.rk8"));
+        // Drawn at the screen's density, with the layout in view pixels.
+        const TLibraryChoice library = LibraryForScreen(ProgramFolder, devicePixelRatioF());
+        SetDrawingDensity(library.Density);
+        GameLibrary->SetDensity(static_cast<uint8_t>(library.Density));
+        GameLibrary->Open(QString::fromStdString(library.File));
         CheckGameLibrary(*GameLibrary);
 
         TTileBG::SetGlobalImageLibrary(GameLibrary);
@@ -279,7 +285,7 @@ void TFormCBG::FormCreate() {
         FPanel->DrawImage(TPoint{55, 7}, *title, title->GetBounds());
         GameLibrary->FreeImage(titleNode);
 
-        const uint8_t background = FPanel->GetPixel(TPoint{FPanel->FWidth - 1, 0});
+        const uint8_t background = FPanel->GetPixel(TPoint{FPanel->GetBounds().Right - 1, 0});
         FWork->FillRect(FWork->GetBounds(), background);
         FWork->DrawImage(TPoint{0, 0}, *FPanel, FPanel->GetBounds());
 
@@ -715,7 +721,7 @@ void TFormCBG::DrawPlayerName(uint8_t Slot, const std::string& OldName,
     TRK8ImageData* surface = button ? button->GetImageData() : nullptr;
     if (!surface || !FFont)
         return;
-    const int32_t w = surface->FWidth;
+    const int32_t w = surface->GetBounds().Right;
     std::string old = OldName;
     const int32_t oldLeft = (w - FitText(old, w - 8)) / 2;
     surface->FillRect(FFont->TextBounds(TPoint{oldLeft, NameTop}, old), FFont->BackgroundIndex());

@@ -75,20 +75,25 @@ void FontPictureSize(const TRK8FontMetrics& Metrics, int& Width, int& Height) {
 
 void CheckGameLibrary(const TRK8Library& Library) {
     THeaders headers(Library);
+    // A library of density k holds every picture at k times its size.
+    const int k = Library.Density();
     for (const TNeededPicture& p : NeededPictures) {
         const TRK8ImageHeader h = headers.Of(p.Name);
-        const bool fits = (p.Width == 0 || h.Width == p.Width) &&
-                          (p.Height == 0 || h.Height == p.Height) && h.Width > 0 && h.Height > 0;
+        const int width = k * p.Width, height = k * p.Height;
+        const bool fits = (width == 0 || h.Width == width) && (height == 0 || h.Height == height) &&
+                          h.Width > 0 && h.Height > 0;
         if (fits)
             continue;
-        std::string needed = p.Width == 0 ? "a picture of some size" : Size(p.Width, p.Height);
+        std::string needed = width == 0 ? "a picture of some size" : Size(width, height);
         if (p.Frames > 1)
             needed += " (" + std::to_string(p.Frames) + " frames of " +
-                      std::to_string(p.Height / p.Frames) + ")";
+                      std::to_string(height / p.Frames) + ")";
         Fail(p.Name, "is " + Size(h.Width, h.Height) + " pixels; the game needs " + needed);
     }
     int width, height;
     FontPictureSize(GameFontMetrics(), width, height);
+    width *= k;
+    height *= k;
     const TRK8ImageHeader font = headers.Of(GameFontPicture);
     if (font.Width < width || font.Height < height)
         Fail(GameFontPicture, "is " + Size(font.Width, font.Height) +

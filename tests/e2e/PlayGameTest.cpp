@@ -206,7 +206,7 @@ TEST(EndToEnd, CapsLockShowsTheVersionUnderTheBoard) {
         << "the version label stayed with Caps Lock off";
 }
 
-TEST(EndToEnd, ScaledScreenShowsWholePixelBlocksAndTakesClicksInViewPixels) {
+TEST(EndToEnd, DoubledScreenShowsTheTwoTimesArtAndTakesClicksInViewPixels) {
     SKIP_WITHOUT_X("2048x1536x24");
     TInstall install;
     TGame game(x, install, "2");
@@ -227,16 +227,19 @@ TEST(EndToEnd, ScaledScreenShowsWholePixelBlocksAndTakesClicksInViewPixels) {
         return v.Image.pixel(at2x(cell)) != start.pixel(at2x(cell));
     });
     ASSERT_TRUE(moved) << "the cell under the click did not change";
-    // Every view pixel is a 2 x 2 block of one colour.
-    int uneven = 0;
-    for (int y = 0; y < 413; y += 3)
-        for (int x = 0; x < 592; x += 3) {
+    // The board's pictures are drawn at 2x: pixel-doubled art would make every
+    // view pixel a 2 x 2 block of one colour. Edges and shading inside the tiles
+    // and the wood break many blocks; the flat tile faces keep some.
+    int uneven = 0, blocks = 0;
+    for (int y = 54; y < 54 + 4 * 80 - 12; y += 3)
+        for (int x = 238; x < 238 + 4 * 80 - 12; x += 3) {
             const QRgb c = moved->Image.pixel(2 * x, 2 * y);
             uneven += moved->Image.pixel(2 * x + 1, 2 * y) != c ||
                       moved->Image.pixel(2 * x, 2 * y + 1) != c ||
                       moved->Image.pixel(2 * x + 1, 2 * y + 1) != c;
+            ++blocks;
         }
-    EXPECT_EQ(uneven, 0);
+    EXPECT_GT(uneven, blocks / 10) << uneven << " of " << blocks << " blocks are uneven";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
@@ -131,6 +132,10 @@ TInstall::TInstall() {
     QDir().mkpath(Path("prog"));
     QFile::copy(CUBANGO_EXE, Path("prog/cubango"));
     QFile::copy(CUBANGO_DATA, Path("prog/cbg.rk8"));
+    // The libraries for dense screens lie beside it.
+    const QString built = QFileInfo(CUBANGO_DATA).path();
+    for (const char* dense : {"cbg@2x.rk8", "cbg@3x.rk8"})
+        QFile::copy(built + "/" + dense, Path(QString("prog/") + dense));
 }
 
 QByteArray TInstall::Read(const QString& Sub) const {

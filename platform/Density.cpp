@@ -1,0 +1,42 @@
+#include "platform/Density.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+int32_t drawingDensity = 1;
+
+// Floor and ceiling of a division for negative numbers too.
+int32_t FloorDiv(int32_t A, int32_t B) {
+    return A >= 0 ? A / B : -((-A + B - 1) / B);
+}
+int32_t CeilDiv(int32_t A, int32_t B) {
+    return -FloorDiv(-A, B);
+}
+
+} // namespace
+
+int32_t DensityForRatio(double Ratio) {
+    // A hair above a whole ratio is that ratio: screens report 2.0000001.
+    constexpr double Tolerance = 1e-3;
+    if (!(Ratio > 1 + Tolerance))
+        return 1;
+    const auto up = static_cast<int32_t>(std::ceil(Ratio - Tolerance));
+    return up < MaxDensity ? up : MaxDensity;
+}
+
+int32_t DrawingDensity() {
+    return drawingDensity;
+}
+
+void SetDrawingDensity(int32_t Density) {
+    if (Density < 1 || Density > MaxDensity)
+        throw std::invalid_argument("SetDrawingDensity: no pictures at that density");
+    drawingDensity = Density;
+}
+
+TRect ViewRectCovering(const TRect& R, int32_t K) {
+    return TRect{FloorDiv(R.Left, K), FloorDiv(R.Top, K), CeilDiv(R.Right, K),
+                 CeilDiv(R.Bottom, K)};
+}

@@ -1,0 +1,134 @@
+// The main window on a screen of device pixel ratio 2 (run with QT_SCALE_FACTOR=2):
+// it opens cbg@2x.rk8, keeps its layout in view pixels, and its working surface
+// holds the 2x pictures at twice the view positions, shown 1:1 in device pixels.
+
+#include "imagelib/RK8Lib.h"
+#include "platform/Density.h"
+#include "platform/Palette.h"
+#include "tests/window/CellLooks.h"
+#include "tests/window/GameWindow.h"
+#include "ui_FormCBG.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+namespace {
+
+constexpr int K = 2;
+
+// A stored picture of the open library, given back when done.
+class Picture {
+public:
+    explicit Picture(const std::string& Name)
+        : node_(GameLibrary->LoadImage(Name)), data_(GameLibrary->GetImageData(node_)) {}
+    ~Picture() {
+        GameLibrary->ReleaseImageData(node_);
+        GameLibrary->FreeImage(node_);
+    }
+    TRK8ImageData& operator*() { return *data_; }
+    TRK8ImageData* operator->() { return data_; }
+
+private:
+    TImageNode* node_;
+    TRK8ImageData* data_;
+};
+
+uint8_t Stored(TRK8ImageData& S, int X, int Y) {
+    const uint8_t v = *S.StartLine(X, Y);
+    S.UnlockSegment(X, Y);
+    return v;
+}
+
+// Stored pixels of Area (view pixels of the working surface) that differ from
+// Source's stored pixels from view point From on; Source's transparent pixels
+// show what lies below and are not compared.
+int Mismatches(TRK8ImageData& Work, const QRect& Area, TRK8ImageData& Source, QPoint From) {
+    const int32_t key = Source.TransparentKey();
+    int mismatches = 0;
+    for (int y = 0; y < K * Area.height(); ++y)
+        for (int x = 0; x < K * Area.width(); ++x) {
+            const uint8_t s = Stored(Source, K * From.x() + x, K * From.y() + y);
+            if (s != key && Stored(Work, K * Area.x() + x, K * Area.y() + y) != s)
+                ++mismatches;
+        }
+    return mismatches;
+}
+
+TEST(DenseView, OpensTheTwoTimesLibraryWithTheLayoutInViewPixels) {
+    TGameWindow w;
+    ASSERT_FALSE(StartupFailed);
+    EXPECT_EQ(w->devicePixelRatioF(), 2.0);
+    EXPECT_EQ(DrawingDensity(), K);
+    EXPECT_EQ(GameLibrary->Density(), K);
+    EXPECT_EQ(w->size(), QSize(592, 413));
+    EXPECT_EQ(w->FWork->GetBounds(), (TRect{0, 0, 592, 413}));
+    EXPECT_EQ(w->FWork->FWidth, K * 592) << "the working surface holds device pixels";
+    EXPECT_EQ(w->ui->cmdPlayer1->size(), QSize(150, 60)) << "buttons keep their view size";
+    EXPECT_EQ(w->ui->cmdT3->size(), QSize(39, 39));
+}
+
+// The background, the title over it, and the tiles of a move sit at twice their
+// view positions in the 2x pictures' own pixels.
+TEST(DenseView, WorkingSurfaceHoldsTheTwoTimesPicturesAtTwiceTheViewPositions) {
+    TGameWindow w;
+    Picture panel("panel"), title("title");
+    struct Case {
+        const char* what;
+        QRect area;
+        TRK8ImageData* source;
+        QPoint from;
+    };
+    const Case cases[] = {
+        {"board's rim", QRect(224, 40, 336, 10), &*panel, QPoint(224, 40)},
+        {"felt beside the panels", QRect(172, 150, 48, 200), &*panel, QPoint(172, 150)},
+        {"title", QRect(55, 7, 82, 121), &*title, QPoint(0, 0)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Mismatches(*w->FWork, c.area, *c.source, c.from), 0) << c.what;
+
+    w->SetPlayerEntry(2, "Bob");
+    w->StartButtonClick();
+    const TCellPos cell{2, 3, 4};
+    w->HumanMove(cell);
+    TCellPoint pos;
+    w->CellOrigin(cell.X, cell.Y, pos, cell.Q);
+    TRect tile;
+    w->TileRect(TBoardCell{1, w->FBoard[cell.X][cell.Y][cell.Q].Picture}, tile);
+    EXPECT_EQ(Mismatches(*w->FWork, QRect(pos.X + 1, pos.Y + 1, 32, 32), *w->FTiles,
+                         QPoint(tile.Left, tile.Top)),
+              0);
+    ExpectCellShows(*w, cell, 1);
+}
+
+// What the widget shows is the working surface, one device pixel for each stored
+// pixel: neither doubled nor smoothed.
+TEST(DenseView, PaintShowsTheSurfaceOneToOneInDevicePixels) {
+    TGameWindow w;
+    w->show();
+    const QImage shot = w->ui->pbxMain->grab().toImage();
+    ASSERT_EQ(shot.size(), QSize(K * 592, K * 413));
+    const uint32_t* colours = GameLibrary->GetHPal()->Pixels().data();
+    int mismatches = 0, blocks = 0, compared = 0;
+    for (int y = K * 40; y < K * 140; y += 3)
+        for (int x = K * 224; x < K * 560; x += 3) {
+            mismatches += shot.pixel(x, y) != (colours[Stored(*w->FWork, x, y)] | 0xFF000000u);
+            blocks += shot.pixel(x & ~1, y & ~1) == shot.pixel((x & ~1) + 1, y & ~1) &&
+                      shot.pixel(x & ~1, y & ~1) == shot.pixel(x & ~1, (y & ~1) + 1) &&
+                      shot.pixel(x & ~1, y & ~1) == shot.pixel((x & ~1) + 1, (y & ~1) + 1);
+            ++compared;
+        }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_LT(blocks, compared * 9 / 10) << "the board is made of 2 x 2 blocks";
+}
+
+// Mouse positions stay in view pixels: a click lands on the cell under it.
+TEST(DenseView, ClicksLandOnTheCellUnderThem) {
+    TGameWindow w;
+    w->SetPlayerEntry(2, "Bob");
+    w->StartButtonClick();
+    w->pbxMainMouseDown(238 + 80 * 2 + 5, 54 + 80 * 1 + 40);
+    ExpectCellShows(*w, TCellPos{3, 2, 3}, 1);
+}
+
+} // namespace
