@@ -113,6 +113,12 @@ void TCbgGame::ResetGame() {
 }
 
 void TCbgGame::SetOpeningScores() {
+    // State 1 + 1 + 3 * 2 + 9 * 2 + 27 * 2: the first cell the opponent's, the
+    // other three empty.
+    constexpr int OpposingFirstCell = 80;
+    // A tuned preference rather than a sum of lines: N is 7 for the 16 cells
+    // whose X, Y and Q all lie in {1, 4} or all in {2, 3} and 4 elsewhere, so
+    // the computer opens on those cells.
     for (int X = 1; X <= 4; ++X)
         for (int Y = 1; Y <= 4; ++Y)
             for (int Q = 1; Q <= 4; ++Q) {
@@ -120,8 +126,8 @@ void TCbgGame::SetOpeningScores() {
                 const bool XQ = X == Q || X + Q == 5;
                 const bool YQ = Y == Q || Y + Q == 5;
                 const int32_t N = 3 + XY + XQ + YQ + (XY && XQ);
-                FScores1[X][Y][Q] = N * FWeights1[80];
-                FScores2[X][Y][Q] = N * FWeights2[80];
+                FScores1[X][Y][Q] = N * FWeights1[OpposingFirstCell];
+                FScores2[X][Y][Q] = N * FWeights2[OpposingFirstCell];
             }
 }
 

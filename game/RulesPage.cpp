@@ -12,6 +12,15 @@ int32_t ExampleCounter = -1;
 namespace {
 
 constexpr int32_t ExampleTicks = 10;
+constexpr int32_t ExampleStep = 9;
+// 78 steps of 9: the wrap only keeps the counter from growing, so the
+// examples repeat after 78 of them.
+constexpr int32_t ExampleWrap = 78 * ExampleStep;
+// The lines of each kind: 16 blocks; 8 picture rows, 8 picture columns and
+// 2 on each diagonal; 16 rows, 16 columns and 4 on each diagonal.
+constexpr int BlockLineCount = 16;
+constexpr int PictureLineCount = 20;
+constexpr int PositionLineCount = 40;
 
 TButtonId ExampleButton(uint8_t Kind) {
     switch (Kind) {
@@ -31,10 +40,11 @@ void TCbgGame::ShowExample(int32_t Kind) {
     FlashStep(true);
     // One counter for all kinds: the first example is one of the first nine
     // lines of its kind, every further one moves the counter on by 9.
-    ExampleCounter = ExampleCounter < 0 ? Random(9) : (ExampleCounter + 9) % 702;
+    ExampleCounter =
+        ExampleCounter < 0 ? Random(ExampleStep) : (ExampleCounter + ExampleStep) % ExampleWrap;
 
     if (Kind == exBlockLines) {
-        const int M = ExampleCounter % 16;
+        const int M = ExampleCounter % BlockLineCount;
         const uint8_t X = static_cast<uint8_t>(M / 4 + 1);
         const uint8_t Y = static_cast<uint8_t>(M % 4 + 1);
         for (uint8_t I = 1; I <= 4; ++I)
@@ -43,7 +53,7 @@ void TCbgGame::ShowExample(int32_t Kind) {
     }
 
     if (Kind == exPictureLines) {
-        const int M = ExampleCounter % 20;
+        const int M = ExampleCounter % PictureLineCount;
         const int B = M % 2;
         for (uint8_t I = 1; I <= 4; ++I) {
             int X = I;
@@ -67,7 +77,7 @@ void TCbgGame::ShowExample(int32_t Kind) {
         return;
     }
 
-    const int M = ExampleCounter % 40;
+    const int M = ExampleCounter % PositionLineCount;
     const uint8_t Q = static_cast<uint8_t>(M % 4 + 1);
     for (uint8_t I = 1; I <= 4; ++I) {
         int X = I;
