@@ -55,6 +55,11 @@ namespace {
 
 const char* const VersionDate = "1999-10-16";
 
+// The view's fixed size: every place below is drawn for it.
+constexpr int32_t ViewWidth = 592;
+constexpr int32_t ViewHeight = 413;
+constexpr int32_t GameTimerMs = 400;
+
 // Board geometry in view pixels.
 constexpr int32_t BoardLeft = 238;
 constexpr int32_t BoardTop = 54;
@@ -68,6 +73,24 @@ constexpr int32_t CursorMarkWidth = 2;
 // Player panels: the name's line, the turn indicator's corner.
 constexpr int32_t NameTop = 33;
 constexpr TPoint TurnIndicatorAt{29, 7};
+
+// The title, composed into the panel once; clicks on it, ends included,
+// open the About dialog.
+constexpr TPoint TitleAt{55, 7};
+constexpr int32_t TitleRight = 136;
+constexpr int32_t TitleBottom = 127;
+
+// The part of the panel under the buttons that the rules page covers, and
+// the page's corner in it.
+constexpr TRect LeftArea{0, 131, 190, 374};
+constexpr TPoint RulesPageAt{6, 149};
+
+// The tile row of a cell without a picture, below the 16 rows of pictures
+// (4 tile sets of 4).
+constexpr int32_t NoPictureTileRow = 16;
+
+// The hand cursors' resource ids follow this one, for cursor numbers 1 and 2.
+constexpr int HandCursorIdBase = 2999;
 
 // The result line under the board.
 constexpr int32_t StatusLeft = 192;
@@ -90,13 +113,13 @@ TFormCBG::TFormCBG(QWidget* Parent) : QWidget(Parent), ui(std::make_unique<Ui::F
     // Before any control exists: Qt keeps the first interface it made for each.
     InstallGameAccessibility();
     ui->setupUi(this);
-    setFixedSize(592, 413);
+    setFixedSize(ViewWidth, ViewHeight);
     // The keys reach the window through the board and the buttons, which
     // hold the focus in turn; the window itself is no stop for Tab.
     setFocusPolicy(Qt::NoFocus);
     tmrGame = new QTimer(this);
     tmrGame->setObjectName("tmrGame");
-    tmrGame->setInterval(400);
+    tmrGame->setInterval(GameTimerMs);
     Actions = new TGameActions(*this);
     WireEvents();
     WireActions();
@@ -282,7 +305,7 @@ void TFormCBG::FormCreate() {
         // The title is composed into the background once.
         TImageNode* titleNode = GameLibrary->LoadImage("title");
         TRK8ImageData* title = SurfaceOf(titleNode, "title");
-        FPanel->DrawImage(TPoint{55, 7}, *title, title->GetBounds());
+        FPanel->DrawImage(TitleAt, *title, title->GetBounds());
         GameLibrary->FreeImage(titleNode);
 
         const uint8_t background = FPanel->GetPixel(TPoint{FPanel->GetBounds().Right - 1, 0});
@@ -350,16 +373,17 @@ void TFormCBG::FormResize() {
     pbx->move(pbx->pos() + QPoint(dx, dy));
     const int L = pbx->x();
     const int T = pbx->y();
+    // Relative to the view, so the buttons move with it when it is centred.
     ui->cmdStart->move(L + 15, T + 316);
     ui->cmdExit->move(L + 15, T + 346);
     ui->cmdRules->move(L + 15, T + 376);
     ui->cmdPlayer1->move(L + 19, T + 157);
     ui->cmdPlayer2->move(L + 19, T + 229);
     ui->cmdExchange->move(L + 86, T + 218);
-    // The example buttons sit on the rules page, which is drawn at (6, 149).
-    ui->cmdEx1->move(L + 6 + 7, T + 149 + 41);
-    ui->cmdEx2->move(L + 6 + 7, T + 149 + 150);
-    ui->cmdEx3->move(L + 6 + 7, T + 149 + 131);
+    // The example buttons sit on the rules page.
+    ui->cmdEx1->move(L + RulesPageAt.X + 7, T + RulesPageAt.Y + 41);
+    ui->cmdEx2->move(L + RulesPageAt.X + 7, T + RulesPageAt.Y + 150);
+    ui->cmdEx3->move(L + RulesPageAt.X + 7, T + RulesPageAt.Y + 131);
     ui->lblVersion->move(L + 194, T + pbx->height() - ui->lblVersion->height());
     for (TVelButton* b : {ui->cmdT0, ui->cmdT1, ui->cmdT2, ui->cmdT3})
         b->move(b->pos() + QPoint(dx, dy));
@@ -369,7 +393,7 @@ void TFormCBG::FormResize() {
 
 void TFormCBG::LoadCursors() {
     for (int i = 1; i <= 2; ++i) {
-        const std::optional<QCursor> cursor = LoadHandCursor(2999 + i);
+        const std::optional<QCursor> cursor = LoadHandCursor(HandCursorIdBase + i);
         if (!cursor)
             return;
         SetScreenCursor(i, *cursor);
@@ -493,7 +517,7 @@ bool TFormCBG::CellOrigin(uint8_t X, uint8_t Y, TCellPoint& Pos, uint8_t Q) {
 }
 
 void TFormCBG::TileRect(const TBoardCell& Cell, TRect& R) const {
-    int32_t row = 16;
+    int32_t row = NoPictureTileRow;
     if (Cell.Picture >= 1 && Cell.Picture <= 4) {
         const TPictureTile& t = FPictureTiles[Cell.Picture];
         row = 4 * t.TileSet + t.TileIndex;
@@ -589,7 +613,7 @@ void TFormCBG::FlushDisplay() {
 }
 
 bool TFormCBG::InTitleArea(int32_t PX, int32_t PY) {
-    return PX >= 55 && PX <= 136 && PY >= 7 && PY <= 127;
+    return PX >= TitleAt.X && PX <= TitleRight && PY >= TitleAt.Y && PY <= TitleBottom;
 }
 
 bool TFormCBG::CellAtPoint(int32_t PX, int32_t PY, TCellPos& Cell) const {
@@ -825,7 +849,7 @@ void TFormCBG::SetButtonVisible(TButtonId Id, bool Visible) {
 void TFormCBG::ClearLeftArea() {
     if (!FWork || !FPanel)
         return;
-    FWork->DrawImage(TPoint{0, 131}, *FPanel, TRect{0, 131, 190, 374});
+    FWork->DrawImage(TPoint{LeftArea.Left, LeftArea.Top}, *FPanel, LeftArea);
 }
 
 void TFormCBG::DrawRulesPage() {
@@ -834,7 +858,7 @@ void TFormCBG::DrawRulesPage() {
     TImageNode* node = GameLibrary->LoadImage("rules");
     TRK8ImageData* rules = GameLibrary->GetImageData(node);
     if (rules)
-        FWork->DrawImage(TPoint{6, 149}, *rules, rules->GetBounds());
+        FWork->DrawImage(RulesPageAt, *rules, rules->GetBounds());
     GameLibrary->ReleaseImageData(node);
     GameLibrary->FreeImage(node);
 }
