@@ -552,7 +552,7 @@ void TFormCBG::DrawThreatMarks(const TCellPoint& Pos, const TBoardCell& Cell) {
     if (Cell.Owner != owEmpty || !CellAtPoint(Pos.X, Pos.Y, cell))
         return;
     const uint64_t bit = CellBit(FlatOfCell(cell));
-    for (uint8_t player = 1; player <= 2; ++player) {
+    for (uint8_t player = owPlayer1; player <= owPlayer2; ++player) {
         if ((ThreatLens.Marked(player) & bit) == 0)
             continue;
         // A piece from the middle of the player's tile without a picture:

@@ -19,7 +19,7 @@ uint64_t TThreatLens::Refresh(const TCbgGame& Game) {
 TRect TThreatLens::MarkRect(int32_t Left, int32_t Top, int32_t TileSize, uint8_t Player) {
     const int32_t Near = MarkInset;
     const int32_t Far = TileSize - MarkInset - MarkSize;
-    const int32_t X = Left + (Player == 2 ? Far : Near);
-    const int32_t Y = Top + (Player == 2 ? Far : Near);
+    const int32_t X = Left + (Player == owPlayer2 ? Far : Near);
+    const int32_t Y = Top + (Player == owPlayer2 ? Far : Near);
     return TRect{X, Y, X + MarkSize, Y + MarkSize};
 }

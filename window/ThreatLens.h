@@ -6,6 +6,7 @@
 // shows both. Off by default; the window remembers the choice in the
 // settings. This class knows which cells to mark; the window draws them.
 
+#include "game/CellTypes.h"
 #include "platform/Rect.h"
 
 #include <cstdint>
@@ -21,7 +22,7 @@ public:
     void SetOn(bool On) { FOn = On; }
     // The cells showing Player's mark (1 or 2), as flat-index bits, as of
     // the last Refresh.
-    uint64_t Marked(uint8_t Player) const { return FMarked[Player == 2 ? 1 : 0]; }
+    uint64_t Marked(uint8_t Player) const { return FMarked[Player == owPlayer2 ? 1 : 0]; }
     // Recomputes the marks for Game: none while the lens is off, outside a
     // game or on the rules page. Returns the cells whose marks changed,
     // which the window must draw again.

@@ -119,10 +119,10 @@ int RunReplay(TArgs& Args) {
         // After the end nobody is to move, and the list is empty.
         const uint8_t Player = Game.FCurrentPlayer;
         std::cout << "candidates " << int(Player);
-        if (Player == 1 || Player == 2) {
+        if (Player == owPlayer1 || Player == owPlayer2) {
             TCandidates C;
             int32_t MinPositive = INT32_MAX;
-            TCbgGame::SelectionPass(Player == 1 ? Game.FScores1 : Game.FScores2, INT32_MAX,
+            TCbgGame::SelectionPass(Player == owPlayer1 ? Game.FScores1 : Game.FScores2, INT32_MAX,
                                     MinPositive, C);
             for (int I = 0; I < C.Count; ++I)
                 std::cout << ' ' << CellText(C.Cells[I]);
