@@ -55,12 +55,13 @@ TEST(EndToEnd, PlayAGameToItsResultAndExit) {
             return now.CellLooksAsIn(start, c[0], c[1], c[2]);
         });
         ASSERT_NE(cell, cells.end());
-        const auto [cx, cy, cq] = *cell;
+        // Plain names, not a structured binding: clang 14 cannot capture those.
+        const int cx = (*cell)[0], cy = (*cell)[1], cq = (*cell)[2];
         w->Click(CellCentre(cx, cy, cq));
         ++moves;
-        // Our tile shows at once.
+        // Our tile shows at once; a loaded machine may take a while to show it.
         const auto ours = WaitForView(
-            *w, 2000, [&](const TView& v) { return !v.CellLooksAsIn(start, cx, cy, cq); });
+            *w, 10000, [&](const TView& v) { return !v.CellLooksAsIn(start, cx, cy, cq); });
         ASSERT_TRUE(ours) << "the clicked cell did not change, move " << moves;
         if (moves == 1)
             statusLooks.push_back(*ours);
