@@ -62,6 +62,7 @@ QImage Crop(const QImage& view, QPoint at, QSize size) {
 ArtPicture MakeCommandButton(const QString& name, const QString& label, QPoint at) {
     const QImage back = Crop(PanelImage(), at, {CommandButtonWidth, CommandButtonHeight});
     const QRawFont font = LoadFont(Face::SansBold, 15);
+    RequireFit(font, label, CommandButtonWidth - 12);
     QImage image = StackFrames(back, 3, [&](QPainter& p, int k) {
         const Look look = static_cast<Look>(k);
         const QRect r(0, 0, CommandButtonWidth, CommandButtonHeight);

@@ -4,6 +4,7 @@
 #include "art/Paint.h"
 #include "art/Symbols.h"
 #include "art/Theme.h"
+#include "art/Words.h"
 
 namespace art {
 
@@ -56,7 +57,8 @@ ArtPicture MakeTitle() {
         CentredText(p, QRectF(0, 75, TitleWidth, 24), "Cubango", name, theme::Cream,
                     QColor(16, 40, 28), {1, 2});
         const QRawFont tag = LoadFont(Face::Sans, 11);
-        CentredText(p, QRectF(0, 99, TitleWidth, 16), "four in a line", tag, QColor(200, 230, 200),
+        RequireFit(tag, Words().tagline, TitleWidth - 2);
+        CentredText(p, QRectF(0, 99, TitleWidth, 16), Words().tagline, tag, QColor(200, 230, 200),
                     QColor(16, 40, 28));
     }
     // Soft edges become opaque over the felt; what the title leaves empty shows the panel.

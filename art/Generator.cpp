@@ -12,6 +12,7 @@
 #include "art/Preview.h"
 #include "art/RulesArt.h"
 #include "art/Theme.h"
+#include "art/Words.h"
 
 #include <QDir>
 #include <QPainter>
@@ -27,9 +28,9 @@ ArtSet DrawAll() {
     set.push_back(MakeTitle());
     set.push_back(MakeRules());
     set.push_back(MakeExampleButton(RulesImage()));
-    set.push_back(MakeCommandButton("strt_btn", "Start", theme::StartAt));
-    set.push_back(MakeCommandButton("exit_btn", "Exit", theme::ExitAt));
-    set.push_back(MakeCommandButton("rule_btn", "Rules", theme::RulesButtonAt));
+    set.push_back(MakeCommandButton("strt_btn", Words().start, theme::StartAt));
+    set.push_back(MakeCommandButton("exit_btn", Words().exit, theme::ExitAt));
+    set.push_back(MakeCommandButton("rule_btn", Words().rules, theme::RulesButtonAt));
     set.push_back(MakePlayerPanel(1));
     const ArtPicture second = MakePlayerPanel(2);
     set.push_back(second);
@@ -73,11 +74,46 @@ void WriteDesktopPictures(const QString& outDir) {
 
 } // namespace
 
+// The pictures of each language whose words change them, after the English
+// set; all share one palette, so that a language's pictures show in the
+// colours of cbg.rk8.
+struct LanguageSet {
+    QString code;
+    size_t first = 0, count = 0; // in the combined set
+};
+
 void Generate(const QString& outDir, const QString& preview) {
-    const ArtSet set = DrawAll();
+    const ArtSet english = DrawAll();
+    ArtSet set = english;
+    std::vector<LanguageSet> languages;
+    // The languages' pictures are drawn at 1x only, for cbg.rk8.
+    for (const PictureWords& words : AllWords()) {
+        if (words.code.isEmpty() || Density() > 1)
+            continue;
+        SelectWords(words);
+        LanguageSet language{words.code, set.size(), 0};
+        const ArtSet drawn = DrawAll();
+        for (size_t i = 0; i < drawn.size(); ++i)
+            if (drawn[i].image != english[i].image) {
+                set.push_back(drawn[i]);
+                ++language.count;
+            }
+        languages.push_back(language);
+    }
+    SelectWords(AllWords().front());
+
     std::vector<QRgb> fixed = GlyphRamp();
-    const Quantised q = Quantise(set, fixed);
+    Quantised all = Quantise(set, fixed);
+    auto slice = [&all](size_t first, size_t count) {
+        Quantised part{all.palette, {}};
+        part.pictures.assign(all.pictures.begin() + static_cast<std::ptrdiff_t>(first),
+                             all.pictures.begin() + static_cast<std::ptrdiff_t>(first + count));
+        return part;
+    };
+    const Quantised q = slice(0, english.size());
     WriteLibrarySources(q, outDir);
+    for (const LanguageSet& language : languages)
+        WriteLanguageSources(slice(language.first, language.count), outDir, language.code);
     if (Density() > 1)
         return; // the desktop pictures and the preview are drawn once, at 1x
     WriteDesktopPictures(outDir);

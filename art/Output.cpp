@@ -31,6 +31,26 @@ void WritePng(const QImage& image, const QString& path) {
                                  writer.errorString().toStdString());
 }
 
+// Writes each picture into DIR/FOLDER and the recipe DIR/NAME.recipe.
+void WriteRecipe(const Quantised& q, const QString& dir, const QString& name,
+                 const QString& folder) {
+    QByteArray recipe;
+    recipe += "# Pictures drawn by cbg_artgen. Paths are relative to this file.\n";
+    recipe += "palette png/palette.png\n";
+    for (const IndexedPicture& p : q.pictures) {
+        const QString file = folder + "/" + p.name + ".png";
+        WritePng(p.image, dir + "/" + file);
+        recipe += "image " + p.name.toUtf8() + " " + file.toUtf8();
+        if (p.transparent)
+            recipe += " transparent " + QByteArray::number(TransparentIndex);
+        recipe += StoredFormOf(p.name);
+        recipe += "\n";
+    }
+    QFile f(dir + "/" + name + ".recipe");
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(recipe) != recipe.size())
+        throw std::runtime_error("cannot write " + f.fileName().toStdString());
+}
+
 } // namespace
 
 void WriteLibrarySources(const Quantised& q, const QString& dir) {
@@ -43,21 +63,14 @@ void WriteLibrarySources(const Quantised& q, const QString& dir) {
         swatch.setPixel(i % 16, i / 16, static_cast<uint>(i));
     WritePng(swatch, dir + "/png/palette.png");
 
-    QByteArray recipe;
-    recipe += "# Pictures drawn by cbg_artgen. Paths are relative to this file.\n";
-    recipe += "palette png/palette.png\n";
-    for (const IndexedPicture& p : q.pictures) {
-        const QString file = "png/" + p.name + ".png";
-        WritePng(p.image, dir + "/" + file);
-        recipe += "image " + p.name.toUtf8() + " " + file.toUtf8();
-        if (p.transparent)
-            recipe += " transparent " + QByteArray::number(TransparentIndex);
-        recipe += StoredFormOf(p.name);
-        recipe += "\n";
-    }
-    QFile f(dir + "/cbg.recipe");
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(recipe) != recipe.size())
-        throw std::runtime_error("cannot write " + f.fileName().toStdString());
+    WriteRecipe(q, dir, "cbg", "png");
+}
+
+void WriteLanguageSources(const Quantised& q, const QString& dir, const QString& code) {
+    if (!QDir().mkpath(dir + "/png/" + code))
+        throw std::runtime_error("cannot create " + dir.toStdString() + "/png/" +
+                                 code.toStdString());
+    WriteRecipe(q, dir, "cbg." + code, "png/" + code);
 }
 
 } // namespace art

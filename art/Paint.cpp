@@ -1,5 +1,7 @@
 #include "art/Paint.h"
 
+#include <string>
+
 #include <QGlyphRun>
 #include <QPainterPath>
 #include <cmath>
@@ -166,6 +168,15 @@ double TextAdvance(const QRawFont& font, const QString& text) {
     for (const QPointF& a : font.advancesForGlyphIndexes(font.glyphIndexesForString(text)))
         width += a.x();
     return width;
+}
+
+void RequireFit(const QRawFont& font, const QString& text, double width) {
+    const double need = TextAdvance(font, text);
+    if (need > width)
+        throw std::runtime_error("\"" + text.toStdString() + "\" is " +
+                                 std::to_string(static_cast<int>(std::ceil(need))) +
+                                 " pixels wide; its place has " +
+                                 std::to_string(static_cast<int>(width)));
 }
 
 void DrawText(QPainter& p, QPointF origin, const QString& text, const QRawFont& font,

@@ -51,6 +51,9 @@ enum class Face { SansBold, Sans, SansCondensed, SansCondensedBold };
 QRawFont LoadFont(Face face, double pixelSize);
 
 double TextAdvance(const QRawFont& font, const QString& text);
+// Throws when text is wider than width: words that do not fit need a shorter
+// wording, never a smaller font.
+void RequireFit(const QRawFont& font, const QString& text, double width);
 // Draws `text` with its baseline starting at `origin`.
 void DrawText(QPainter& p, QPointF origin, const QString& text, const QRawFont& font,
               const QColor& color);

@@ -4,6 +4,7 @@
 #include "art/ButtonArt.h"
 #include "art/Paint.h"
 #include "art/Theme.h"
+#include "art/Words.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -70,8 +71,9 @@ void IndicatorFace(QPainter& p, int slot, bool on) {
     p.drawRoundedRect(tile, 3, 3);
     p.restore();
     const QRawFont font = LoadFont(Face::SansBold, 13);
-    const QString text = QString("PLAYER %1").arg(slot);
+    const QString text = Words().player.arg(slot);
     const QRectF textBox(22, 1, IndicatorWidth - 26, IndicatorHeight - 2);
+    RequireFit(font, text, textBox.width());
     if (on)
         CentredText(p, textBox, text, font, slot == 1 ? QColor(70, 28, 0) : QColor(255, 255, 255),
                     slot == 1 ? QColor(255, 226, 180) : theme::BlueDark);

@@ -3,9 +3,11 @@
 #include "art/BoardArt.h"
 #include "art/Paint.h"
 #include "art/Theme.h"
+#include "art/Words.h"
 
 #include <QPainterPath>
 #include <cmath>
+#include <map>
 
 namespace art {
 
@@ -31,7 +33,12 @@ void MiniBoard(QPainter& p, QPoint at, const std::vector<QPoint>& lit) {
 } // namespace
 
 const QImage& RulesImage() {
-    static const QImage page = [] {
+    // One page for each language's words.
+    static std::map<QString, QImage> pages;
+    const PictureWords& words = Words();
+    if (const auto found = pages.find(words.code); found != pages.end())
+        return found->second;
+    const QImage page = [&words] {
         QImage image = Cut(PanelImage(), QRect(theme::RulesAt, QSize(RulesWidth, RulesHeight)))
                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QPainter p(&image);
@@ -47,33 +54,34 @@ const QImage& RulesImage() {
         const QRawFont bold = LoadFont(Face::SansCondensedBold, 11);
         const QRawFont body = LoadFont(Face::SansCondensed, 11);
         const int w = RulesWidth;
-        auto lines = [&](int x, int y, std::initializer_list<const char*> text,
-                         const QRawFont& font, const QColor& colour = theme::Ink) {
-            for (const char* line : text) {
+        auto lines = [&](int x, int y, std::initializer_list<QString> text, const QRawFont& font,
+                         const QColor& colour = theme::Ink) {
+            for (const QString& line : text) {
+                RequireFit(font, line, w - x - 5);
                 LineText(p, x, y, line, font, colour);
                 y += 12;
             }
         };
-        LineText(p, std::round((w - TextAdvance(head, "How to play")) / 2), 2, "How to play", head,
-                 theme::WoodDeep);
-        lines(7, 17, {"Take turns putting a tile on an", "empty cell. Four in a line win:"}, body);
+        RequireFit(head, words.howToPlay, w - 10);
+        LineText(p, std::round((w - TextAdvance(head, words.howToPlay)) / 2), 2, words.howToPlay,
+                 head, theme::WoodDeep);
+        lines(7, 17, {words.intro[0], words.intro[1]}, body);
         // Beside each lamp, the kind of line it shows.
-        lines(25, 41, {"Block line:"}, bold);
-        lines(25, 53, {"the four cells of one block"}, body);
-        lines(7, 71, {"Or four blocks in a row, a column", "or a diagonal, with"}, body);
+        lines(25, 41, {words.blockLine}, bold);
+        lines(25, 53, {words.blockCells}, body);
+        lines(7, 71, {words.orBlocks[0], words.orBlocks[1]}, body);
         MiniBoard(p, {24, 99}, {{0, 1}, {1, 1}, {2, 1}, {3, 1}});
         MiniBoard(p, {80, 99}, {{2, 0}, {2, 1}, {2, 2}, {2, 3}});
         MiniBoard(p, {136, 99}, {{0, 0}, {1, 1}, {2, 2}, {3, 3}});
-        lines(25, 131, {"the same cell in each block"}, bold);
-        lines(25, 150, {"the same picture in each"}, bold);
+        lines(25, 131, {words.sameCell}, bold);
+        lines(25, 150, {words.samePicture}, bold);
         p.fillRect(QRect(10, 168, w - 20, 1), QColor(214, 194, 156));
-        lines(7, 173, {"A full board with no line is a", "draw."}, body);
-        lines(7, 197, {"Press a lamp to flash every line", "of its kind."}, body,
-              QColor(128, 82, 40));
+        lines(7, 173, {words.fullBoard[0], words.fullBoard[1]}, body);
+        lines(7, 197, {words.pressLamp[0], words.pressLamp[1]}, body, QColor(128, 82, 40));
         p.end();
         return image;
     }();
-    return page;
+    return pages.emplace(words.code, page).first->second;
 }
 
 ArtPicture MakeRules() {

@@ -28,6 +28,8 @@
 #include "window/HandCursors.h"
 #include "window/Header.h"
 #include "window/KeyWatch.h"
+#include "window/Language.h"
+#include "window/LanguagePictures.h"
 #include "window/LibraryCheck.h"
 #include "window/PaintBox.h"
 #include "window/Records.h"
@@ -290,6 +292,9 @@ void TFormCBG::FormCreate() {
 
         TTileBG::SetGlobalImageLibrary(GameLibrary);
         TVelButton::SetGlobalImageLibrary(GameLibrary);
+        Pictures = std::make_unique<TLanguagePictures>(this, *GameLibrary, ProgramFolder,
+                                                       CurrentLanguage());
+        Pictures->AttachButtons(*this);
         TRK8Font::RegisterMetrics(7, &GameFontMetrics());
 
         FTilesNode = GameLibrary->LoadImage("tileset2");
@@ -303,10 +308,11 @@ void TFormCBG::FormCreate() {
         FWork = SurfaceOf(FWorkNode, "_WORK_");
 
         // The title is composed into the background once.
-        TImageNode* titleNode = GameLibrary->LoadImage("title");
+        TRK8Library& titleLibrary = Pictures->For("title");
+        TImageNode* titleNode = titleLibrary.LoadImage("title");
         TRK8ImageData* title = SurfaceOf(titleNode, "title");
         FPanel->DrawImage(TitleAt, *title, title->GetBounds());
-        GameLibrary->FreeImage(titleNode);
+        titleLibrary.FreeImage(titleNode);
 
         const uint8_t background = FPanel->GetPixel(TPoint{FPanel->GetBounds().Right - 1, 0});
         FWork->FillRect(FWork->GetBounds(), background);
@@ -767,19 +773,20 @@ void TFormCBG::DrawTurnIndicator(uint8_t Slot, bool On, TRect& R) {
     char format[16];
     std::snprintf(format, sizeof format, "p%dturn%s", Slot, On ? "" : "x");
     const std::string name = format;
+    TRK8Library& library = Pictures ? Pictures->For(name) : *GameLibrary;
     TImageNode*& node = FTurnNodes[name];
     if (!node)
-        node = GameLibrary->LoadImage(name);
-    TRK8ImageData* picture = GameLibrary->GetImageData(node);
+        node = library.LoadImage(name);
+    TRK8ImageData* picture = library.GetImageData(node);
     if (!picture) {
-        GameLibrary->ReleaseImageData(node);
+        library.ReleaseImageData(node);
         return;
     }
     const TRect bounds = picture->GetBounds();
     surface->DrawImage(TurnIndicatorAt, *picture, bounds);
     R = TRect{TurnIndicatorAt.X, TurnIndicatorAt.Y, TurnIndicatorAt.X + bounds.Right,
               TurnIndicatorAt.Y + bounds.Bottom};
-    GameLibrary->ReleaseImageData(node);
+    library.ReleaseImageData(node);
 }
 
 void TFormCBG::DrawTurnIndicator(uint8_t Slot, bool On) {
@@ -855,12 +862,13 @@ void TFormCBG::ClearLeftArea() {
 void TFormCBG::DrawRulesPage() {
     if (!FWork || !GameLibrary)
         return;
-    TImageNode* node = GameLibrary->LoadImage("rules");
-    TRK8ImageData* rules = GameLibrary->GetImageData(node);
+    TRK8Library& library = Pictures ? Pictures->For("rules") : *GameLibrary;
+    TImageNode* node = library.LoadImage("rules");
+    TRK8ImageData* rules = library.GetImageData(node);
     if (rules)
         FWork->DrawImage(RulesPageAt, *rules, rules->GetBounds());
-    GameLibrary->ReleaseImageData(node);
-    GameLibrary->FreeImage(node);
+    library.ReleaseImageData(node);
+    library.FreeImage(node);
 }
 
 void TFormCBG::RedrawPlayerButtons() {

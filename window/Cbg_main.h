@@ -30,6 +30,7 @@ class TAccessibleEvents;
 class TBoardKeyboard;
 class TGameActions;
 class TStatusLine;
+class TLanguagePictures;
 class TContextMenu;
 class TRecordsFile;
 class TImageNode;
@@ -173,6 +174,8 @@ public:
 
     // --- Guidance and keeping the game (Cbg_guide.cpp) ----------------------
     TStatusLine* Status = nullptr;
+    // The pictures with words in the player's language, over cbg.rk8.
+    std::unique_ptr<TLanguagePictures> Pictures;
     THintFlash Hint;
     std::unique_ptr<TRecordsFile> Records;
     TContextMenu* ContextMenu = nullptr;

@@ -100,3 +100,17 @@ void CheckGameLibrary(const TRK8Library& Library) {
                                   " pixels, too small for the glyphs of its font (at least " +
                                   Size(width, height) + ")");
 }
+
+void CheckLanguageLibrary(const TRK8Library& Language, const TRK8Library& Base) {
+    THeaders language(Language);
+    THeaders base(Base);
+    for (const auto& [name, offset] : Language.Directory()) {
+        if (!Base.ImageExists(name))
+            Fail(name, "is not a picture of the game");
+        const TRK8ImageHeader l = language.Of(name);
+        const TRK8ImageHeader b = base.Of(name);
+        if (l.Width != b.Width || l.Height != b.Height)
+            Fail(name, "is " + Size(l.Width, l.Height) + " pixels; the game's is " +
+                           Size(b.Width, b.Height));
+    }
+}

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QString>
 
 #include <array>
 #include <cmath>
@@ -394,5 +395,88 @@ TEST_P(ArtLibrary, EveryStoredFormOccurs) {
 
 INSTANTIATE_TEST_SUITE_P(Densities, ArtLibrary, ::testing::Values(1, 2, 3),
                          [](const auto& info) { return std::to_string(info.param) + "x"; });
+
+// Each language's library, cbg.<language>.rk8, checked as cbg.rk8 is: only
+// pictures of cbg.rk8 that carry words, each at its size, in cbg.rk8's
+// palette (the game shows them with it), in the picture range, with the
+// name strips in the font's background, and each different from English.
+class ArtLanguageLibrary : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override {
+        base_.Open(CBG_DATA_FILE);
+        language_.Open(QString::fromStdString(GetParam()));
+    }
+    TRK8Library base_;
+    TRK8Library language_;
+};
+
+std::vector<std::string> LanguageLibraries() {
+    std::vector<std::string> files;
+    for (const QString& f : QString(CBG_LANGUAGE_DATA_FILES).split(','))
+        files.push_back(f.toStdString());
+    return files;
+}
+
+TEST_P(ArtLanguageLibrary, HoldsTheGamesPicturesWithWordsAtTheirSizes) {
+    const std::set<std::string> withWords = {"title",    "rules",   "strt_btn", "exit_btn",
+                                             "rule_btn", "player1", "player2",  "p1turn",
+                                             "p1turnx",  "p2turn",  "p2turnx"};
+    ASSERT_FALSE(language_.Directory().empty());
+    for (const auto& [name, offset] : language_.Directory()) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(withWords.count(name)) << "a picture without words";
+        ASSERT_TRUE(base_.ImageExists(name));
+        Picture english(base_, name);
+        Picture translated(language_, name);
+        EXPECT_EQ(translated.Width(), english.Width());
+        EXPECT_EQ(translated.Height(), english.Height());
+        EXPECT_EQ(translated.Key(), english.Key());
+        int changed = 0, outside = 0;
+        for (int y = 0; y < translated.Height(); ++y)
+            for (int x = 0; x < translated.Width(); ++x) {
+                const int v = translated.At(x, y);
+                changed += v != english.At(x, y);
+                outside += (v < 10 || v > 245) && v != translated.Key();
+            }
+        EXPECT_GT(changed, 0) << "the same as the English picture";
+        EXPECT_EQ(outside, 0);
+    }
+}
+
+TEST_P(ArtLanguageLibrary, SharesThePaletteOfCbgRk8) {
+    const auto& base = *base_.Palette();
+    const auto& language = *language_.Palette();
+    for (int i = 0; i < 256; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(language[i].Red, base[i].Red);
+        EXPECT_EQ(language[i].Green, base[i].Green);
+        EXPECT_EQ(language[i].Blue, base[i].Blue);
+    }
+}
+
+TEST_P(ArtLanguageLibrary, NameStripsAreTheFontBackground) {
+    Picture font(base_, "07ma16bt");
+    const uint8_t background = font.At(0, 0);
+    for (const char* name : {"player1", "player2"}) {
+        if (!language_.ImageExists(name))
+            continue;
+        Picture pic(language_, name);
+        for (const int top : {33, 93}) {
+            SCOPED_TRACE(std::string(name) + " at y " + std::to_string(top));
+            int other = 0;
+            for (int y = top; y < top + 25; ++y)
+                for (int x = 4; x < 146; ++x)
+                    other += pic.At(x, y) != background;
+            EXPECT_EQ(other, 0);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ArtLanguageLibrary, ::testing::ValuesIn(LanguageLibraries()),
+                         [](const auto& info) {
+                             const std::string& f = info.param;
+                             const size_t dot = f.rfind(".rk8");
+                             return f.substr(f.rfind("cbg.") + 4, dot - f.rfind("cbg.") - 4);
+                         });
 
 } // namespace

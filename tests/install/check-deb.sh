@@ -41,6 +41,11 @@ listed $program/cubango
 listed $program/cbg.rk8
 listed $program/cbg@2x.rk8
 listed $program/cbg@3x.rk8
+# Each language: its catalogue and its pictures with words.
+for lang in de fr es it nl pt; do
+  listed $program/cbg.$lang.rk8
+  listed $program/translations/cubango_$lang.qm
+done
 listed "usr/games/cubango -> \.\./lib/games/cubango/cubango"
 listed "usr/share/applications/$id.desktop"
 listed "usr/share/metainfo/$id.metainfo.xml"

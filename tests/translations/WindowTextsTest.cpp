@@ -4,10 +4,13 @@
 
 #include "controls/RK8Font.h"
 #include "controls/VelButton.h"
+#include "imagelib/RK8Lib.h"
+#include "surfaces/RK8ImageData.h"
 #include "tests/translations/Catalogues.h"
 #include "tests/window/GameWindow.h"
 #include "window/GameActions.h"
 #include "window/Language.h"
+#include "window/LanguagePictures.h"
 #include "window/StatusLine.h"
 #include "window/Windows1252.h"
 
@@ -114,6 +117,67 @@ TEST_P(WindowLanguage, ShowsNoEnglishTextAndFitsTheStrip) {
             continue;
         EXPECT_NE(text.toStdString(), source.toStdString()) << what << " is left in English";
     }
+}
+
+std::vector<uint8_t> Region(TFormCBG& F, const TRect& R) {
+    std::vector<uint8_t> pixels;
+    for (int y = R.Top; y < R.Bottom; ++y)
+        for (int x = R.Left; x < R.Right; ++x)
+            pixels.push_back(F.FWork->GetPixel(TPoint{x, y}));
+    return pixels;
+}
+
+// Every image button's look by picture name; buttons sharing a picture one after another.
+std::map<std::string, std::vector<uint8_t>> ButtonLooks(TFormCBG& F) {
+    std::map<std::string, std::vector<uint8_t>> looks;
+    for (TVelButton* b : F.findChildren<TVelButton*>()) {
+        b->GetImageLibrary();
+        TRK8ImageData* surface = b->GetImageData();
+        if (!surface)
+            continue;
+        std::vector<uint8_t>& look = looks[b->ImageName().toStdString()];
+        const TRect r = surface->GetBounds();
+        for (int y = r.Top; y < r.Bottom; ++y)
+            for (int x = r.Left; x < r.Right; ++x)
+                look.push_back(surface->GetPixel(TPoint{x, y}));
+    }
+    return looks;
+}
+
+// The title in the background, the rules page and every image button, as drawn.
+struct TLooks {
+    std::map<std::string, std::vector<uint8_t>> Buttons;
+    std::vector<uint8_t> Title, Rules;
+};
+
+TLooks WindowLooks() {
+    TGameWindow w;
+    TLooks looks;
+    looks.Buttons = ButtonLooks(*w);
+    looks.Title = Region(*w, TRect{55, 7, 55 + 82, 7 + 121});
+    w->RulesButtonClick(true);
+    looks.Rules = Region(*w, TRect{6, 149, 6 + 184, 149 + 225});
+    return looks;
+}
+
+// One window at a time: the image buttons share one global library.
+TEST_P(WindowLanguage, DrawsThePicturesWithWordsFromItsLibrary) {
+    const TLooks english = WindowLooks();
+    const QString code = QString::fromStdString(GetParam());
+    TRK8Library pictures;
+    pictures.Open(QStringLiteral(CBG_BIN_DIR "/cbg.%1.rk8").arg(code));
+    const TLanguage language(QLocale(code), BuiltCatalogueFolder());
+    const TLooks translated = WindowLooks();
+    ASSERT_EQ(translated.Buttons.size(), english.Buttons.size());
+    int fromLanguage = 0;
+    for (const auto& [name, look] : translated.Buttons) {
+        const bool own = pictures.ImageExists(name);
+        fromLanguage += own;
+        EXPECT_EQ(look != english.Buttons.at(name), own) << name;
+    }
+    EXPECT_GT(fromLanguage, 0);
+    EXPECT_NE(translated.Title, english.Title);
+    EXPECT_NE(translated.Rules, english.Rules);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowLanguage, testing::ValuesIn(GameLanguages()),

@@ -1,0 +1,130 @@
+#include "art/Words.h"
+
+namespace art {
+
+namespace {
+
+const PictureWords* Current = nullptr;
+
+} // namespace
+
+const std::vector<PictureWords>& AllWords() {
+    static const std::vector<PictureWords> all = {
+        {"",
+         "Start",
+         "Exit",
+         "Rules",
+         "PLAYER %1",
+         "four in a line",
+         "How to play",
+         {"Take turns putting a tile on an", "empty cell. Four in a line win:"},
+         "Block line:",
+         "the four cells of one block",
+         {"Or four blocks in a row, a column", "or a diagonal, with"},
+         "the same cell in each block",
+         "the same picture in each",
+         {"A full board with no line is a", "draw."},
+         {"Press a lamp to flash every line", "of its kind."}},
+        {"de",
+         "Start",
+         "Beenden",
+         "Regeln",
+         "Spieler %1",
+         "vier in Reihe",
+         "So wird gespielt",
+         {"Setzt abwechselnd einen Stein auf", "ein freies Feld. Vier in Reihe:"},
+         "Blockreihe:",
+         "die vier Felder eines Blocks",
+         {"Oder vier Blöcke in Zeile, Spalte", "oder Diagonale, mit"},
+         "dem gleichen Feld je Block",
+         "dem gleichen Bild je Block",
+         {"Ein volles Brett ohne Reihe ist", "unentschieden."},
+         {"Drücke eine Lampe: Jede Reihe", "ihrer Art blinkt auf."}},
+        {"fr",
+         "Jouer",
+         "Arrêter",
+         "Règles",
+         "Joueur %1",
+         "quatre alignés",
+         "Comment jouer",
+         {"Posez à tour de rôle un pion sur", "une case libre. Quatre alignés :"},
+         "Ligne de bloc :",
+         "les quatre cases d'un bloc",
+         {"Ou quatre blocs en ligne, colonne", "ou diagonale, avec"},
+         "la même case par bloc",
+         "la même image par bloc",
+         {"Un plateau plein sans ligne est", "un match nul."},
+         {"Touchez une lampe : chaque ligne", "de son type clignote."}},
+        {"es",
+         "Empezar",
+         "Terminar",
+         "Reglas",
+         "Jugador %1",
+         "cuatro en línea",
+         "Cómo se juega",
+         {"Por turnos, pon una ficha en una", "casilla libre. Gana hacer cuatro:"},
+         "Línea de bloque:",
+         "cuatro casillas de un bloque",
+         {"O cuatro bloques en fila, columna", "o diagonal, con"},
+         "la misma casilla por bloque",
+         "el mismo dibujo por bloque",
+         {"Un tablero lleno sin línea es", "empate."},
+         {"Pulsa una lámpara y parpadeará", "cada línea de su tipo."}},
+        {"it",
+         "Inizia",
+         "Termina",
+         "Regole",
+         "Giocat. %1",
+         "quattro in fila",
+         "Come si gioca",
+         {"A turno, metti una pedina su una", "casella libera. Quattro in linea:"},
+         "Linea di blocco:",
+         "le quattro caselle di un blocco",
+         {"Oppure quattro blocchi in riga,", "colonna o diagonale, con"},
+         "la stessa casella per blocco",
+         "la stessa figura per blocco",
+         {"Un tabellone pieno senza linee è", "un pareggio."},
+         {"Premi una lampada: lampeggia", "ogni linea del suo tipo."}},
+        {"nl",
+         "Start",
+         "Stoppen",
+         "Regels",
+         "Speler %1",
+         "vier op een rij",
+         "Zo speel je",
+         {"Leg om beurten een steen op een", "leeg vakje. Vier op een rij wint:"},
+         "Blokrij:",
+         "de vier vakjes van één blok",
+         {"Of vier blokken in een rij, kolom", "of diagonaal, met"},
+         "hetzelfde vakje in elk blok",
+         "hetzelfde plaatje in elk",
+         {"Een vol bord zonder rij is", "gelijkspel."},
+         {"Druk op een lamp: elke rij van", "die soort knippert."}},
+        {"pt",
+         "Iniciar",
+         "Terminar",
+         "Regras",
+         "Jogador %1",
+         "quatro em linha",
+         "Como se joga",
+         {"Por turnos, ponha uma peça numa", "casa livre. Quatro em linha:"},
+         "Linha de bloco:",
+         "as quatro casas de um bloco",
+         {"Ou quatro blocos em linha, coluna", "ou diagonal, com"},
+         "a mesma casa por bloco",
+         "a mesma figura por bloco",
+         {"Um tabuleiro cheio sem linha é", "empate."},
+         {"Prima uma lâmpada: cada linha", "do seu tipo pisca."}},
+    };
+    return all;
+}
+
+const PictureWords& Words() {
+    return Current ? *Current : AllWords().front();
+}
+
+void SelectWords(const PictureWords& Words) {
+    Current = &Words;
+}
+
+} // namespace art
