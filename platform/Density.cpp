@@ -23,7 +23,15 @@ int32_t DensityForRatio(double Ratio) {
     if (!(Ratio > 1 + Tolerance))
         return 1;
     const auto up = static_cast<int32_t>(std::ceil(Ratio - Tolerance));
-    return up < MaxDensity ? up : MaxDensity;
+    if (up <= MaxDensity)
+        return up;
+    const auto whole = static_cast<int32_t>(std::lround(Ratio));
+    if (std::abs(Ratio - whole) > Tolerance)
+        return MaxDensity;
+    for (int32_t k = MaxDensity; k > 1; --k)
+        if (whole % k == 0)
+            return k;
+    return MaxDensity;
 }
 
 int32_t DrawingDensity() {

@@ -11,8 +11,9 @@
 constexpr int32_t MaxDensity = 3;
 
 // The density the game draws at on a screen of device pixel ratio Ratio: the
-// next one up between densities (the image is scaled down smoothly), 3x
-// above three.
+// next one up between densities (the image is scaled down smoothly); above
+// three, for a whole ratio the densest one that divides it, so that the
+// image is enlarged in whole blocks, else 3x scaled smoothly.
 int32_t DensityForRatio(double Ratio);
 
 // The density pictures are drawn at in this process; 1 until it is set.

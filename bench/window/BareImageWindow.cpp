@@ -1,5 +1,6 @@
 // The baseline of the start-up benchmark: the least a Qt program does to
-// show one 592 x 413 picture in a window of its own.
+// show one 592 x 413 picture in a window of its own; a picture k times that
+// size is shown 1:1 on a screen scaled by k (QT_SCALE_FACTOR).
 
 #include <QApplication>
 #include <QImage>
@@ -12,6 +13,8 @@ class TPictureWindow : public QWidget {
 public:
     explicit TPictureWindow(const QImage& Picture) : FPicture(Picture) {
         setFixedSize(592, 413);
+        if (!FPicture.isNull())
+            FPicture.setDevicePixelRatio(FPicture.width() / 592.0);
         setWindowTitle("Bare picture");
     }
 

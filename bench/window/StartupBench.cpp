@@ -2,7 +2,9 @@
 // picture, both on the same Xvfb display: the time from starting the
 // process to its window showing the complete first view, and the peak
 // memory of the process by then. Read the ratios of the two. The game
-// starts once plainly and once with the About box of a first start.
+// starts once plainly, once with the About box of a first start, and once
+// on a screen scaled by 2 beside the bare program showing the 1184 x 826
+// picture there.
 //
 // A frame counts as the first view once the window's pixels are those it
 // still shows when nothing has changed for a while; the window is sampled
@@ -47,7 +49,7 @@ public:
         if (QStandardPaths::findExecutable("Xvfb").isEmpty())
             return;
         FProcess.start("Xvfb",
-                       {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+                       {"-displayfd", "1", "-screen", "0", "2048x1536x24", "-nolisten", "tcp"});
         QByteArray number;
         QElapsedTimer t;
         t.start();
@@ -195,8 +197,10 @@ struct TFreshHome {
         conf.open(QIODevice::WriteOnly);
         conf.write(About ? "[General]\n" : "[General]\nSplashScreen=0\n");
     }
-    QProcessEnvironment Environment() const {
+    QProcessEnvironment Environment(int Scale = 1) const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (Scale > 1)
+            env.insert("QT_SCALE_FACTOR", QString::number(Scale));
         env.insert("DISPLAY", QString::fromStdString(Server().Name));
         env.insert("QT_QPA_PLATFORM", "xcb");
         env.insert("HOME", Dir.path());
@@ -216,20 +220,23 @@ double Median(std::vector<double> V) {
 // machine's load falls on both alike; the figures are medians. With About,
 // the game's start counts until its view and the About box it opens at a
 // first start are both shown.
-void StartupSideBySide(benchmark::State& State, bool About) {
+void StartupSideBySide(benchmark::State& State, bool About, int Scale = 1) {
     if (!Server().X()) {
         State.SkipWithError("Xvfb is not available");
         return;
     }
+    const TSize view{ViewSize.Width * Scale, ViewSize.Height * Scale};
+    const TSize about{AboutSize.Width * Scale, AboutSize.Height * Scale};
     const std::vector<TSize> gameWindows =
-        About ? std::vector<TSize>{ViewSize, AboutSize} : std::vector<TSize>{ViewSize};
+        About ? std::vector<TSize>{view, about} : std::vector<TSize>{view};
+    const char* picture = Scale == 2 ? PICTURE_FILE_2X : PICTURE_FILE;
     std::vector<double> bareMs, gameMs, bareKb, gameKb;
     for (auto _ : State) {
         const std::optional<TStart> bare =
-            MeasureStart(BARE_PROGRAM, {PICTURE_FILE}, TFreshHome().Environment());
+            MeasureStart(BARE_PROGRAM, {picture}, TFreshHome().Environment(Scale), {view});
         TFreshHome home(About);
         const std::optional<TStart> game =
-            MeasureStart(CUBANGO_PROGRAM, {}, home.Environment(), gameWindows);
+            MeasureStart(CUBANGO_PROGRAM, {}, home.Environment(Scale), gameWindows);
         if (!bare || !game) {
             State.SkipWithError(bare ? "the game showed no view"
                                      : "the bare window showed nothing");
@@ -261,6 +268,13 @@ BENCHMARK(BM_StartupWithAboutSideBySide)
     ->UseManualTime()
     ->Iterations(15)
     ->Unit(benchmark::kMillisecond);
+
+// The game drawing its 2x pictures against the bare program showing the 2x
+// background, both on a screen scaled by 2.
+void BM_StartupAt2xSideBySide(benchmark::State& State) {
+    StartupSideBySide(State, false, 2);
+}
+BENCHMARK(BM_StartupAt2xSideBySide)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
