@@ -67,7 +67,9 @@ TDlgPlayers::TDlgPlayers(TCbgGame& MainWindow, TRoster& Roster, QWidget* Parent)
     ui->setupUi(this);
     lblRecord = new QLabel(this);
     lblRecord->setObjectName("lblRecord");
-    lblRecord->setGeometry(24, 63, 180, 13);
+    // As wide as the name field: a record with games abandoned, or in a
+    // longer language, needs the room.
+    lblRecord->setGeometry(ui->cbxName->x(), 63, ui->cbxName->width(), 13);
     setFont(DialogFont(TFontFamily::ffSans, 11));
     setFixedSize(302, 192);
     ui->cbxName->setValidator(new TNameValidator(this));

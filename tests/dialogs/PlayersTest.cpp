@@ -323,6 +323,17 @@ TEST_F(RecordsInDialogTest, ShowsTheSelectedPlayersRecord) {
     }
 }
 
+// A long record, with games abandoned, is shown whole.
+TEST_F(RecordsInDialogTest, ShowsALongRecordWhole) {
+    for (int game = 0; game < 120; ++game)
+        Records.Records.GameEnded("Amy", "Zed", static_cast<uint8_t>(game % 4));
+    Open(1);
+    Choose("Amy");
+    const QLabel* record = Label("lblRecord");
+    ASSERT_EQ(record->text(), "32 won, 31 drawn, 30 lost, 30 abandoned");
+    EXPECT_LE(record->fontMetrics().horizontalAdvance(record->text()), record->width());
+}
+
 TEST_F(RecordsInDialogTest, RenamingCarriesTheRecordAndOnlyOKKeepsIt) {
     Open(1);
     Choose("Zed");
