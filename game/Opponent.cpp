@@ -16,6 +16,12 @@
 
 namespace {
 
+// A line's four owners packed into one pattern byte, two bits each, first
+// cell lowest: the weight and state tables are indexed by it.
+constexpr int OwnerBits = 2;
+constexpr int OwnerMask = (1 << OwnerBits) - 1;
+constexpr int PatternCount = 1 << (4 * OwnerBits);
+
 // Weights of a line by its empty cells e, for an own line and an opposing one.
 struct TWeightRow {
     int32_t Own1, Own2, Opposing1, Opposing2;
@@ -50,17 +56,18 @@ const TBoardCell* FlatBoard(const TBoard& B) {
 // four owners packed two bits each, first cell lowest: one table per kind of
 // player value (1, 2, 0, 3 and anything else), built at first use.
 struct TStateIndexTables {
-    uint8_t Index[5][256];
+    uint8_t Index[5][PatternCount];
 
     TStateIndexTables() {
         const uint8_t Players[5] = {owPlayer1, owPlayer2, owEmpty, owHighlight, 4};
         for (int K = 0; K < 5; ++K) {
             const uint8_t P = Players[K];
             const uint8_t Opp = TCbgGame::Opponent(P);
-            for (int Pattern = 0; Pattern < 256; ++Pattern) {
+            for (int Pattern = 0; Pattern < PatternCount; ++Pattern) {
                 int State = 1;
                 for (int I = 0, Power = 1; I < 4; ++I, Power *= 3)
-                    State += Power * OwnerDigit(uint8_t(Pattern >> (2 * I) & 3), P, Opp);
+                    State +=
+                        Power * OwnerDigit(uint8_t(Pattern >> (OwnerBits * I) & OwnerMask), P, Opp);
                 Index[K][Pattern] = uint8_t(State);
             }
         }
@@ -99,7 +106,7 @@ void TCbgGame::BuildWeightTables() {
         FWeights1[Index] = W1;
         FWeights2[Index] = W2;
     }
-    for (int Pattern = 0; Pattern < 256; ++Pattern) {
+    for (int Pattern = 0; Pattern < PatternCount; ++Pattern) {
         FPatternWeights[0][Pattern] = FWeights1[StateIndexTables().For(1)[Pattern]];
         FPatternWeights[1][Pattern] = FWeights2[StateIndexTables().For(2)[Pattern]];
     }
@@ -146,7 +153,7 @@ struct TSide {
 TSide SideOf(uint8_t Player, const TWeights& W, TScores& S, uint8_t MovedOwner) {
     const uint8_t Opp = TCbgGame::Opponent(Player);
     return TSide{&W, FlatScores(S), StateIndexTables().For(Player),
-                 2 - OwnerDigit(MovedOwner & 3, Player, Opp)};
+                 2 - OwnerDigit(MovedOwner & OwnerMask, Player, Opp)};
 }
 
 // Corrects the scores of each side along the lines through the moved cell
@@ -165,14 +172,15 @@ template <int N> bool CorrectScores(const TBoardCell* Board, int Moved, TSide (&
         int O[4];
         for (int I = 0; I < 4; ++I) {
             C[I] = Line.Cells[I];
-            O[I] = Board[C[I]].Owner & 3;
+            O[I] = Board[C[I]].Owner & OwnerMask;
         }
-        const int Pattern = O[0] | O[1] << 2 | O[2] << 4 | O[3] << 6;
+        const int Pattern =
+            O[0] | O[1] << OwnerBits | O[2] << 2 * OwnerBits | O[3] << 3 * OwnerBits;
         const int Others[3] = {Line.Others[0], Line.Others[1], Line.Others[2]};
         // The others lie at the line positions around MovedAt.
         int32_t EmptyMask[3];
         for (int I = 0; I < 3; ++I)
-            EmptyMask[I] = O[I + (I >= Line.MovedAt ? 1 : 0)] == 0 ? -1 : 0;
+            EmptyMask[I] = O[I + (I >= Line.MovedAt ? 1 : 0)] == owEmpty ? -1 : 0;
         for (TSide& Side : Sides) {
             const int After = Side.StateIndex[Pattern];
             const int Before = After + Side.Shift * MovedPower;
@@ -223,17 +231,17 @@ bool TCbgGame::UpdateBothScores(const TCellPos& Cell, uint8_t Mover) {
         const TLineThrough& Line = Lines.Lines[L];
         int Pattern = 0;
         for (int I = 0; I < 4; ++I)
-            Pattern |= (Board[Line.Cells[I]].Owner & 3) << (2 * I);
-        const int MovedShift = 2 * Line.MovedAt;
-        const int Before = Pattern & ~(3 << MovedShift);
+            Pattern |= (Board[Line.Cells[I]].Owner & OwnerMask) << (OwnerBits * I);
+        const int MovedShift = OwnerBits * Line.MovedAt;
+        const int Before = Pattern & ~(OwnerMask << MovedShift);
         const int32_t Delta1 = W1[Pattern] - W1[Before];
         const int32_t Delta2 = W2[Pattern] - W2[Before];
         // As in CorrectScores: branch-free, and the moved cell left out. The
         // others' owners are already in the pattern, so the board is not
         // read again; the others lie at the line positions around MovedAt.
         for (int I = 0; I < 3; ++I) {
-            const int Shift = 2 * I + (2 * I >= MovedShift ? 2 : 0);
-            const bool Empty = ((Pattern >> Shift) & 3) == 0;
+            const int Shift = OwnerBits * I + (OwnerBits * I >= MovedShift ? OwnerBits : 0);
+            const bool Empty = ((Pattern >> Shift) & OwnerMask) == owEmpty;
             const int32_t Keep = Empty ? -1 : 0;
             const int Other = Line.Others[I];
             S1[Other] += Delta1 & Keep;
