@@ -91,7 +91,7 @@ void TStatusLine::NoteRefusedMove(const TCbgGame& Game, const TCellPos& Cell) {
 
 bool TStatusLine::NoteWaitForComputer(const TCbgGame& Game) {
     const uint8_t P = Game.FCurrentPlayer;
-    if (Game.FGameState != gsPlaying || (P != 1 && P != 2) || !Game.FIsComputer[P])
+    if (Game.FGameState != gsPlaying || (P != owPlayer1 && P != owPlayer2) || !Game.FIsComputer[P])
         return false;
     Note(tr("Wait for %1").arg(NameOf(Game, P)));
     return true;
