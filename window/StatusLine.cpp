@@ -35,7 +35,7 @@ std::string TStatusLine::TextFor(const TCbgGame& Game) const {
     if (Game.FGameState == gsOver && !Game.FStatusText.empty())
         return {};
     QString Text;
-    if (!FNote.isEmpty())
+    if (NoteStands(Game))
         Text = FNote;
     else if (Game.FGameState != gsPlaying ||
              (Game.FCurrentPlayer != owPlayer1 && Game.FCurrentPlayer != owPlayer2))
@@ -55,6 +55,10 @@ std::string TStatusLine::TextFor(const TCbgGame& Game) const {
 void TStatusLine::Refresh(const TCbgGame& Game) {
     if (!FWork || !FFont)
         return;
+    if (!FNote.isEmpty() && !NoteStands(Game)) {
+        FNoteTimer.stop();
+        FNote.clear();
+    }
     const std::string Text = TextFor(Game);
     if (Text == FDrawn)
         return;
@@ -86,20 +90,29 @@ void TStatusLine::NoteRefusedMove(const TCbgGame& Game, const TCellPos& Cell) {
     if (NoteWaitForComputer(Game))
         return;
     if (Game.FBoard[Cell.X][Cell.Y][Cell.Q].Owner != owEmpty)
-        Note(tr("That cell is taken"));
+        Note(Game, tr("That cell is taken"));
 }
 
 bool TStatusLine::NoteWaitForComputer(const TCbgGame& Game) {
     const uint8_t P = Game.FCurrentPlayer;
     if (Game.FGameState != gsPlaying || (P != owPlayer1 && P != owPlayer2) || !Game.FIsComputer[P])
         return false;
-    Note(tr("Wait for %1").arg(NameOf(Game, P)));
+    Note(Game, tr("Wait for %1").arg(NameOf(Game, P)));
     return true;
 }
 
-void TStatusLine::Note(const QString& Text) {
+void TStatusLine::Note(const TCbgGame& Game, const QString& Text) {
     FNote = Text;
+    FNoteMoment = MomentOf(Game);
     FNoteTimer.start();
+}
+
+TStatusLine::TMoment TStatusLine::MomentOf(const TCbgGame& Game) {
+    return {Game.FGameState, Game.FCurrentPlayer, Game.FHistory.Applied()};
+}
+
+bool TStatusLine::NoteStands(const TCbgGame& Game) const {
+    return !FNote.isEmpty() && FNoteMoment == MomentOf(Game);
 }
 
 void TStatusLine::ExpireNote() {

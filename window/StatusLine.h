@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <functional>
 #include <string>
+#include <tuple>
 
 class TCbgGame;
 class TRK8Font;
@@ -48,7 +49,8 @@ public:
     void NoteRefusedMove(const TCbgGame& Game, const TCellPos& Cell);
     // "Wait for <name>" when the computer is to move; true when it was.
     bool NoteWaitForComputer(const TCbgGame& Game);
-    void Note(const QString& Text);
+    // A note speaks of the turn it is made in and goes when the game moves on.
+    void Note(const TCbgGame& Game, const QString& Text);
     bool NoteShown() const { return !FNote.isEmpty(); }
     // The note's time is up (the timer calls it; tests may too).
     void ExpireNote();
@@ -60,6 +62,11 @@ public:
     TRect DrawnBounds() const;
 
 private:
+    // The game's state, player to move and moves made: a note's turn.
+    using TMoment = std::tuple<uint8_t, uint8_t, size_t>;
+    static TMoment MomentOf(const TCbgGame& Game);
+    bool NoteStands(const TCbgGame& Game) const;
+
     TRK8ImageData* FWork = nullptr;
     TRK8Font* FFont = nullptr;
     int32_t FLeft = 0;
@@ -68,5 +75,6 @@ private:
     std::string FDrawn;
     TPoint FDrawnAt{};
     QString FNote;
+    TMoment FNoteMoment{};
     QTimer FNoteTimer;
 };

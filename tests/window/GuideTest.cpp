@@ -114,6 +114,31 @@ TEST(StatusLine, NotesARefusedMoveForAWhile) {
     EXPECT_EQ(w->Status->Drawn(), "Wait for Robo");
 }
 
+// A note speaks of the turn it was made in; the next move, an undo or a
+// new game ends it at once.
+TEST(StatusLine, DropsANoteWhenTheGameMovesOn) {
+    TGameWindow w;
+    w->SetPlayerEntry(2, "Robo*1");
+    w->StartButtonClick();
+    ClickCell(*w, {1, 1, 1});
+    ClickCell(*w, {3, 3, 3});
+    ASSERT_EQ(StatusShown(*w), "Wait for Robo");
+    TickUntilMoved(*w);
+    EXPECT_EQ(StatusShown(*w), "Human to move");
+
+    ClickCell(*w, {1, 1, 1});
+    ASSERT_EQ(StatusShown(*w), "That cell is taken");
+    w->Actions->Undo->trigger();
+    ASSERT_EQ(w->FBoard[1][1][1].Owner, owEmpty);
+    EXPECT_EQ(StatusShown(*w), "Human to move");
+
+    ClickCell(*w, {1, 1, 1});
+    ClickCell(*w, {2, 2, 2});
+    ASSERT_EQ(StatusShown(*w), "Wait for Robo");
+    w->ExitButtonClick();
+    EXPECT_EQ(StatusShown(*w), "Press Start to play");
+}
+
 TEST(Commands, AreEnabledExactlyWhenTheyApply) {
     TGameWindow w;
     w->SetPlayerEntry(2, "Computer*0");
