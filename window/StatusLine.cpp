@@ -108,7 +108,8 @@ void TStatusLine::Note(const TCbgGame& Game, const QString& Text) {
 }
 
 TStatusLine::TMoment TStatusLine::MomentOf(const TCbgGame& Game) {
-    return {Game.FGameState, Game.FCurrentPlayer, Game.FHistory.Applied()};
+    return {Game.FGameState, Game.FCurrentPlayer, Game.FHistory.Applied(), Game.FPlayerEntry[1],
+            Game.FPlayerEntry[2]};
 }
 
 bool TStatusLine::NoteStands(const TCbgGame& Game) const {

@@ -62,8 +62,9 @@ public:
     TRect DrawnBounds() const;
 
 private:
-    // The game's state, player to move and moves made: a note's turn.
-    using TMoment = std::tuple<uint8_t, uint8_t, size_t>;
+    // The game's state, player to move, moves made and who sits in each
+    // seat: a note's turn.
+    using TMoment = std::tuple<uint8_t, uint8_t, size_t, std::string, std::string>;
     static TMoment MomentOf(const TCbgGame& Game);
     bool NoteStands(const TCbgGame& Game) const;
 

@@ -135,6 +135,11 @@ TEST(StatusLine, DropsANoteWhenTheGameMovesOn) {
     ClickCell(*w, {1, 1, 1});
     ClickCell(*w, {2, 2, 2});
     ASSERT_EQ(StatusShown(*w), "Wait for Robo");
+    // Exchanged, the person sits where the computer was thinking.
+    w->ExchangeButtonClick();
+    EXPECT_EQ(StatusShown(*w), "Human to move");
+    ClickCell(*w, {1, 1, 1});
+    ASSERT_EQ(StatusShown(*w), "That cell is taken");
     w->ExitButtonClick();
     EXPECT_EQ(StatusShown(*w), "Press Start to play");
 }
