@@ -8,7 +8,7 @@
 namespace {
 
 const char* const Header = "Cubango saved game 1";
-constexpr size_t MaxMoves = 64;
+constexpr size_t MaxMoves = CellCount; // one a cell
 
 QByteArray CellText(const TCellPos& C) {
     return QByteArray{} + char('0' + C.X) + char('0' + C.Y) + char('0' + C.Q);
