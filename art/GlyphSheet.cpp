@@ -105,8 +105,8 @@ ArtPicture MakeGlyphSheet() {
         for (int y = 0; y < cell.height(); ++y)
             for (int x = k; x < cell.width() - k; ++x) {
                 const int level =
-                    std::clamp(static_cast<int>(
-                                   std::lround(qRed(cov.pixel(x, y)) / 255.0 * (ramp.size() - 1))),
+                    std::clamp(static_cast<int>(std::lround(qRed(cov.pixel(x, y)) / 255.0 *
+                                                            static_cast<double>(ramp.size() - 1))),
                                0, static_cast<int>(ramp.size()) - 1);
                 sheet.setPixel(left + x, top + y, ramp[level]);
             }

@@ -290,8 +290,8 @@ struct TExpertSearch::TImpl {
         Deadline = Start + std::chrono::milliseconds(std::max(Limits.ThinkMs, 1));
         Cancel = CancelFlag;
         Aborted = false;
-        for (auto& Player : History)
-            for (int32_t& H : Player)
+        for (auto& PlayerHistory : History)
+            for (int32_t& H : PlayerHistory)
                 H /= 2;
 
         TSearchResult Result;

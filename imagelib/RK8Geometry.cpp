@@ -24,9 +24,9 @@ TBands Bands(uint16_t Width, uint16_t Height) {
         return {};
     // The rule adds one band at a time until floor(total / n) <= M, the most
     // bytes L lines of a block can hold; the first such n is found directly.
-    const uint32_t most = MaxMemBlockBytes / lineWidth * lineWidth;
-    const uint32_t n = std::max<uint32_t>((total + MaxMemBlockBytes - 1) / MaxMemBlockBytes,
-                                          total / (most + 1) + 1);
+    constexpr auto block = static_cast<uint32_t>(MaxMemBlockBytes);
+    const uint32_t most = block / lineWidth * lineWidth;
+    const uint32_t n = std::max<uint32_t>((total + block - 1) / block, total / (most + 1) + 1);
     const uint32_t lines = (total / n + lineWidth - 1) / lineWidth;
     return {lines, (Height + lines - 1) / lines};
 }

@@ -49,8 +49,7 @@ TDisplayInfo& CurrentDisplay() {
     return screen;
 }
 
-TDisplayOverride::TDisplayOverride(const TDisplayInfo& Display)
-    : FDisplay(Display), FPrevious(Override) {
+TDisplayOverride::TDisplayOverride(const TDisplayInfo& Info) : FDisplay(Info), FPrevious(Override) {
     Override = &FDisplay;
 }
 

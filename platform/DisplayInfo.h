@@ -41,7 +41,7 @@ TDisplayInfo& CurrentDisplay();
 // Lets a test describe the display; restores the previous one when it ends.
 class TDisplayOverride {
 public:
-    explicit TDisplayOverride(const TDisplayInfo& Display);
+    explicit TDisplayOverride(const TDisplayInfo& Info);
     ~TDisplayOverride();
     TDisplayOverride(const TDisplayOverride&) = delete;
     TDisplayOverride& operator=(const TDisplayOverride&) = delete;

@@ -56,7 +56,7 @@ TAccessibleEvents::TSnapshot TAccessibleEvents::Take() const {
     for (int i = 0; i < 64; ++i)
         s.Cells[static_cast<size_t>(i)] = CellName(
             FForm, TBoardCursor::CellAt(i % TBoardCursor::GridSize, i / TBoardCursor::GridSize));
-    for (uint8_t slot : {1, 2}) {
+    for (const uint8_t slot : {uint8_t{1}, uint8_t{2}}) {
         s.PanelNames[slot - 1u] = PanelName(FForm, slot);
         s.PanelTurns[slot - 1u] = PanelTurn(FForm, slot);
     }
@@ -82,7 +82,7 @@ void TAccessibleEvents::Update() {
     for (size_t i = 0; i < now.Cells.size(); ++i)
         if (board && now.Cells[i] != FLast.Cells[i])
             Send(board->Cell(int(i)), QAccessible::NameChanged);
-    for (uint8_t slot : {1, 2}) {
+    for (const uint8_t slot : {uint8_t{1}, uint8_t{2}}) {
         if (now.PanelNames[slot - 1u] != FLast.PanelNames[slot - 1u])
             Send(QAccessible::queryAccessibleInterface(FForm.PlayerButton(slot)),
                  QAccessible::NameChanged);

@@ -69,7 +69,7 @@ void NameButtons(TFormCBG& Form) {
     for (const auto& [button, name] : names)
         button->setAccessibleName(Tr(name));
     ui.cmdExchange->setToolTip(Tr(QT_TRANSLATE_NOOP("AccessibleTexts", "Swap the two players")));
-    for (uint8_t slot : {1, 2})
+    for (const uint8_t slot : {uint8_t{1}, uint8_t{2}})
         Form.PlayerButton(slot)->AccessibleText = [&Form, slot](QAccessible::Text T) {
             if (T == QAccessible::Name)
                 return PanelName(Form, slot);

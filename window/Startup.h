@@ -17,8 +17,8 @@ class TRegistry;
 // so the player can be offered to forget it.
 class EFolderSetting : public std::runtime_error {
 public:
-    EFolderSetting(const std::string& Message, std::string Key, std::string Name)
-        : std::runtime_error(Message), Key(std::move(Key)), Name(std::move(Name)) {}
+    EFolderSetting(const std::string& Message, std::string SettingKey, std::string SettingName)
+        : std::runtime_error(Message), Key(std::move(SettingKey)), Name(std::move(SettingName)) {}
     std::string Key;  // "Software\Velworks\CBG" or "Software\Velworks"
     std::string Name; // "Directory" or "DevHome"
 };

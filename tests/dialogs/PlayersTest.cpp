@@ -295,7 +295,7 @@ class RecordsInDialogTest : public PlayersDialogTest {
 protected:
     void SetUp() override {
         Records.Load(Dir.filePath("records.dat").toStdString());
-        for (uint8_t winner : {1, 1, 0})
+        for (const uint8_t winner : {uint8_t{1}, uint8_t{1}, uint8_t{0}})
             Records.Records.GameEnded("Amy", "Zed", winner);
         Records.Records.GameEnded("Zed", "Human", 1);
         Dialog.SetRecords(&Records);

@@ -11,8 +11,8 @@ namespace {
 
 // One run of the game, and its main window once it is there.
 struct TGameWindow : TGame {
-    TGameWindow(const TXSession& X, const TInstall& I)
-        : TGame(X, I), X(X), Main(X.WaitForWindow("Cubango", 15000)) {}
+    TGameWindow(const TXSession& Session, const TInstall& I)
+        : TGame(Session, I), X(Session), Main(Session.WaitForWindow("Cubango", 15000)) {}
     bool Quit() { return CloseAsPlayer(X, Main); }
     const TXSession& X;
     QString Main;

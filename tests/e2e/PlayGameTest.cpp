@@ -232,12 +232,12 @@ TEST(EndToEnd, DoubledScreenShowsTheTwoTimesArtAndTakesClicksInViewPixels) {
     // view pixel a 2 x 2 block of one colour. Edges and shading inside the tiles
     // and the wood break many blocks; the flat tile faces keep some.
     int uneven = 0, blocks = 0;
-    for (int y = 54; y < 54 + 4 * 80 - 12; y += 3)
-        for (int x = 238; x < 238 + 4 * 80 - 12; x += 3) {
-            const QRgb c = moved->Image.pixel(2 * x, 2 * y);
-            uneven += moved->Image.pixel(2 * x + 1, 2 * y) != c ||
-                      moved->Image.pixel(2 * x, 2 * y + 1) != c ||
-                      moved->Image.pixel(2 * x + 1, 2 * y + 1) != c;
+    for (int py = 54; py < 54 + 4 * 80 - 12; py += 3)
+        for (int px = 238; px < 238 + 4 * 80 - 12; px += 3) {
+            const QRgb c = moved->Image.pixel(2 * px, 2 * py);
+            uneven += moved->Image.pixel(2 * px + 1, 2 * py) != c ||
+                      moved->Image.pixel(2 * px, 2 * py + 1) != c ||
+                      moved->Image.pixel(2 * px + 1, 2 * py + 1) != c;
             ++blocks;
         }
     EXPECT_GT(uneven, blocks / 10) << uneven << " of " << blocks << " blocks are uneven";

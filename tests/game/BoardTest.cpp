@@ -197,7 +197,7 @@ TEST(Board, RowThenBlockMarksOnlyTheRow) {
 
 TEST(Board, MarkWinningLineIgnoresNonWinners) {
     TCbgGame Game;
-    for (uint8_t Winner : {0, 3}) {
+    for (const uint8_t Winner : {uint8_t{0}, uint8_t{3}}) {
         Game.FMarkCells[1] = {1, 1, 1};
         Game.MarkWinningLine(Winner);
         EXPECT_FALSE(Game.FFlashing);

@@ -229,7 +229,7 @@ TEST_F(Flow, ExchangeAfterAWinSwapsTheTilesAndTheWinner) {
 }
 
 TEST(Exchange, AfterADrawOrAnAbandonedGameOrWhenIdleSwapsOnlyTheNames) {
-    for (uint8_t Winner : {0, 3, 255}) { // 255: no game played
+    for (const uint8_t Winner : {uint8_t{0}, uint8_t{3}, uint8_t{255}}) { // 255: no game played
         TFakeView Game;
         Game.ResetGame();
         Game.SetPlayerEntry(1, "Ann");

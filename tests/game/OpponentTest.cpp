@@ -98,7 +98,7 @@ TEST(Scores, IncrementalScoresMatchRecomputationAfterEveryMove) {
         for (int M = 0; M < 64; ++M) {
             const TCellPos& Moved = Order[M];
             // Mostly alternating, sometimes the same player twice in a row.
-            const uint8_t Owner = Random(6) == 0 ? 1 + Random(2) : 1 + M % 2;
+            const auto Owner = static_cast<uint8_t>(Random(6) == 0 ? 1 + Random(2) : 1 + M % 2);
             Game.FBoard[Moved.X][Moved.Y][Moved.Q].Owner = Owner;
             const bool Full1 = Game.UpdateScores(Moved.X, Moved.Y, Moved.Q, Owner);
             const bool Full2 =
@@ -156,7 +156,7 @@ TEST(Computer, FirstPassOnEmptyBoardCollectsTheSixteenStrongCells) {
 }
 
 TEST(Computer, StrongLevelsPickEachBestOpeningCellWithEqualChance) {
-    for (uint8_t Level : {0, 1}) {
+    for (const uint8_t Level : {uint8_t{0}, uint8_t{1}}) {
         TCbgGame Game;
         Game.ResetGame();
         Game.FCurrentPlayer = 1;
@@ -218,7 +218,7 @@ class ComputerChoice : public testing::TestWithParam<TChoiceCase> {};
 
 TEST_P(ComputerChoice, StrongLevelsPlayTheCell) {
     const TChoiceCase& C = GetParam();
-    for (uint8_t Level : {0, 1})
+    for (const uint8_t Level : {uint8_t{0}, uint8_t{1}})
         for (uint64_t Seed = 1; Seed <= 20; ++Seed) {
             TCbgGame Game;
             Game.ResetGame();
@@ -285,7 +285,7 @@ TEST(Computer, NoMoveOnAFullBoardOrWithNobodyToMove) {
     const TBoard Before = Game.FBoard;
     TCellPos Cell;
     int32_t Passes = 0;
-    for (uint8_t Player : {0, 1, 2}) {
+    for (const uint8_t Player : {uint8_t{0}, uint8_t{1}, uint8_t{2}}) {
         Game.FCurrentPlayer = Player;
         EXPECT_FALSE(Game.ChooseComputerCell(Cell, Passes));
         Game.ComputerMove();

@@ -78,8 +78,8 @@ TEST_P(LineCodes, SecondLineDecodes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, LineCodes, testing::ValuesIn(LineCases),
-                         [](const testing::TestParamInfo<TLineCase>& info) {
-                             std::string name = info.param.Name;
+                         [](const testing::TestParamInfo<TLineCase>& Case) {
+                             std::string name = Case.param.Name;
                              for (char& ch : name)
                                  if (!isalnum(static_cast<unsigned char>(ch)))
                                      ch = '_';
@@ -181,8 +181,8 @@ TEST_P(DecodeFailures, FailWithTheirMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DecodeFailures, testing::ValuesIn(FailureCases),
-                         [](const testing::TestParamInfo<TFailureCase>& info) {
-                             std::string name = info.param.Name;
+                         [](const testing::TestParamInfo<TFailureCase>& Case) {
+                             std::string name = Case.param.Name;
                              for (char& ch : name)
                                  if (!isalnum(static_cast<unsigned char>(ch)))
                                      ch = '_';

@@ -84,8 +84,8 @@ TEST_P(KnownCrashers, FailCleanlyWhereTheFaultIsSeen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, KnownCrashers, testing::ValuesIn(Crashers),
-                         [](const testing::TestParamInfo<TCrasher>& info) {
-                             std::string name = info.param.File;
+                         [](const testing::TestParamInfo<TCrasher>& Case) {
+                             std::string name = Case.param.File;
                              name = name.substr(0, name.find('.'));
                              return name;
                          });

@@ -42,7 +42,7 @@ TEST(Geometry, EmptyAndOverwidePicturesHaveNoBands) {
     EXPECT_EQ(TRK8ImageSegment::SegmentLines(0, 0, 0), 0);
     // A line wider than one block fits no band (and 65533 and up wrap the
     // 16-bit line width to 0).
-    for (uint16_t w : {65281, 65532, 65533, 65535}) {
+    for (const uint16_t w : {uint16_t{65281}, uint16_t{65532}, uint16_t{65533}, uint16_t{65535}}) {
         EXPECT_EQ(TRK8ImageSegment::SegmentCount(w, 1), 0) << w;
         EXPECT_EQ(TRK8ImageSegment::SegmentBytes(w, 1, 0), 0) << w;
     }
@@ -51,8 +51,9 @@ TEST(Geometry, EmptyAndOverwidePicturesHaveNoBands) {
 // Over many sizes: every band fits a block, the bands cover the picture
 // exactly, and line r lies in band r / L, as the surfaces address it.
 TEST(Geometry, BandsCoverEveryLineOnce) {
-    for (uint32_t w = 1; w <= 65280; w += (w < 300 ? 1 : 997)) {
-        for (uint32_t h = 1; h <= 65535; h += (h < 300 ? 7 : 4099)) {
+    for (uint16_t w = 1; w <= 65280; w = static_cast<uint16_t>(w + (w < 300 ? 1 : 997))) {
+        for (uint32_t next = 1; next <= 65535; next += (next < 300 ? 7 : 4099)) {
+            const auto h = static_cast<uint16_t>(next);
             const uint16_t n = TRK8ImageSegment::SegmentCount(w, h);
             ASSERT_GT(n, 0) << w << "x" << h;
             const uint32_t l0 = TRK8ImageSegment::SegmentLines(w, h, 0);

@@ -183,8 +183,8 @@ TEST_P(LoadFailures, LeaveTheImageWithoutSegmentsOrStream) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, LoadFailures, testing::ValuesIn(LoadFailureCases),
-                         [](const testing::TestParamInfo<TLoadFailure>& info) {
-                             std::string name = info.param.Name;
+                         [](const testing::TestParamInfo<TLoadFailure>& Case) {
+                             std::string name = Case.param.Name;
                              for (char& ch : name)
                                  if (!isalnum(static_cast<unsigned char>(ch)))
                                      ch = '_';

@@ -184,8 +184,8 @@ TEST_F(LibraryFixture, OpensAnyReadableRandomAccessDeviceFromItsStart) {
     auto writeOnly = MemoryDevice(bytes);
     ASSERT_TRUE(writeOnly->open(QIODevice::WriteOnly));
     auto sequential = std::make_unique<TSequentialBuffer>();
-    sequential->setData(reinterpret_cast<const char*>(bytes.data()),
-                        static_cast<qsizetype>(bytes.size()));
+    sequential->setData(QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                   static_cast<qsizetype>(bytes.size())));
     struct {
         const char* Name;
         std::unique_ptr<QIODevice> Device;

@@ -69,9 +69,9 @@ inline TBytes RecordBytes(const TTestRecord& r) {
         for (uint32_t e : r.Table)
             Put32(b, e);
     } else {
-        uint32_t end = 18 + 4 * r.Segments.size();
+        auto end = static_cast<uint32_t>(18 + 4 * r.Segments.size());
         for (const TTestSegment& s : r.Segments) {
-            end += 3 + s.Data.size();
+            end += static_cast<uint32_t>(3 + s.Data.size());
             Put32(b, end);
         }
     }
@@ -154,8 +154,8 @@ inline TTestRecord EncodedRecord(const std::string& Name, uint16_t Width, uint16
 // Bytes as an in-memory device for TRK8Library::Open.
 inline std::unique_ptr<QIODevice> MemoryDevice(const TBytes& Bytes) {
     auto buffer = std::make_unique<QBuffer>();
-    buffer->setData(reinterpret_cast<const char*>(Bytes.data()),
-                    static_cast<qsizetype>(Bytes.size()));
+    buffer->setData(QByteArray(reinterpret_cast<const char*>(Bytes.data()),
+                               static_cast<qsizetype>(Bytes.size())));
     return buffer;
 }
 
