@@ -394,7 +394,7 @@ TEST_P(ArtLibrary, EveryStoredFormOccurs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Densities, ArtLibrary, ::testing::Values(1, 2, 3),
-                         [](const auto& info) { return std::to_string(info.param) + "x"; });
+                         [](const auto& Case) { return std::to_string(Case.param) + "x"; });
 
 // Each language's library, cbg.<language>.rk8, checked as cbg.rk8 is: only
 // pictures of cbg.rk8 that carry words, each at its size, in cbg.rk8's

@@ -28,7 +28,7 @@ void ClickIn(const TXSession& X, const QString& Window, QPoint P) {
 
 // The look of area R (client coordinates) of Window.
 QImage Look(const TXSession& X, const QString& Window, const QRect& R) {
-    return X.Screenshot().copy(R.translated(X.Geometry(Window).topLeft()));
+    return X.Screenshot(R.translated(X.Geometry(Window).topLeft()));
 }
 
 // Whether area R of Window comes to look other than Before within 5 seconds.
@@ -97,10 +97,10 @@ TEST(EndToEndDialogs, ComputerInSlot1PlaysTheGameByItself) {
     ASSERT_TRUE(Gone(x, "Select Player #1"));
 
     const QRect view = x.Geometry(game.Main);
-    const QImage start = x.Screenshot().copy(view);
+    const QImage start = x.Screenshot(view);
     ClickIn(x, game.Main, {52, 328}); // cmdStart
     // Nobody clicks on the board: both computers take their turns.
-    EXPECT_TRUE(WaitFor(30000, [&] { return CellsChanged(start, x.Screenshot().copy(view)) >= 3; }))
+    EXPECT_TRUE(WaitFor(30000, [&] { return CellsChanged(start, x.Screenshot(view)) >= 3; }))
         << "the computer in slot 1 did not play";
     EXPECT_TRUE(game.Quit());
 }
@@ -135,13 +135,12 @@ TEST(EndToEndDialogs, ExpertChosenOnTheStrengthBarAnswersInTheUsualPause) {
 
         const QRect view = x.Geometry(game.Main);
         ClickIn(x, game.Main, {52, 328}); // cmdStart
-        const QImage start = x.Screenshot().copy(view);
+        const QImage start = x.Screenshot(view);
         ClickIn(x, game.Main, CellCentre(2, 2, 2));
         // Our tile, the last move's flash and the five ticks of the pause:
         // about four seconds, with room for a busy machine.
-        EXPECT_TRUE(WaitFor(12000, [&] {
-            return CellsChanged(start, x.Screenshot().copy(view)) >= 2;
-        })) << "the Expert did not answer";
+        EXPECT_TRUE(WaitFor(12000, [&] { return CellsChanged(start, x.Screenshot(view)) >= 2; }))
+            << "the Expert did not answer";
         ASSERT_TRUE(game.Quit());
     }
     EXPECT_TRUE(install.Read("prog/players.dat").contains("Computer*5"))

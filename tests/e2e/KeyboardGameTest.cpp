@@ -69,7 +69,7 @@ protected:
         Area = X.Geometry(Main);
         return Area.size() == QSize(592, 413);
     }
-    TView View(const TXSession& X) const { return TView{X.Screenshot().copy(Area)}; }
+    TView View(const TXSession& X) const { return TView{X.Screenshot(Area)}; }
     void Keys(const TXSession& X, const QStringList& List) const {
         for (const QString& k : List)
             X.Key(k);

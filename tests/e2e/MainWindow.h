@@ -14,7 +14,7 @@ struct TWindow {
     const TXSession& X;
     QString Id;
     QRect Area;
-    TView View() const { return TView{X.Screenshot().copy(Area)}; }
+    TView View() const { return TView{X.Screenshot(Area)}; }
     void Click(QPoint P) const { X.Click(Area.x() + P.x(), Area.y() + P.y()); }
 };
 

@@ -74,6 +74,19 @@ QImage TXSession::Screenshot() const {
         .convertToFormat(QImage::Format_RGB32);
 }
 
+QImage TXSession::Screenshot(const QRect& Area) const {
+    const QString crop =
+        QString("%1x%2+%3+%4").arg(Area.width()).arg(Area.height()).arg(Area.x()).arg(Area.y());
+    const QByteArray rgb =
+        Run("import", {"-window", "root", "-crop", crop, "-depth", "8", "rgb:-"});
+    constexpr int BytesPerPixel = 3;
+    if (rgb.size() != qsizetype(Area.width()) * Area.height() * BytesPerPixel)
+        return {};
+    return QImage(reinterpret_cast<const uchar*>(rgb.constData()), Area.width(), Area.height(),
+                  Area.width() * BytesPerPixel, QImage::Format_RGB888)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
 QStringList TXSession::Windows(const QString& Title) const {
     const QString pattern = "^" + QRegularExpression::escape(Title) + "$";
     return QString::fromLatin1(Run("xdotool", {"search", "--onlyvisible", "--name", pattern}))
