@@ -53,8 +53,12 @@ public:
         QByteArray number;
         QElapsedTimer t;
         t.start();
-        while (!number.contains('\n') && t.elapsed() < 10000 && FProcess.waitForReadyRead(200))
+        // A busy machine may keep Xvfb quiet for longer than one wait.
+        while (!number.contains('\n') && t.elapsed() < 10000 &&
+               FProcess.state() != QProcess::NotRunning) {
+            FProcess.waitForReadyRead(200);
             number += FProcess.readAllStandardOutput();
+        }
         if (!number.contains('\n'))
             return;
         Name = ":" + number.trimmed().toStdString();
