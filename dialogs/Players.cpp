@@ -67,9 +67,11 @@ TDlgPlayers::TDlgPlayers(TCbgGame& MainWindow, TRoster& Roster, QWidget* Parent)
     ui->setupUi(this);
     lblRecord = new QLabel(this);
     lblRecord->setObjectName("lblRecord");
-    // As wide as the name field: a record with games abandoned, or in a
-    // longer language, needs the room.
-    lblRecord->setGeometry(ui->cbxName->x(), 63, ui->cbxName->width(), 13);
+    // Under New and Delete, as wide as the name field: a record with games
+    // abandoned, or in a longer language, needs the room, and the level
+    // bar's labels take the rows above it.
+    const QRect buttons = ui->cmdNew->geometry();
+    lblRecord->setGeometry(ui->cbxName->x(), buttons.bottom() + 1, ui->cbxName->width(), 13);
     setFont(DialogFont(TFontFamily::ffSans, 11));
     setFixedSize(302, 192);
     ui->cbxName->setValidator(new TNameValidator(this));

@@ -332,6 +332,16 @@ TEST_F(RecordsInDialogTest, ShowsALongRecordWhole) {
     const QLabel* record = Label("lblRecord");
     ASSERT_EQ(record->text(), "32 won, 31 drawn, 30 lost, 30 abandoned");
     EXPECT_LE(record->fontMetrics().horizontalAdvance(record->text()), record->width());
+
+    // A computer's record keeps clear of the level bar and its labels.
+    Choose("Zed");
+    const QRect drawn(record->pos(), QSize(record->fontMetrics().horizontalAdvance(record->text()),
+                                           record->height()));
+    for (const QWidget* other : Dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other != record && other->isVisibleTo(&Dialog) && other->objectName() != "Bevel1") {
+            EXPECT_FALSE(drawn.intersects(other->geometry())) << other->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(RecordsInDialogTest, RenamingCarriesTheRecordAndOnlyOKKeepsIt) {
