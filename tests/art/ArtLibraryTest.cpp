@@ -473,8 +473,8 @@ TEST_P(ArtLanguageLibrary, NameStripsAreTheFontBackground) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ArtLanguageLibrary, ::testing::ValuesIn(LanguageLibraries()),
-                         [](const auto& info) {
-                             const std::string& f = info.param;
+                         [](const auto& Case) {
+                             const std::string& f = Case.param;
                              const size_t dot = f.rfind(".rk8");
                              return f.substr(f.rfind("cbg.") + 4, dot - f.rfind("cbg.") - 4);
                          });
