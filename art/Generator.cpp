@@ -75,8 +75,8 @@ void WriteDesktopPictures(const QString& outDir) {
 } // namespace
 
 // The pictures of each language whose words change them, after the English
-// set; all share one palette, so that a language's pictures show in the
-// colours of cbg.rk8.
+// set; all share the density's palette, so that a language's pictures show
+// in the colours of the library they stand in for.
 struct LanguageSet {
     QString code;
     size_t first = 0, count = 0; // in the combined set
@@ -86,9 +86,8 @@ void Generate(const QString& outDir, const QString& preview) {
     const ArtSet english = DrawAll();
     ArtSet set = english;
     std::vector<LanguageSet> languages;
-    // The languages' pictures are drawn at 1x only, for cbg.rk8.
     for (const PictureWords& words : AllWords()) {
-        if (words.code.isEmpty() || Density() > 1)
+        if (words.code.isEmpty())
             continue;
         SelectWords(words);
         LanguageSet language{words.code, set.size(), 0};

@@ -1,6 +1,7 @@
 // cbg_artgen: draws every picture of cbg.rk8, builds their shared palette and writes
 // the indexed pictures with the packer's recipe, plus the desktop icons and cursors.
-// With --density 2 or 3 it draws the same pictures for cbg@2x.rk8 or cbg@3x.rk8.
+// With --density 2 or 3 it draws the same pictures for cbg@2x.rk8 or cbg@3x.rk8,
+// the languages' ones included.
 //
 //   cbg_artgen OUTDIR [--density K] [--preview FILE.png]
 

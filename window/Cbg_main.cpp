@@ -292,10 +292,8 @@ void TFormCBG::FormCreate() {
 
         TTileBG::SetGlobalImageLibrary(GameLibrary);
         TVelButton::SetGlobalImageLibrary(GameLibrary);
-        // The languages' pictures exist at 1x only; a dense screen keeps English pictures.
         Pictures = std::make_unique<TLanguagePictures>(this, *GameLibrary, ProgramFolder,
-                                                       library.Density == 1 ? CurrentLanguage()
-                                                                            : QString());
+                                                       CurrentLanguage());
         Pictures->AttachButtons(*this);
         TRK8Font::RegisterMetrics(7, &GameFontMetrics());
 

@@ -3,6 +3,7 @@
 #include "controls/VelButton.h"
 #include "imagelib/RK8Lib.h"
 #include "window/LibraryCheck.h"
+#include "window/ScreenDensity.h"
 
 #include <QFileInfo>
 #include <QWidget>
@@ -10,8 +11,11 @@
 #include <exception>
 #include <memory>
 
-std::string LanguageLibraryName(const QString& Language) {
-    return "cbg." + Language.toStdString() + ".rk8";
+std::string LanguageLibraryName(const QString& Language, int32_t Density) {
+    // The density's library name with the language before its extension.
+    const std::string base = LibraryFileName(Density);
+    const size_t extension = base.rfind('.');
+    return base.substr(0, extension) + "." + Language.toStdString() + base.substr(extension);
 }
 
 TLanguagePictures::TLanguagePictures(QObject* Owner, TRK8Library& Base, const std::string& Folder,
@@ -19,11 +23,12 @@ TLanguagePictures::TLanguagePictures(QObject* Owner, TRK8Library& Base, const st
     : FBase(Base) {
     if (Language.isEmpty())
         return;
-    const std::string file = Folder + LanguageLibraryName(Language);
+    const std::string file = Folder + LanguageLibraryName(Language, Base.Density());
     if (!QFileInfo(QString::fromStdString(file)).isFile())
         return;
     auto library = std::make_unique<TRK8Library>(Owner);
     try {
+        library->SetDensity(Base.Density());
         library->Open(QString::fromStdString(file));
         CheckLanguageLibrary(*library, Base);
     } catch (const std::exception& e) {

@@ -1,11 +1,13 @@
 #pragma once
 // The pictures with words in the player's language. cbg.<language>.rk8
-// beside cbg.rk8 holds just those, under the same names and at the same
-// sizes and in the same palette; every other picture comes from cbg.rk8.
-// Without a library for the language, or with one that does not match
-// cbg.rk8, the game shows the English pictures and says why on stderr.
+// beside cbg.rk8 (cbg@2x.<language>.rk8 beside cbg@2x.rk8, ...) holds just
+// those, under the same names and at the same sizes and in the same palette;
+// every other picture comes from the density's library. Without a library
+// for the language, or with one that does not match, the game shows the
+// English pictures and says why on stderr.
 
 #include <QString>
+#include <cstdint>
 #include <string>
 
 class QObject;
@@ -14,15 +16,16 @@ class TRK8Library;
 
 class TLanguagePictures {
 public:
-    // Opens Folder + "cbg." + Language + ".rk8" when Language is not empty
-    // and the file is there; Owner frees the library. Base is cbg.rk8, open.
+    // Opens Folder + LanguageLibraryName(Language, Base's density) when
+    // Language is not empty and the file is there; Owner frees the library.
+    // Base is the game's library, open and at its density.
     TLanguagePictures(QObject* Owner, TRK8Library& Base, const std::string& Folder,
                       const QString& Language);
     ~TLanguagePictures();
     TLanguagePictures(const TLanguagePictures&) = delete;
     TLanguagePictures& operator=(const TLanguagePictures&) = delete;
 
-    // The library to load Name from: the language's when it has Name, else cbg.rk8.
+    // The library to load Name from: the language's when it has Name, else Base.
     TRK8Library& For(const std::string& Name) const;
     // Points every image button under Form whose picture the language has
     // at the language's library.
@@ -34,5 +37,6 @@ private:
     TRK8Library* FLibrary = nullptr; // cleared when its owner frees it
 };
 
-// The file name of a language's library, "cbg.de.rk8".
-std::string LanguageLibraryName(const QString& Language);
+// The file name of a language's library at a density: "cbg.de.rk8",
+// "cbg@2x.de.rk8".
+std::string LanguageLibraryName(const QString& Language, int32_t Density);

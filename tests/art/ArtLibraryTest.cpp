@@ -396,25 +396,59 @@ TEST_P(ArtLibrary, EveryStoredFormOccurs) {
 INSTANTIATE_TEST_SUITE_P(Densities, ArtLibrary, ::testing::Values(1, 2, 3),
                          [](const auto& Case) { return std::to_string(Case.param) + "x"; });
 
-// Each language's library, cbg.<language>.rk8, checked as cbg.rk8 is: only
-// pictures of cbg.rk8 that carry words, each at its size, in cbg.rk8's
-// palette (the game shows them with it), in the picture range, with the
-// name strips in the font's background, and each different from English.
-class ArtLanguageLibrary : public ::testing::TestWithParam<std::string> {
+// Each language's library, cbg.<language>.rk8 and cbg@<k>x.<language>.rk8,
+// checked as the library of its density is: only pictures of that library
+// that carry words, each at its size, in its palette (the game shows them
+// with it), in the picture range, with the name strips in the font's
+// background, and each different from English.
+struct LanguageFile {
+    int density;
+    std::string file;
+};
+
+void PrintTo(const LanguageFile& f, std::ostream* os) {
+    *os << f.file;
+}
+
+class ArtLanguageLibrary : public ::testing::TestWithParam<LanguageFile> {
 protected:
     void SetUp() override {
-        base_.Open(CBG_DATA_FILE);
-        language_.Open(QString::fromStdString(GetParam()));
+        k = GetParam().density;
+        base_.Open(LibraryFile(k));
+        language_.Open(QString::fromStdString(GetParam().file));
     }
+    int k = 1;
     TRK8Library base_;
     TRK8Library language_;
 };
 
-std::vector<std::string> LanguageLibraries() {
-    std::vector<std::string> files;
-    for (const QString& f : QString(CBG_LANGUAGE_DATA_FILES).split(','))
-        files.push_back(f.toStdString());
+std::vector<LanguageFile> LanguageLibraries() {
+    std::vector<LanguageFile> files;
+    const std::pair<int, const char*> lists[] = {
+        {1, CBG_LANGUAGE_DATA_FILES},
+        {2, CBG_LANGUAGE_DATA_FILES_2X},
+        {3, CBG_LANGUAGE_DATA_FILES_3X},
+    };
+    for (const auto& [density, list] : lists)
+        for (const QString& f : QString(list).split(','))
+            files.push_back({density, f.toStdString()});
     return files;
+}
+
+// Every language has its library at every density.
+TEST(ArtLanguageLibraries, EachDensityHasEveryLanguage) {
+    std::map<int, std::set<std::string>> languages;
+    for (const LanguageFile& f : LanguageLibraries()) {
+        const std::string name = f.file.substr(f.file.rfind('/') + 1);
+        const std::string stem =
+            f.density == 1 ? "cbg." : "cbg@" + std::to_string(f.density) + "x.";
+        ASSERT_EQ(name.rfind(stem, 0), 0u) << name;
+        languages[f.density].insert(name.substr(stem.size()));
+    }
+    ASSERT_EQ(languages.size(), 3u);
+    EXPECT_EQ(languages[2], languages[1]);
+    EXPECT_EQ(languages[3], languages[1]);
+    EXPECT_FALSE(languages[1].empty());
 }
 
 TEST_P(ArtLanguageLibrary, HoldsTheGamesPicturesWithWordsAtTheirSizes) {
@@ -443,7 +477,7 @@ TEST_P(ArtLanguageLibrary, HoldsTheGamesPicturesWithWordsAtTheirSizes) {
     }
 }
 
-TEST_P(ArtLanguageLibrary, SharesThePaletteOfCbgRk8) {
+TEST_P(ArtLanguageLibrary, SharesThePaletteOfItsDensity) {
     const auto& base = *base_.Palette();
     const auto& language = *language_.Palette();
     for (int i = 0; i < 256; ++i) {
@@ -464,8 +498,8 @@ TEST_P(ArtLanguageLibrary, NameStripsAreTheFontBackground) {
         for (const int top : {33, 93}) {
             SCOPED_TRACE(std::string(name) + " at y " + std::to_string(top));
             int other = 0;
-            for (int y = top; y < top + 25; ++y)
-                for (int x = 4; x < 146; ++x)
+            for (int y = k * top; y < k * (top + 25); ++y)
+                for (int x = k * 4; x < k * 146; ++x)
                     other += pic.At(x, y) != background;
             EXPECT_EQ(other, 0);
         }
@@ -474,9 +508,12 @@ TEST_P(ArtLanguageLibrary, NameStripsAreTheFontBackground) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, ArtLanguageLibrary, ::testing::ValuesIn(LanguageLibraries()),
                          [](const auto& Case) {
-                             const std::string& f = Case.param;
+                             // "cbg@2x.de.rk8" gives "de_2x".
+                             const std::string& f = Case.param.file;
                              const size_t dot = f.rfind(".rk8");
-                             return f.substr(f.rfind("cbg.") + 4, dot - f.rfind("cbg.") - 4);
+                             const size_t code = f.rfind('.', dot - 1) + 1;
+                             return f.substr(code, dot - code) + "_" +
+                                    std::to_string(Case.param.density) + "x";
                          });
 
 } // namespace

@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # Builds the .deb from the build's packaging settings into a temporary
 # folder and checks what the system's package tool would install from it.
-#   check-deb.sh BUILD
+#   check-deb.sh BUILD LANGUAGE...
 set -euo pipefail
 here=$(dirname "$0")
 . "$here/install-tree.sh"
 build=$1
+shift
+languages=("$@")
+[ ${#languages[@]} -gt 0 ] || {
+  echo "usage: check-deb.sh BUILD LANGUAGE..."
+  exit 2
+}
 for tool in dpkg-deb dpkg-parsechangelog lintian hardening-check; do
   command -v $tool >/dev/null || {
     echo "$tool missing"
@@ -41,9 +47,11 @@ listed $program/cubango
 listed $program/cbg.rk8
 listed $program/cbg@2x.rk8
 listed $program/cbg@3x.rk8
-# Each language: its catalogue and its pictures with words.
-for lang in de fr es it nl pt; do
+# Each language: its catalogue and its pictures with words at every density.
+for lang in "${languages[@]}"; do
   listed $program/cbg.$lang.rk8
+  listed "$program/cbg@2x.$lang.rk8"
+  listed "$program/cbg@3x.$lang.rk8"
   listed $program/translations/cubango_$lang.qm
 done
 listed "usr/games/cubango -> \.\./lib/games/cubango/cubango"

@@ -26,7 +26,8 @@ layout)
   for f in lib/cubango/cubango lib/cubango/cbg.rk8 lib/cubango/cbg@2x.rk8 lib/cubango/cbg@3x.rk8 \
     bin/cubango "share/applications/$id.desktop" \
     "share/metainfo/$id.metainfo.xml" share/man/man6/cubango.6.gz share/doc/cubango/copyright \
-    share/doc/cubango/changelog.gz lib/cubango/cbg.de.rk8 lib/cubango/translations/cubango_de.qm; do
+    share/doc/cubango/changelog.gz lib/cubango/cbg.de.rk8 \
+    lib/cubango/cbg@2x.de.rk8 lib/cubango/cbg@3x.de.rk8 lib/cubango/translations/cubango_de.qm; do
     [ -e "$prefix/$f" ] || fail "$f is not installed"
   done
   [ -x "$prefix/lib/cubango/cubango" ] || fail "the program is not executable"

@@ -1,12 +1,14 @@
-// A language's picture library is used only when it matches cbg.rk8; any
-// other file leaves the English pictures, with a line on stderr, and never
-// stops the game.
+// A language's picture library is used only when it matches the game's
+// library of its density; any other file leaves the English pictures, with a
+// line on stderr, and never stops the game.
 
 #include "window/LanguagePictures.h"
 #include "imagelib/RK8Lib.h"
 #include "imagelib/RK8Writer.h"
+#include "surfaces/RK8ImageData.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -47,7 +49,7 @@ TEST(LanguagePictures, TakesOnlyALibraryThatMatchesCbgRk8) {
         SCOPED_TRACE(c.What);
         QTemporaryDir dir;
         const std::string folder = dir.path().toStdString() + "/";
-        QFile file(QString::fromStdString(folder + LanguageLibraryName("xx")));
+        QFile file(QString::fromStdString(folder + LanguageLibraryName("xx", 1)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         if (!c.Images.empty()) {
             const std::vector<uint8_t> bytes = EncodeLibrary(palette, c.Images);
@@ -81,6 +83,55 @@ TEST(LanguagePictures, EnglishOrAMissingFileUsesCbgRk8Quietly) {
         EXPECT_FALSE(pictures.HasLibrary());
         EXPECT_EQ(&pictures.For("rules"), &base);
     }
+}
+
+TEST(LanguagePictures, NamesTheLibraryOfEachDensity) {
+    EXPECT_EQ(LanguageLibraryName("de", 1), "cbg.de.rk8");
+    EXPECT_EQ(LanguageLibraryName("de", 2), "cbg@2x.de.rk8");
+    EXPECT_EQ(LanguageLibraryName("pt", 3), "cbg@3x.pt.rk8");
+}
+
+// On a screen of density 2 the words come from the built cbg@2x.<language>.rk8,
+// at twice the 1x size; a folder with only the 1x language library leaves the
+// English pictures, which match the dense background.
+TEST(LanguagePictures, ADenseScreenTakesTheLanguageLibraryOfItsDensity) {
+    constexpr int32_t Density = 2;
+    TRK8Library base;
+    base.SetDensity(Density);
+    base.Open(CBG_BIN_DIR "/cbg@2x.rk8");
+    for (const QString& language : QString(CBG_LANGUAGES).split(',')) {
+        SCOPED_TRACE(language.toStdString());
+        QObject owner;
+        testing::internal::CaptureStderr();
+        const TLanguagePictures pictures(&owner, base, CBG_BIN_DIR "/", language);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        ASSERT_TRUE(pictures.HasLibrary());
+        TRK8Library& words = pictures.For("rules");
+        ASSERT_NE(&words, &base);
+        EXPECT_EQ(QFileInfo(words.FileName()).fileName().toStdString(),
+                  LanguageLibraryName(language, Density));
+        EXPECT_EQ(words.Density(), Density);
+        TImageNode* node = words.LoadImage("rules");
+        const TRK8ImageData* rules = words.GetImageData(node);
+        ASSERT_NE(rules, nullptr);
+        // Surfaces measure view pixels: the 1x size, drawn from twice the pixels.
+        EXPECT_EQ(rules->GetBounds().Right, 184);
+        EXPECT_EQ(rules->GetBounds().Bottom, 225);
+        words.ReleaseImageData(node);
+        words.FreeImage(node);
+        EXPECT_EQ(&pictures.For("panel"), &base);
+    }
+
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/";
+    ASSERT_TRUE(QFile::copy(CBG_BIN_DIR "/" + QString::fromStdString(LanguageLibraryName("de", 1)),
+                            folder + QString::fromStdString(LanguageLibraryName("de", 1))));
+    QObject owner;
+    testing::internal::CaptureStderr();
+    const TLanguagePictures pictures(&owner, base, folder.toStdString(), "de");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(pictures.HasLibrary());
+    EXPECT_EQ(&pictures.For("rules"), &base);
 }
 
 } // namespace

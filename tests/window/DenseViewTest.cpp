@@ -8,9 +8,11 @@
 #include "tests/window/CellLooks.h"
 #include "tests/window/GameWindow.h"
 #include "ui_FormCBG.h"
+#include "window/Language.h"
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QImage>
 
 namespace {
@@ -20,16 +22,17 @@ constexpr int K = 2;
 // A stored picture of the open library, given back when done.
 class Picture {
 public:
-    explicit Picture(const std::string& Name)
-        : node_(GameLibrary->LoadImage(Name)), data_(GameLibrary->GetImageData(node_)) {}
+    explicit Picture(const std::string& Name, TRK8Library& Library = *GameLibrary)
+        : library_(Library), node_(Library.LoadImage(Name)), data_(Library.GetImageData(node_)) {}
     ~Picture() {
-        GameLibrary->ReleaseImageData(node_);
-        GameLibrary->FreeImage(node_);
+        library_.ReleaseImageData(node_);
+        library_.FreeImage(node_);
     }
     TRK8ImageData& operator*() { return *data_; }
     TRK8ImageData* operator->() { return data_; }
 
 private:
+    TRK8Library& library_;
     TImageNode* node_;
     TRK8ImageData* data_;
 };
@@ -129,6 +132,27 @@ TEST(DenseView, ClicksLandOnTheCellUnderThem) {
     w->StartButtonClick();
     w->pbxMainMouseDown(238 + 80 * 2 + 5, 54 + 80 * 1 + 40);
     ExpectCellShows(*w, TCellPos{3, 2, 3}, 1);
+}
+
+// In another language the pictures with words come from that language's 2x
+// library: the buttons draw from it and the title in the background is its own,
+// pixel for pixel, not the English one.
+TEST(DenseView, ALanguagesWordsComeFromItsTwoTimesLibrary) {
+    const TLanguage german(QLocale("de"), CBG_BIN_DIR "/translations");
+    ASSERT_EQ(CurrentLanguage(), "de");
+    TGameWindow w;
+    ASSERT_FALSE(StartupFailed);
+    TRK8Library* words = w->ui->cmdExit->GetImageLibrary();
+    ASSERT_NE(words, nullptr);
+    ASSERT_NE(words, GameLibrary);
+    EXPECT_EQ(QFileInfo(words->FileName()).fileName(), "cbg@2x.de.rk8");
+    EXPECT_EQ(words->Density(), K);
+    EXPECT_EQ(w->ui->cmdT1->GetImageLibrary(), GameLibrary) << "a picture without words";
+
+    Picture germanTitle("title", *words), englishTitle("title");
+    const QRect title(55, 7, 82, 121);
+    EXPECT_EQ(Mismatches(*w->FWork, title, *germanTitle, QPoint(0, 0)), 0);
+    EXPECT_GT(Mismatches(*w->FWork, title, *englishTitle, QPoint(0, 0)), 0);
 }
 
 } // namespace
