@@ -121,13 +121,6 @@ QPainterPath Umbrella() {
     canopy.cubicTo(13.7, 14.3, 11.5, 14.3, 9.2, 16);
     canopy.cubicTo(7, 14.3, 5, 14.3, 3, 16);
     canopy.closeSubpath();
-    QPainterPath handle;
-    handle.moveTo(14.8, 15);
-    handle.lineTo(14.8, 24.5);
-    handle.cubicTo(14.8, 27.5, 10, 27.5, 10, 24.5);
-    handle.lineTo(12.2, 24.5);
-    handle.cubicTo(12.2, 25.6, 12.6, 25.6, 12.6, 24.5);
-    handle.lineTo(12.6, 24.5);
     QPainterPathStroker stroker;
     stroker.setWidth(2.6);
     stroker.setCapStyle(Qt::RoundCap);

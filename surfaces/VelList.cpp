@@ -16,42 +16,12 @@ void TVelList::Append(TVelNode* Node) {
     FLast = Node;
 }
 
-TVelNode* TVelList::RemoveFirst() {
-    TVelNode* node = FFirst;
-    if (!node)
-        return nullptr;
-    FFirst = node->FNext;
-    if (FFirst)
-        FFirst->FPrev = nullptr;
-    else
-        FLast = nullptr;
-    node->FNext = node->FPrev = nullptr;
-    return node;
-}
-
-TVelNode* TVelList::RemoveLast() {
-    TVelNode* node = FLast;
-    if (!node)
-        return nullptr;
-    FLast = node->FPrev;
-    if (FLast)
-        FLast->FNext = nullptr;
-    else
-        FFirst = nullptr;
-    node->FNext = node->FPrev = nullptr;
-    return node;
-}
-
 void TVelList::Remove(TVelNode* Node) {
-    if (Node == FFirst) {
-        RemoveFirst();
-    } else if (Node == FLast) {
-        RemoveLast();
-    } else if (Node) {
-        Node->FPrev->FNext = Node->FNext;
-        Node->FNext->FPrev = Node->FPrev;
-        Node->FNext = Node->FPrev = nullptr;
-    }
+    if (!Node)
+        return;
+    (Node->FPrev ? Node->FPrev->FNext : FFirst) = Node->FNext;
+    (Node->FNext ? Node->FNext->FPrev : FLast) = Node->FPrev;
+    Node->FNext = Node->FPrev = nullptr;
 }
 
 bool TVelList::Contains(const TVelNode* Node) const {
@@ -62,6 +32,8 @@ bool TVelList::Contains(const TVelNode* Node) const {
 }
 
 void TVelList::Clear() {
-    while (TVelNode* node = RemoveFirst())
+    while (TVelNode* node = FFirst) {
+        Remove(node);
         delete node;
+    }
 }

@@ -17,8 +17,6 @@ public:
     virtual ~TVelList();
 
     void Append(TVelNode* Node);
-    TVelNode* RemoveFirst();
-    TVelNode* RemoveLast();
     // Node must be linked in this list or nil; the list does not check it.
     void Remove(TVelNode* Node);
     TVelNode* Next(TVelNode* Node) const { return Node ? Node->FNext : FFirst; }

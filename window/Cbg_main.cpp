@@ -326,7 +326,6 @@ void TFormCBG::FormCreate() {
 
         SetUpSlots();
         SetRulesMode(false);
-        BuildWeightTables();
         ResetGame();
         SetTileSet(0, true);
         SetUpGuide();
