@@ -156,11 +156,11 @@ TSide SideOf(uint8_t Player, const TWeights& W, TScores& S, uint8_t MovedOwner) 
                  2 - OwnerDigit(MovedOwner & OwnerMask, Player, Opp)};
 }
 
-// Corrects the scores of each side along the lines through the moved cell
-// (row, column, block, picture lines, diagonal; a line's weight depends only
-// on its state, so the order does not matter). True when every side's
-// scores are then all 0.
-template <int N> bool CorrectScores(const TBoardCell* Board, int Moved, TSide (&Sides)[N]) {
+// Corrects the side's scores along the lines through the moved cell (row,
+// column, block, picture lines, diagonal; a line's weight depends only on its
+// state, so the order does not matter). True when the side's scores are then
+// all 0.
+bool CorrectScores(const TBoardCell* Board, int Moved, const TSide& Side) {
     constexpr int Power[4] = {1, 3, 9, 27};
     const TCellLines& Lines = LinesThrough(Moved);
     for (int L = 0; L < Lines.Count; ++L) {
@@ -181,25 +181,21 @@ template <int N> bool CorrectScores(const TBoardCell* Board, int Moved, TSide (&
         int32_t EmptyMask[3];
         for (int I = 0; I < 3; ++I)
             EmptyMask[I] = O[I + (I >= Line.MovedAt ? 1 : 0)] == owEmpty ? -1 : 0;
-        for (TSide& Side : Sides) {
-            const int After = Side.StateIndex[Pattern];
-            const int Before = After + Side.Shift * MovedPower;
-            // Only empty cells change; without branches, as Delta is often 0
-            // and hard to predict. The moved cell is left out: it is no longer
-            // empty, and every line passes through it, so touching it would
-            // chain all the corrections one after another.
-            const int32_t Delta = (*Side.W)[After] - (*Side.W)[Before];
-            int32_t* S = Side.S;
-            for (int I = 0; I < 3; ++I)
-                S[Others[I]] += Delta & EmptyMask[I];
-        }
+        const int After = Side.StateIndex[Pattern];
+        const int Before = After + Side.Shift * MovedPower;
+        // Only empty cells change; without branches, as Delta is often 0
+        // and hard to predict. The moved cell is left out: it is no longer
+        // empty, and every line passes through it, so touching it would
+        // chain all the corrections one after another.
+        const int32_t Delta = (*Side.W)[After] - (*Side.W)[Before];
+        int32_t* S = Side.S;
+        for (int I = 0; I < 3; ++I)
+            S[Others[I]] += Delta & EmptyMask[I];
     }
+    Side.S[Moved] = 0;
     int32_t Any = 0;
-    for (TSide& Side : Sides) {
-        Side.S[Moved] = 0;
-        for (int I = 0; I < CellCount; ++I)
-            Any |= Side.S[I];
-    }
+    for (int I = 0; I < CellCount; ++I)
+        Any |= Side.S[I];
     return Any == 0;
 }
 
@@ -207,9 +203,9 @@ template <int N> bool CorrectScores(const TBoardCell* Board, int Moved, TSide (&
 
 bool TCbgGame::UpdateScores(uint8_t X, uint8_t Y, uint8_t Q, uint8_t Player) {
     const uint8_t Owner = FBoard[X][Y][Q].Owner;
-    TSide Sides[1] = {Player == owPlayer1 ? SideOf(owPlayer1, FWeights1, FScores1, Owner)
-                                          : SideOf(Player, FWeights2, FScores2, Owner)};
-    return CorrectScores(FlatBoard(FBoard), FlatCell(X, Y, Q), Sides);
+    const TSide Side = Player == owPlayer1 ? SideOf(owPlayer1, FWeights1, FScores1, Owner)
+                                           : SideOf(Player, FWeights2, FScores2, Owner);
+    return CorrectScores(FlatBoard(FBoard), FlatCell(X, Y, Q), Side);
 }
 
 bool TCbgGame::UpdateBothScores(const TCellPos& Cell, uint8_t Mover) {
