@@ -2,6 +2,7 @@
 // copy, the data-file check, then the windows and the message loop.
 
 #include "dialogs/GameDialogs.h"
+#include "dialogs/ScreenCentre.h"
 #include "platform/SingleInstance.h"
 #include "platform/TerminationSignals.h"
 #include "window/Cbg_main.h"
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
-#include <QScreen>
 #include <QTimer>
 #include <memory>
 
@@ -22,13 +22,6 @@ namespace {
 
 const char* const InstanceMutexName = "CBG32";
 const char* const InstanceMessage = "Check for CBG instance";
-
-void CentreOnScreen(QWidget& Window) {
-    if (const QScreen* screen = Window.screen()) {
-        const QRect area = screen->availableGeometry();
-        Window.move(area.center() - QPoint(Window.width() / 2, Window.height() / 2));
-    }
-}
 
 // A start that ends before the game runs, after its message was shown.
 constexpr int StartFailedStatus = 1;
