@@ -10,6 +10,7 @@
 // shares them among J copies of this program (each game on one core; the
 // longest move time is only fair on a machine with J idle cores).
 
+#include "bench/game/MidGame.h"
 #include "game/CbgGame.h"
 #include "game/ExpertSearch.h"
 #include "game/PlayerEntry.h"
@@ -32,29 +33,10 @@ using TClock = std::chrono::steady_clock;
 
 // --- Benchmarks --------------------------------------------------------------
 
-// A game twelve moves in, so the search meets threats as it does in play.
-void MidGame(TCbgGame& Game) {
-    Game.ResetGame();
-    Game.StartButtonClick();
-    for (const TCellPos& C : {TCellPos{1, 1, 1},
-                              {4, 4, 2},
-                              {2, 1, 3},
-                              {3, 2, 4},
-                              {1, 3, 1},
-                              {2, 4, 4},
-                              {4, 1, 2},
-                              {3, 2, 1},
-                              {1, 4, 3},
-                              {2, 3, 4},
-                              {3, 1, 4},
-                              {4, 2, 2}})
-        Game.CarryOutMove(C);
-}
-
 // The baseline: level 0 choosing a cell in the same position.
 void BM_LevelZeroChoice(benchmark::State& State) {
     TCbgGame Game;
-    MidGame(Game);
+    PlayMidGame(Game);
     Game.FLevel[Game.FCurrentPlayer] = 0;
     SeedRandom(3);
     for (auto _ : State) {
@@ -70,7 +52,7 @@ BENCHMARK(BM_LevelZeroChoice);
 // from move to move in a game.
 void BM_ExpertSearch(benchmark::State& State) {
     TCbgGame Game;
-    MidGame(Game);
+    PlayMidGame(Game);
     const TSearchLimits Limits{250, uint64_t(State.range(0))};
     TExpertSearch Search;
     uint64_t Nodes = 0;

@@ -4,6 +4,7 @@
 // summary): two 64-bit owner masks, random moves, and a win test of a few
 // mask compares per move.
 
+#include "bench/game/MidGame.h"
 #include "game/CbgGame.h"
 #include "game/LineTable.h"
 #include "game/Random.h"
@@ -73,21 +74,7 @@ BENCHMARK(BM_BitboardGameBaseline);
 bool MidGame(TCbgGame& Game) {
     Game.SetPlayerEntry(1, "Computer*3");
     Game.SetPlayerEntry(2, "Computer*3");
-    Game.ResetGame();
-    Game.StartButtonClick();
-    for (const TCellPos& C : {TCellPos{1, 1, 1},
-                              {4, 4, 2},
-                              {2, 1, 3},
-                              {3, 2, 4},
-                              {1, 3, 1},
-                              {2, 4, 4},
-                              {4, 1, 2},
-                              {3, 2, 1},
-                              {1, 4, 3},
-                              {2, 3, 4},
-                              {3, 1, 4},
-                              {4, 2, 2}})
-        Game.CarryOutMove(C);
+    PlayMidGame(Game);
     return Game.FGameState == gsPlaying;
 }
 
