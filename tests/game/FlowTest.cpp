@@ -31,14 +31,7 @@ struct TGameFixture : testing::Test {
         Game.SetPlayerEntry(2, Entry2);
         Game.Clear();
     }
-    int Occupied() const {
-        int N = 0;
-        for (int X = 1; X <= 4; ++X)
-            for (int Y = 1; Y <= 4; ++Y)
-                for (int Q = 1; Q <= 4; ++Q)
-                    N += Game.FBoard[X][Y][Q].Owner != 0;
-        return N;
-    }
+    int Occupied() const { return OccupiedCells(Game); }
     int TickOutFlash() { return TickOutFlashOf(Game); }
     void SetUp() override { SeedRandom(4242); }
 };

@@ -52,14 +52,7 @@ enum class TAfter { Nothing, Exchange, RulesPage, ExchangeThenRulesPage };
 struct TEndingFixture : testing::TestWithParam<std::tuple<TEndCase, TAfter>> {
     TFakeView Game;
 
-    int Occupied() const {
-        int N = 0;
-        for (int X = 1; X <= 4; ++X)
-            for (int Y = 1; Y <= 4; ++Y)
-                for (int Q = 1; Q <= 4; ++Q)
-                    N += Game.FBoard[X][Y][Q].Owner != 0;
-        return N;
-    }
+    int Occupied() const { return OccupiedCells(Game); }
 
     void Play(const char* Steps) {
         std::istringstream In(Steps);

@@ -89,3 +89,12 @@ int32_t RecomputeScore(const TCbgGame& Game, const std::vector<TLineCells>& Line
 std::string CellText(const TCellPos& Cell) {
     return {char('0' + Cell.X), char('0' + Cell.Y), char('0' + Cell.Q)};
 }
+
+int OccupiedCells(const TCbgGame& Game) {
+    int N = 0;
+    for (int X = 1; X <= 4; ++X)
+        for (int Y = 1; Y <= 4; ++Y)
+            for (int Q = 1; Q <= 4; ++Q)
+                N += Game.FBoard[X][Y][Q].Owner != owEmpty;
+    return N;
+}

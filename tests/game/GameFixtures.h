@@ -29,3 +29,6 @@ int32_t RecomputeScore(const TCbgGame& Game, const std::vector<TLineCells>& Line
                        const TCellPos& Cell, uint8_t Player);
 
 std::string CellText(const TCellPos& Cell);
+
+// How many cells of the board have an owner.
+int OccupiedCells(const TCbgGame& Game);
