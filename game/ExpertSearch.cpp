@@ -317,9 +317,9 @@ struct TExpertSearch::TImpl {
         std::vector<int> Moves;
         for (uint64_t E = B.Empty(); E != 0; E &= E - 1)
             Moves.push_back(__builtin_ctzll(E));
-        std::stable_sort(Moves.begin(), Moves.end(), [](int A, int C) {
-            return LineMasks().ThroughCount[A] > LineMasks().ThroughCount[C];
-        });
+        const TLineMasks& M = LineMasks();
+        std::stable_sort(Moves.begin(), Moves.end(),
+                         [&M](int A, int C) { return M.ThroughCount[A] > M.ThroughCount[C]; });
         int BestMove = Moves[0];
         int32_t BestScore = 0;
         const int MaxDepth = int(Moves.size());
@@ -344,8 +344,8 @@ struct TExpertSearch::TImpl {
             if (Aborted)
                 break;
             Result.Depth = Depth;
-            std::rotate(Moves.begin(), std::find(Moves.begin(), Moves.end(), BestMove),
-                        std::find(Moves.begin(), Moves.end(), BestMove) + 1);
+            const auto Best = std::find(Moves.begin(), Moves.end(), BestMove);
+            std::rotate(Moves.begin(), Best, Best + 1);
             if (BestScore > ProvenWin || BestScore < -ProvenWin)
                 break;
         }
