@@ -73,10 +73,10 @@ bool SocketAddress(const std::string& Path, sockaddr_un& Address) {
 } // namespace
 
 struct TInstanceChannel::TClient {
-    TUniqueFd Socket; // outlives the notifier watching it
+    // Declared first, so it outlives the notifier watching it.
+    TUniqueFd Socket;
     std::unique_ptr<QSocketNotifier> Notifier;
     std::string Pending;
-    ~TClient() { Notifier.reset(); }
 };
 
 TInstanceChannel::TInstanceChannel(const std::string& Name, const std::string& Message)
