@@ -192,7 +192,7 @@ ArtPicture MakeWallpaper() {
     constexpr int size = 62;
     constexpr double cell = size / 8.0;
     QImage image = NewImage(size, size);
-    const uint32_t fibreSeed = 23 + 100 * static_cast<uint32_t>(Density() - 1);
+    const uint32_t fibreSeed = DensitySeed(23);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const double cloud =

@@ -32,6 +32,10 @@ double ViewCoordinate(int device) {
     return (device + 0.5) / density - 0.5;
 }
 
+uint32_t DensitySeed(uint32_t seed) {
+    return seed + 100 * static_cast<uint32_t>(density - 1);
+}
+
 QImage NewImage(int width, int height, QColor fill) {
     QImage image(width * density, height * density, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(density);
@@ -84,9 +88,8 @@ QColor Shade(const QColor& c, double factor) {
 void PaintFelt(QImage& image, const QRect& area, QPoint offset) {
     static const QColor shades[4] = {{30, 90, 64}, {34, 98, 70}, {37, 104, 75}, {41, 111, 80}};
     const QRect device = DeviceRect(area);
-    // The fibres are one device pixel thin at every density; their own seed per
-    // density keeps the 1x speckle as it is.
-    const uint32_t fibreSeed = 11 + 100 * static_cast<uint32_t>(density - 1);
+    // The fibres are one device pixel thin at every density.
+    const uint32_t fibreSeed = DensitySeed(11);
     for (int y = device.top(); y <= device.bottom(); ++y)
         for (int x = device.left(); x <= device.right(); ++x) {
             const double vx = ViewCoordinate(x) + offset.x(), vy = ViewCoordinate(y) + offset.y();
@@ -108,8 +111,7 @@ void PaintWood(QImage& image, const QRect& area, uint32_t seed, const QColor& ba
             const double ring =
                 std::sin((y + warp) * 0.9 + SmoothNoise(x / 90.0, 0, 4096, seed + 1) * 6);
             // Flecks three view pixels long and one device pixel thin.
-            const double fleck =
-                Noise(dx / (3 * density), dy, seed + 2 + 100 * static_cast<uint32_t>(density - 1));
+            const double fleck = Noise(dx / (3 * density), dy, DensitySeed(seed + 2));
             double f = 1.0 + 0.07 * ring - (fleck > 0.93 ? 0.06 : 0.0);
             f = std::round(f * 25) / 25; // a handful of grain tones
             image.setPixelColor(dx, dy, Shade(base, f));

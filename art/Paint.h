@@ -20,6 +20,9 @@ void SetDensity(int density);
 QRect DeviceRect(const QRect& view);
 // The view coordinate at the centre of device pixel `device` (equal to it at 1x).
 double ViewCoordinate(int device);
+// A noise seed of its own for each density, so that one-device-pixel detail
+// differs between densities while the 1x pictures keep their seeds.
+uint32_t DensitySeed(uint32_t seed);
 
 // A 32-bit ARGB image of width x height view pixels at the density, filled with one
 // colour (transparent by default).
