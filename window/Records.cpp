@@ -32,6 +32,13 @@ uint32_t ParseCount(const QByteArray& Field, int Line) {
     return Value;
 }
 
+void Merge(TTally& Into, const TTally& From) {
+    Into.Won += From.Won;
+    Into.Drawn += From.Drawn;
+    Into.Lost += From.Lost;
+    Into.Abandoned += From.Abandoned;
+}
+
 } // namespace
 
 bool TRecords::TLess::operator()(const std::string& A, const std::string& B) const {
@@ -54,44 +61,36 @@ void TRecords::Add(const std::string& AnyName, const std::string& AnyOpponent,
     }
 }
 
-void TRecords::GameEnded(const std::string& Name1, const std::string& Name2, uint8_t Winner) {
+void TRecords::Count(const std::string& Name1, const std::string& Name2, uint8_t Winner,
+                     int Delta) {
     switch (Winner) {
     case wnNone:
-        Add(Name1, Name2, &TTally::Drawn, +1);
-        Add(Name2, Name1, &TTally::Drawn, +1);
+        Add(Name1, Name2, &TTally::Drawn, Delta);
+        Add(Name2, Name1, &TTally::Drawn, Delta);
         break;
     case owPlayer1:
-        Add(Name1, Name2, &TTally::Won, +1);
-        Add(Name2, Name1, &TTally::Lost, +1);
+        Add(Name1, Name2, &TTally::Won, Delta);
+        Add(Name2, Name1, &TTally::Lost, Delta);
         break;
     case owPlayer2:
-        Add(Name2, Name1, &TTally::Won, +1);
-        Add(Name1, Name2, &TTally::Lost, +1);
+        Add(Name2, Name1, &TTally::Won, Delta);
+        Add(Name1, Name2, &TTally::Lost, Delta);
         break;
     default:
-        Add(Name1, Name2, &TTally::Abandoned, +1);
-        Add(Name2, Name1, &TTally::Abandoned, +1);
+        Add(Name1, Name2, &TTally::Abandoned, Delta);
+        Add(Name2, Name1, &TTally::Abandoned, Delta);
         break;
     }
 }
 
+void TRecords::GameEnded(const std::string& Name1, const std::string& Name2, uint8_t Winner) {
+    Count(Name1, Name2, Winner, +1);
+}
+
 void TRecords::GameReopened(const std::string& Name1, const std::string& Name2, uint8_t Winner) {
-    switch (Winner) {
-    case wnNone:
-        Add(Name1, Name2, &TTally::Drawn, -1);
-        Add(Name2, Name1, &TTally::Drawn, -1);
-        break;
-    case owPlayer1:
-        Add(Name1, Name2, &TTally::Won, -1);
-        Add(Name2, Name1, &TTally::Lost, -1);
-        break;
-    case owPlayer2:
-        Add(Name2, Name1, &TTally::Won, -1);
-        Add(Name1, Name2, &TTally::Lost, -1);
-        break;
-    default:
-        break; // an abandoned game is never reopened
-    }
+    // An abandoned game is never reopened.
+    if (Winner == wnNone || Winner == owPlayer1 || Winner == owPlayer2)
+        Count(Name1, Name2, Winner, -1);
 }
 
 TTally TRecords::Against(const std::string& Name, const std::string& Opponent) const {
@@ -107,12 +106,8 @@ TTally TRecords::Total(const std::string& Name) const {
     const auto Row = FRows.find(Name);
     if (Row == FRows.end())
         return Sum;
-    for (const auto& [Opponent, T] : Row->second) {
-        Sum.Won += T.Won;
-        Sum.Drawn += T.Drawn;
-        Sum.Lost += T.Lost;
-        Sum.Abandoned += T.Abandoned;
-    }
+    for (const auto& [Opponent, T] : Row->second)
+        Merge(Sum, T);
     return Sum;
 }
 
@@ -134,12 +129,6 @@ std::string TRecords::Summary(const TTally& T) {
 void TRecords::Rename(const std::string& Old, const std::string& New) {
     if (Old == New)
         return;
-    const auto Merge = [](TTally& Into, const TTally& From) {
-        Into.Won += From.Won;
-        Into.Drawn += From.Drawn;
-        Into.Lost += From.Lost;
-        Into.Abandoned += From.Abandoned;
-    };
     std::map<std::string, TOpponents, TLess> Next;
     for (const auto& [Name, Opponents] : FRows) {
         const std::string& N = TRoster::CompareText(Name, Old) == 0 ? New : Name;

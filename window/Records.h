@@ -53,6 +53,8 @@ private:
     using TOpponents = std::map<std::string, TTally, TLess>;
     void Add(const std::string& Name, const std::string& Opponent, uint32_t TTally::*Field,
              int Delta);
+    // Winner's result counted once more (Delta +1) or once less (-1) for both players.
+    void Count(const std::string& Name1, const std::string& Name2, uint8_t Winner, int Delta);
     std::map<std::string, TOpponents, TLess> FRows;
 };
 
