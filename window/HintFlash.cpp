@@ -2,8 +2,6 @@
 
 #include "game/CbgGame.h"
 
-namespace {} // namespace
-
 void THintFlash::Show(TCbgGame& Game, const TCellPos& Cell) {
     if (Active())
         Cancel(Game);
