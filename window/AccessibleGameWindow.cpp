@@ -9,8 +9,8 @@
 
 namespace {
 
-// The result strip under the board, in view pixels.
-const QRect ResultStrip(192, 380, 400, 25);
+// The result strip's area, in view pixels.
+const QRect ResultStrip(ResultStripLeft, ResultStripTop, ResultStripWidth, 25);
 
 class TAccessibleResultLine : public QAccessibleInterface, public QAccessibleTextInterface {
 public:

@@ -25,11 +25,6 @@
 
 namespace {
 
-// The result strip under the board, where the result text also goes.
-constexpr int32_t StripLeft = 192;
-constexpr int32_t StripWidth = 400;
-constexpr int32_t StripTop = 380;
-
 // A saved game is a few hundred bytes; anything far larger is not one.
 constexpr qint64 MaxSavedGameBytes = 4096;
 
@@ -70,7 +65,7 @@ void TFormCBG::WireGuide() {
 }
 
 void TFormCBG::SetUpGuide() {
-    Status->Attach(FWork, FFont, StripLeft, StripWidth, StripTop);
+    Status->Attach(FWork, FFont, ResultStripLeft, ResultStripWidth, ResultStripTop);
     Records->Load(InstallPath(RecordsFileName));
     ResumeSavedGame();
 }

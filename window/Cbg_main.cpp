@@ -94,11 +94,6 @@ constexpr int32_t NoPictureTileRow = 16;
 // The hand cursors' resource ids follow this one, for cursor numbers 1 and 2.
 constexpr int HandCursorIdBase = 2999;
 
-// The result line under the board.
-constexpr int32_t StatusLeft = 192;
-constexpr int32_t StatusWidth = 400;
-constexpr int32_t StatusTop = 380;
-
 // The picture a surface was made from must give one; a node without a
 // surface cannot be drawn from.
 TRK8ImageData* SurfaceOf(TImageNode* Node, const char* Name) {
@@ -824,7 +819,8 @@ void TFormCBG::DrawStatusText(const std::string& Text) {
     if (!FWork || !FFont)
         return;
     Status->Hide();
-    FStatusPos = TPoint{(StatusWidth - FFont->TextWidth(Text)) / 2 + StatusLeft, StatusTop};
+    FStatusPos =
+        TPoint{(ResultStripWidth - FFont->TextWidth(Text)) / 2 + ResultStripLeft, ResultStripTop};
     TPoint pen = FStatusPos;
     FFont->DrawText(pen, *FWork, Text);
 }

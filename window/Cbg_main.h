@@ -25,6 +25,12 @@
 #include <optional>
 #include <string>
 
+// The result strip under the board, in view pixels: the result and the
+// status line are drawn in it.
+constexpr int32_t ResultStripLeft = 192;
+constexpr int32_t ResultStripWidth = 400;
+constexpr int32_t ResultStripTop = 380;
+
 class QTimer;
 class TAccessibleEvents;
 class TBoardKeyboard;
