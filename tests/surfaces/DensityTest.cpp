@@ -5,6 +5,7 @@
 
 #include <QImage>
 
+#include "ScreenFixture.h"
 #include "SurfaceFixture.h"
 #include "platform/Density.h"
 #include "platform/DeviceContext.h"
@@ -99,27 +100,8 @@ TEST(Density, SurfacesOfDifferentDensitiesDoNotMix) {
 }
 
 // A screen of density 2 on a plain image: every index its own colour.
-struct TDenseScreen {
-    QImage Image{60 * K, 40 * K, QImage::Format_RGB32};
-    std::vector<TRect> Written;
-    TDeviceContext DC;
-    TPalette* Palette;
-
-    explicit TDenseScreen(int32_t Density = K)
-        : DC(
-              Image, [this](const TRect& r) { Written.push_back(r); }, Density) {
-        Image.fill(0xFF123456u);
-        TPaletteEntry entries[256];
-        for (int i = 0; i < 256; ++i)
-            entries[i] = {uint8_t(i), uint8_t(255 - i), uint8_t(i * 3), 0};
-        Palette = CreatePalette(entries, 256);
-        DC.SelectPalette(Palette, false);
-    }
-    ~TDenseScreen() {
-        DC.SelectPalette(nullptr, false);
-        DeleteObject(Palette);
-    }
-    static uint32_t Colour(uint8_t i) { return qRgb(i, 255 - i, uint8_t(i * 3)); }
+struct TDenseScreen : TScreen {
+    explicit TDenseScreen(int32_t Density = K) : TScreen(60 * K, 40 * K, Density) {}
 };
 
 TEST(Density, DisplayPutsDevicePixelsAtTwiceTheViewPlaceAndReportsViewPixels) {
