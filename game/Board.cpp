@@ -2,6 +2,9 @@
 
 #include "game/BoardTables.h"
 #include "game/CbgGame.h"
+#include "game/LineTable.h"
+
+#include <algorithm>
 
 void TCbgGame::InitBoard() {
     for (int X = 1; X <= 4; ++X)
@@ -50,72 +53,6 @@ bool TCbgGame::LineComplete(int32_t X, int32_t Y, int32_t Q, uint8_t Owner, uint
     return true;
 }
 
-namespace {
-
-// The winning lines through every cell in the order CheckWin tries their
-// kinds, as flat owner offsets into the board: a move is checked with a few
-// loads per line instead of walking the coordinates of each kind.
-struct TWinLine {
-    uint8_t Kind;
-    uint8_t Cells[4]; // flat cells
-};
-
-struct TWinLines {
-    uint8_t Count[CellCount] = {};
-    TWinLine Lines[CellCount][9] = {};
-
-    TWinLines() {
-        const TCellGrid<uint8_t>& PQ = PictureQuadrants();
-        auto Flat = [](int X, int Y, int Q) { return uint8_t(FlatCell(X, Y, Q)); };
-        for (int X = 1; X <= 4; ++X)
-            for (int Y = 1; Y <= 4; ++Y)
-                for (int Q = 1; Q <= 4; ++Q) {
-                    const int Cell = Flat(X, Y, Q);
-                    const int P = CellPicture(X, Y, Q);
-                    auto Add = [&](uint8_t Kind, auto At) {
-                        TWinLine& L = Lines[Cell][Count[Cell]];
-                        for (int I = 1; I <= 4; ++I) {
-                            const auto [CX, CY, CQ] = At(I);
-                            if (CQ == 0)
-                                return; // a block of this picture line lacks the picture
-                            L.Cells[I - 1] = Flat(CX, CY, CQ);
-                        }
-                        L.Kind = Kind;
-                        ++Count[Cell];
-                    };
-                    struct TAt {
-                        int X, Y, Q;
-                    };
-                    const bool Diagonal = X == Y;
-                    const bool AntiDiagonal = X + Y == 5;
-                    Add(wkRow, [&](int I) { return TAt{I, Y, Q}; });
-                    Add(wkColumn, [&](int I) { return TAt{X, I, Q}; });
-                    Add(wkBlock, [&](int I) { return TAt{X, Y, I}; });
-                    if (Diagonal)
-                        Add(wkDiagonal, [&](int I) { return TAt{I, I, Q}; });
-                    if (AntiDiagonal)
-                        Add(wkAntiDiagonal, [&](int I) { return TAt{5 - I, I, Q}; });
-                    if (P == 0)
-                        continue;
-                    Add(wkPictureRow, [&](int I) { return TAt{I, Y, PQ[I][Y][P]}; });
-                    Add(wkPictureColumn, [&](int I) { return TAt{X, I, PQ[X][I][P]}; });
-                    if (Diagonal)
-                        Add(wkPictureDiagonal, [&](int I) { return TAt{I, I, PQ[I][I][P]}; });
-                    if (AntiDiagonal)
-                        Add(wkPictureAntiDiagonal, [&](int I) {
-                            return TAt{5 - I, I, PQ[5 - I][I][P]};
-                        });
-                }
-    }
-};
-
-const TWinLines& WinLines() {
-    static const TWinLines Table;
-    return Table;
-}
-
-} // namespace
-
 bool TCbgGame::CheckWin(const TCellPos& Cell) {
     FWinner = wnNone;
     const uint8_t O = FBoard[Cell.X][Cell.Y][Cell.Q].Owner;
@@ -123,20 +60,27 @@ bool TCbgGame::CheckWin(const TCellPos& Cell) {
         return false;
     static_assert(sizeof(TBoard) == CellCount * sizeof(TBoardCell));
     const TBoardCell* Board = &FBoard[1][1][1];
-    const TWinLines& Table = WinLines();
-    const int Moved = FlatOfCell(Cell);
-    FWinKind = wkNone;
-    for (int L = 0; L < Table.Count[Moved]; ++L) {
-        const TWinLine& Line = Table.Lines[Moved][L];
-        if ((Board[Line.Cells[0]].Owner == O) & (Board[Line.Cells[1]].Owner == O) &
-            (Board[Line.Cells[2]].Owner == O) & (Board[Line.Cells[3]].Owner == O)) {
-            FWinKind = Line.Kind;
-            FWinner = O;
-            FWinCell = Cell;
-            return true;
-        }
+    const TCellLines& Lines = LinesThrough(FlatOfCell(Cell));
+    // Whether a line is complete is tested for all lines at once, without a
+    // branch per line; a move may complete lines of several kinds, and the
+    // lowest kind is the one recorded, whatever the table's order.
+    uint32_t Complete = 0;
+    for (int L = 0; L < Lines.Count; ++L) {
+        const TLineThrough& Line = Lines.Lines[L];
+        const bool Held = (Board[Line.Cells[0]].Owner == O) & (Board[Line.Cells[1]].Owner == O) &
+                          (Board[Line.Cells[2]].Owner == O) & (Board[Line.Cells[3]].Owner == O);
+        Complete |= uint32_t{Held} << L;
     }
-    return false;
+    FWinKind = wkNone;
+    if (Complete == 0)
+        return false;
+    uint8_t Kind = UINT8_MAX;
+    for (; Complete != 0; Complete &= Complete - 1)
+        Kind = std::min(Kind, Lines.Lines[__builtin_ctz(Complete)].Kind);
+    FWinKind = Kind;
+    FWinner = O;
+    FWinCell = Cell;
+    return true;
 }
 
 void TCbgGame::MarkWinningLine(uint8_t Winner) {

@@ -12,7 +12,8 @@ enum : uint8_t { gsIdle = 0, gsPlaying = 1, gsOver = 2 };
 constexpr uint8_t wnNone = 0;
 constexpr uint8_t wnAbandoned = 3;
 
-// FWinKind: the kinds of winning line in the order CheckWin tries them.
+// FWinKind: the kinds of winning line; when a move completes several, CheckWin
+// records the lowest.
 constexpr uint8_t wkNone = 0;
 constexpr uint8_t wkRow = 1;
 constexpr uint8_t wkColumn = 2;

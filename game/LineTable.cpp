@@ -1,6 +1,7 @@
 #include "game/LineTable.h"
 
 #include "game/BoardTables.h"
+#include "game/GameValues.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ struct TLineTable {
                     const int Pic = CellPicture(X, Y, Q);
                     // Adds the line whose I-th cell is At(I), I = 1..4; a
                     // picture line with a block lacking the picture is none.
-                    auto Add = [&](int MovedAt, auto At) {
+                    auto Add = [&](uint8_t Kind, int MovedAt, auto At) {
                         TLineThrough& T = L.Lines[L.Count];
                         for (int I = 1; I <= 4; ++I) {
                             const auto [CX, CY, CQ] = At(I);
@@ -26,6 +27,7 @@ struct TLineTable {
                                 return;
                             T.Cells[I - 1] = uint8_t(FlatCell(CX, CY, CQ));
                         }
+                        T.Kind = Kind;
                         T.MovedAt = uint8_t(MovedAt);
                         for (int I = 0, K = 0; I < 4; ++I)
                             if (I != MovedAt)
@@ -35,20 +37,26 @@ struct TLineTable {
                     struct TAt {
                         int X, Y, Q;
                     };
-                    Add(X - 1, [&](int I) { return TAt{I, Y, Q}; });
-                    Add(Y - 1, [&](int I) { return TAt{X, I, Q}; });
-                    Add(Q - 1, [&](int I) { return TAt{X, Y, I}; });
+                    Add(wkRow, X - 1, [&](int I) { return TAt{I, Y, Q}; });
+                    Add(wkColumn, Y - 1, [&](int I) { return TAt{X, I, Q}; });
+                    Add(wkBlock, Q - 1, [&](int I) { return TAt{X, Y, I}; });
                     if (Pic > 0) {
-                        Add(Y - 1, [&](int I) { return TAt{X, I, PQ[X][I][Pic]}; });
-                        Add(X - 1, [&](int I) { return TAt{I, Y, PQ[I][Y][Pic]}; });
+                        Add(wkPictureColumn, Y - 1, [&](int I) {
+                            return TAt{X, I, PQ[X][I][Pic]};
+                        });
+                        Add(wkPictureRow, X - 1, [&](int I) { return TAt{I, Y, PQ[I][Y][Pic]}; });
                     }
                     if (X == Y || X + Y == 5) {
                         auto Block = [&](int I) { return X == Y ? I : 5 - I; };
-                        Add(X - 1, [&](int I) { return TAt{I, Block(I), Q}; });
+                        const bool Main = X == Y;
+                        Add(Main ? wkDiagonal : wkAntiDiagonal, X - 1, [&](int I) {
+                            return TAt{I, Block(I), Q};
+                        });
                         if (Pic > 0)
-                            Add(X - 1, [&](int I) {
-                                return TAt{I, Block(I), PQ[I][Block(I)][Pic]};
-                            });
+                            Add(Main ? wkPictureDiagonal : wkPictureAntiDiagonal, X - 1,
+                                [&](int I) {
+                                    return TAt{I, Block(I), PQ[I][Block(I)][Pic]};
+                                });
                     }
                 }
     }

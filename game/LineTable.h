@@ -1,13 +1,14 @@
 #pragma once
 // For every cell, the winning lines through it as flat cell indexes, so the
-// score correction after a move touches only those cells. Internal to the
-// game core; derived once from the constant picture table.
+// score correction and the win test after a move touch only those cells.
+// Internal to the game core; derived once from the constant picture table.
 
 #include "game/CellTypes.h"
 
 #include <cstdint>
 
 struct TLineThrough {
+    uint8_t Kind;      // wkRow .. wkPictureAntiDiagonal
     uint8_t Cells[4];  // flat indexes in line order
     uint8_t MovedAt;   // position 0..3 of the cell the table entry belongs to
     uint8_t Others[3]; // the other three cells, whose scores a move there corrects
