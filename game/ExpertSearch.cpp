@@ -84,12 +84,14 @@ struct TExpertSearch::TImpl {
     const std::atomic<bool>* Cancel = nullptr;
     bool Aborted = false;
 
-    void SetUp(const TBitboard& B, int ToMove) {
+    // Player is owPlayer1 or owPlayer2; the key holds Keys.Side while
+    // player 2 is to move, as Make and Unmake keep it.
+    void SetUp(const TBitboard& B, uint8_t Player) {
         const TLineMasks& M = LineMasks();
         Board = B;
-        Side = ToMove;
+        Side = Player - owPlayer1;
         Eval1 = 0;
-        Key = ToMove == owPlayer1 ? Keys.Side : 0;
+        Key = Player == owPlayer2 ? Keys.Side : 0;
         for (int L = 0; L < WinningLineCount; ++L) {
             Count[0][L] = uint8_t(__builtin_popcountll(M.Line[L] & B.Own[0]));
             Count[1][L] = uint8_t(__builtin_popcountll(M.Line[L] & B.Own[1]));
@@ -283,7 +285,7 @@ struct TExpertSearch::TImpl {
             throw std::invalid_argument("the search needs an empty cell");
         if (Table.empty())
             Table.resize(size_t(1) << TableBits);
-        SetUp(B, Player - 1);
+        SetUp(B, Player);
         Nodes = 0;
         NextCheck = CheckInterval;
         NodeLimit = Limits.Nodes;

@@ -134,7 +134,7 @@ TTally PlayGames(int Seat, uint64_t Games, const TSearchLimits& Limits) {
             do
                 C = TCellPos{uint8_t(Random(4) + 1), uint8_t(Random(4) + 1),
                              uint8_t(Random(4) + 1)};
-            while (Game.FBoard[C.X][C.Y][C.Q].Owner != 0);
+            while (Game.FBoard[C.X][C.Y][C.Q].Owner != owEmpty);
             Game.CarryOutMove(C);
         }
         while (Game.FGameState == gsPlaying) {
