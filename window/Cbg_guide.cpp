@@ -8,6 +8,7 @@
 #include "game/Hint.h"
 #include "game/PlayerEntry.h"
 #include "platform/MessageBox.h"
+#include "platform/ReadFile.h"
 #include "platform/SafeSave.h"
 #include "ui_FormCBG.h"
 #include "window/Cbg_main.h"
@@ -127,17 +128,8 @@ void TFormCBG::ResumeSavedGame() {
     if (!Info.exists() && !Info.isSymLink())
         return;
     try {
-        if (!Info.isFile())
-            throw std::runtime_error("it is not a regular file");
-        if (Info.size() > MaxSavedGameBytes)
-            throw std::runtime_error("it is too large for a saved game");
-        QFile F(Info.filePath());
-        if (!F.open(QIODevice::ReadOnly))
-            throw std::runtime_error(F.errorString().toStdString());
-        const QByteArray Text = F.readAll();
-        if (F.error() != QFileDevice::NoError)
-            throw std::runtime_error(F.errorString().toStdString());
-        const TSavedGame Saved = ParseSavedGame(Text);
+        const TSavedGame Saved = ParseSavedGame(ReadRegularFile(
+            Info.filePath(), TReadLimit{MaxSavedGameBytes, "it is too large for a saved game"}));
         for (const std::string& Seat : {Saved.Seat1, Saved.Seat2})
             if (Roster.IndexOf(Seat) < 0)
                 throw std::runtime_error("its player \"" + Seat + "\" is not in the roster");

@@ -2,11 +2,11 @@
 
 #include "game/CellTypes.h"
 #include "game/GameValues.h"
+#include "platform/ReadFile.h"
 #include "platform/SafeSave.h"
 #include "window/Roster.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <algorithm>
@@ -203,21 +203,13 @@ void TRecordsFile::Load(const std::string& Path) {
     FPath = Path;
     FWritable = false;
     Records = TRecords{};
-    QFile F(QString::fromStdString(Path));
-    if (!F.exists() && !QFileInfo(F).isSymLink()) {
+    const QFileInfo Info(QString::fromStdString(Path));
+    if (!Info.exists() && !Info.isSymLink()) {
         FWritable = true;
         return;
     }
     try {
-        // Reading a FIFO or a device could block or never end.
-        if (!QFileInfo(F).isFile())
-            throw std::runtime_error("it is not a regular file");
-        if (!F.open(QIODevice::ReadOnly))
-            throw std::runtime_error(F.errorString().toStdString());
-        const QByteArray Text = F.readAll();
-        if (F.error() != QFileDevice::NoError)
-            throw std::runtime_error(F.errorString().toStdString());
-        Records = TRecords::FromText(Text);
+        Records = TRecords::FromText(ReadRegularFile(Info.filePath()));
         FWritable = true;
     } catch (const std::exception& E) {
         std::fprintf(stderr, "cubango: the records in \"%s\" are left as they are: %s\n",

@@ -1,6 +1,7 @@
 #include "window/Roster.h"
 
 #include "platform/MessageBox.h"
+#include "platform/ReadFile.h"
 #include "platform/SafeSave.h"
 
 #include <QCoreApplication>
@@ -78,19 +79,15 @@ bool TRoster::LoadFromFile(const std::string& File) {
             FReadProblem = std::strerror(errno);
         return false;
     }
-    // A FIFO or a device would block the start or never end.
-    if (!S_ISREG(st.st_mode)) {
-        FReadProblem = S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file";
+    if (S_ISDIR(st.st_mode)) {
+        FReadProblem = "it is a folder";
         return false;
     }
-    QFile f(QString::fromStdString(File));
-    if (!f.open(QIODevice::ReadOnly)) {
-        FReadProblem = f.errorString().toStdString();
-        return false;
-    }
-    const QByteArray data = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        FReadProblem = f.errorString().toStdString();
+    QByteArray data;
+    try {
+        data = ReadRegularFile(QString::fromStdString(File));
+    } catch (const EReadFailed& e) {
+        FReadProblem = e.what();
         return false;
     }
     std::vector<TItem> items;
