@@ -55,6 +55,31 @@ TRegistry& Settings(std::unique_ptr<TRegistry>& Local) {
     return *Local;
 }
 
+// Whether reading a setting makes the game key's file on the way, as the
+// splash setting always has.
+enum class TKeyOpening { IfPresent, Creating };
+
+// A yes-or-no setting of the game's key; Default where it is missing or unreadable.
+bool ReadBoolSetting(const char* Name, bool Default, TKeyOpening Opening) {
+    std::unique_ptr<TRegistry> local;
+    TRegistry& reg = Settings(local);
+    bool value = Default;
+    if (reg.OpenKey(CbgKey, Opening == TKeyOpening::Creating)) {
+        reg.ReadBool(Name, value);
+        reg.CloseKey();
+    }
+    return value;
+}
+
+void WriteBoolSetting(const char* Name, bool Value) {
+    std::unique_ptr<TRegistry> local;
+    TRegistry& reg = Settings(local);
+    if (reg.OpenKey(CbgKey, true)) {
+        reg.WriteBool(Name, Value);
+        reg.CloseKey();
+    }
+}
+
 } // namespace
 
 TRegistry* SettingsRegistry() {
@@ -72,42 +97,19 @@ void SetExecutableFolderForTests(const std::string& Folder) {
 }
 
 void ReadSplashSetting() {
-    std::unique_ptr<TRegistry> local;
-    TRegistry& reg = Settings(local);
-    ShowSplashScreen = true;
-    if (reg.OpenKey(CbgKey, true)) {
-        reg.ReadBool("SplashScreen", ShowSplashScreen);
-        reg.CloseKey();
-    }
+    ShowSplashScreen = ReadBoolSetting("SplashScreen", true, TKeyOpening::Creating);
 }
 
 void WriteSplashSetting() {
-    std::unique_ptr<TRegistry> local;
-    TRegistry& reg = Settings(local);
-    if (reg.OpenKey(CbgKey, true)) {
-        reg.WriteBool("SplashScreen", ShowSplashScreen);
-        reg.CloseKey();
-    }
+    WriteBoolSetting("SplashScreen", ShowSplashScreen);
 }
 
 bool ReadThreatLensSetting() {
-    std::unique_ptr<TRegistry> local;
-    TRegistry& reg = Settings(local);
-    bool on = false;
-    if (reg.OpenKey(CbgKey, false)) {
-        reg.ReadBool("ThreatLens", on);
-        reg.CloseKey();
-    }
-    return on;
+    return ReadBoolSetting("ThreatLens", false, TKeyOpening::IfPresent);
 }
 
 void WriteThreatLensSetting(bool On) {
-    std::unique_ptr<TRegistry> local;
-    TRegistry& reg = Settings(local);
-    if (reg.OpenKey(CbgKey, true)) {
-        reg.WriteBool("ThreatLens", On);
-        reg.CloseKey();
-    }
+    WriteBoolSetting("ThreatLens", On);
 }
 
 void LocateFolders() {
