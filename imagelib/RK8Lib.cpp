@@ -151,7 +151,7 @@ void TRK8Library::FreeImage(TImageNode* Node) {
 }
 
 void TRK8Library::SetDensity(uint8_t Density) {
-    if (Density < 1 || Density > MaxDensity)
+    if (!IsDrawingDensity(Density))
         throw RK8Exception("SetDensity: no pictures at that density");
     FDensity = Density;
 }

@@ -39,7 +39,7 @@ int32_t DrawingDensity() {
 }
 
 void SetDrawingDensity(int32_t Density) {
-    if (Density < 1 || Density > MaxDensity)
+    if (!IsDrawingDensity(Density))
         throw std::invalid_argument("SetDrawingDensity: no pictures at that density");
     drawingDensity = Density;
 }

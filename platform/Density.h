@@ -10,6 +10,11 @@
 // The pictures exist at 1x, 2x and 3x.
 constexpr int32_t MaxDensity = 3;
 
+// Whether there are pictures at Density.
+constexpr bool IsDrawingDensity(int32_t Density) {
+    return Density >= 1 && Density <= MaxDensity;
+}
+
 // The density the game draws at on a screen of device pixel ratio Ratio: the
 // next one up between densities (the image is scaled down smoothly); above
 // three, for a whole ratio the densest one that divides it, so that the

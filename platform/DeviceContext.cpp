@@ -19,7 +19,7 @@ const TPalette& DefaultPalette() {
 
 TDeviceContext::TDeviceContext(QImage& Target, TInvalidate Invalidate, int32_t Density)
     : FTarget(Target), FInvalidate(std::move(Invalidate)), FDensity(Density) {
-    if (Density < 1 || Density > MaxDensity)
+    if (!IsDrawingDensity(Density))
         throw std::invalid_argument("TDeviceContext: no pictures at that density");
     switch (Target.format()) {
     case QImage::Format_RGB32:

@@ -28,7 +28,7 @@ void TRK8ImageData::Setup(uint16_t Width, uint16_t Height, uint8_t SegmentCount,
 }
 
 void TRK8ImageData::SetDensity(uint8_t Density) {
-    if (Density < 1 || Density > MaxDensity)
+    if (!IsDrawingDensity(Density))
         throw RK8Exception("SetDensity: no pictures at that density");
     FDensity = Density;
     ResetClipRect();
