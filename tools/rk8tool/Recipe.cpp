@@ -35,6 +35,8 @@ namespace {
 constexpr qint64 MaxRecipeBytes = 1 << 20;
 constexpr qsizetype MaxLineLength = 1024;
 constexpr size_t MaxImages = 4096;
+// ASCII's last code, a control character like those below the space.
+constexpr char16_t DeleteCode = 127;
 
 class TRecipeReader {
 public:
@@ -99,7 +101,7 @@ private:
         if (Image.Name.size() > 8)
             Fail("image name \"" + Image.Name + "\" is longer than 8 characters");
         for (QChar C : Image.Name)
-            if (C.unicode() < 32 || C.unicode() == 127)
+            if (IsControl(C))
                 Fail(QString("image name \"%1\" holds the control character 0x%2")
                          .arg(Printable(Image.Name))
                          .arg(C.unicode(), 2, 16, QChar('0')));
@@ -146,10 +148,12 @@ private:
         return Picture;
     }
 
+    static bool IsControl(QChar C) { return C.unicode() < ' ' || C.unicode() == DeleteCode; }
+
     // A name for a message: control characters shown as "?".
     static QString Printable(QString Name) {
         for (QChar& C : Name)
-            if (C.unicode() < 32 || C.unicode() == 127)
+            if (IsControl(C))
                 C = '?';
         return Name;
     }
