@@ -24,8 +24,11 @@ void SetDensity(int k) {
 }
 
 QRect DeviceRect(const QRect& view) {
-    return {view.left() * density, view.top() * density, view.width() * density,
-            view.height() * density};
+    return DeviceRect(view, density);
+}
+
+QRect DeviceRect(const QRect& view, int k) {
+    return {view.left() * k, view.top() * k, view.width() * k, view.height() * k};
 }
 
 double ViewCoordinate(int device) {

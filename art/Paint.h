@@ -18,6 +18,8 @@ namespace art {
 int Density();
 void SetDensity(int density);
 QRect DeviceRect(const QRect& view);
+// The same at density k, for a picture drawn at a density of its own.
+QRect DeviceRect(const QRect& view, int k);
 // The view coordinate at the centre of device pixel `device` (equal to it at 1x).
 double ViewCoordinate(int device);
 // A noise seed of its own for each density, so that one-device-pixel detail

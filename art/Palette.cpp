@@ -1,4 +1,5 @@
 #include "art/Palette.h"
+#include "art/Paint.h"
 
 #include <libimagequant.h>
 
@@ -160,8 +161,7 @@ Quantised Quantise(const ArtSet& set, const std::vector<QRgb>& fixed) {
         const int density = qRound(pic.image.devicePixelRatio());
         std::vector<QRect> exactAreas;
         for (const QRect& r : pic.exact)
-            exactAreas.emplace_back(r.left() * density, r.top() * density, r.width() * density,
-                                    r.height() * density);
+            exactAreas.push_back(DeviceRect(r, density));
         for (int y = 0; y < h; ++y) {
             uchar* line = ip.image.scanLine(y);
             for (int x = 0; x < w; ++x) {
