@@ -53,7 +53,7 @@ void TAccessibleEvents::Send(QAccessibleInterface* Target, int Type) {
 
 TAccessibleEvents::TSnapshot TAccessibleEvents::Take() const {
     TSnapshot s;
-    for (int i = 0; i < 64; ++i)
+    for (int i = 0; i < CellCount; ++i)
         s.Cells[static_cast<size_t>(i)] = CellName(
             FForm, TBoardCursor::CellAt(i % TBoardCursor::GridSize, i / TBoardCursor::GridSize));
     for (const uint8_t slot : {uint8_t{1}, uint8_t{2}}) {

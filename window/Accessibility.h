@@ -2,6 +2,8 @@
 // The game's part in the desktop's accessibility: the interfaces of its
 // controls, and the events that tell assistive technology what changed.
 
+#include "game/CellTypes.h"
+
 #include <QString>
 #include <array>
 #include <functional>
@@ -31,7 +33,7 @@ public:
 
 private:
     struct TSnapshot {
-        std::array<QString, 64> Cells;
+        std::array<QString, CellCount> Cells;
         std::array<QString, 2> PanelNames;
         std::array<QString, 2> PanelTurns;
         QString Result;

@@ -12,8 +12,15 @@
 namespace {
 
 constexpr int GridSize = TBoardCursor::GridSize;
-// View pixels of a cell's box.
-constexpr int CellBoxSize = 34;
+
+// View pixels of a cell's box: the step from a cell to its neighbour in the
+// block, taken from the board's own geometry.
+int CellBoxSize(TFormCBG& Form) {
+    TCellPoint first, second;
+    Form.CellOrigin(1, 1, first, 1);
+    Form.CellOrigin(1, 1, second, 2);
+    return second.X - first.X;
+}
 
 class TAccessibleBoardCell : public QAccessibleInterface,
                              public QAccessibleTableCellInterface,
@@ -57,8 +64,8 @@ public:
         const TCellPos p = Pos();
         TCellPoint origin;
         FForm.CellOrigin(p.X, p.Y, origin, p.Q);
-        return QRect(FBoardWidget->mapToGlobal(QPoint(origin.X, origin.Y)),
-                     QSize(CellBoxSize, CellBoxSize));
+        const int box = CellBoxSize(FForm);
+        return QRect(FBoardWidget->mapToGlobal(QPoint(origin.X, origin.Y)), QSize(box, box));
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override {
