@@ -48,6 +48,16 @@ TFocusMarkColours FocusMarkColours(const TPalette& Palette) {
     return {NearestEntry(Palette, MarkDark), NearestEntry(Palette, MarkBright)};
 }
 
+const TFocusMarkColours& TFocusMarkColourCache::For(const TPalette& Palette) {
+    if (!FKnown || FCount != Palette.Count() || FEntries != Palette.Entries()) {
+        FColours = FocusMarkColours(Palette);
+        FCount = Palette.Count();
+        FEntries = Palette.Entries();
+        FKnown = true;
+    }
+    return FColours;
+}
+
 void DrawFocusMark(TRK8ImageData& Surface, const TRect& R, const TFocusMarkColours& Colours,
                    int32_t BrightWidth) {
     Ring(Surface, R, Colours.Dark);

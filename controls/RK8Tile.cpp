@@ -9,8 +9,6 @@
 #include "platform/DeviceContext.h"
 #include "surfaces/RK8ImageData.h"
 
-TLibraryReference TTileBG::FGlobalLibrary;
-
 TTileBG::TTileBG(QWidget* Parent) : QWidget(Parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Clicks belong to the controls and the form underneath.
@@ -26,62 +24,32 @@ TTileBG::~TTileBG() {
     ReleaseImages();
 }
 
-void TTileBG::SetGlobalImageLibrary(TRK8Library* Library) {
-    FGlobalLibrary.Set(Library);
-}
-
-void TTileBG::SetImageLibrary(TRK8Library* Library) {
-    if (FLibrary)
-        ReleaseImages();
-    FLibrary.Set(Library);
-    if (Library)
-        SetImageName(FImageName);
-}
-
-TRK8Library* TTileBG::GetImageLibrary() {
-    if (!FLibrary)
-        SetImageLibrary(FGlobalLibrary);
-    return FLibrary;
-}
-
-TRK8ImageData* TTileBG::GetImageData() {
-    // Without a library the node held went with it: never hand it out.
-    if (!FLibrary)
-        ReleaseImages();
-    if (!FTile)
-        SetImageName(FImageName);
-    return FTile;
+TRK8ImageData* TTileBG::GetImageData() const {
+    return Library() ? FTile : nullptr;
 }
 
 void TTileBG::ReleaseImages() {
-    if (FLibrary && FNode)
-        FLibrary->FreeImage(FNode);
+    if (Library() && FNode)
+        Library()->FreeImage(FNode);
     FNode = nullptr;
     FTile = nullptr;
 }
 
-void TTileBG::SetImageName(const QString& Name) {
-    ReleaseImages();
-    FImageName = Name;
-    const std::string name = Name.toStdString();
-    if (!FLibrary || !FLibrary->ImageExists(name))
-        return;
-    FNode = FLibrary->LoadImage(name);
-    try {
-        FTile = FLibrary->GetImageData(FNode);
-    } catch (...) {
-        ReleaseImages();
-        throw;
-    }
+void TTileBG::LoadImages(TRK8Library& Library, const std::string& Name) {
+    FNode = Library.LoadImage(Name);
+    FTile = Library.GetImageData(FNode);
+}
+
+void TTileBG::ShowImages() {
     update();
 }
 
 void TTileBG::Paint() {
-    TRK8Library* library = GetImageLibrary();
-    if (!library || !GetImageData()) {
+    if (!LoadImagesIfNeeded()) {
         PaintPlaceholder();
         return;
     }
+    TRK8Library* library = Library();
     TDeviceContext& dc = FBacking.DC();
     const TRect clip = dc.GetClipBox();
     const int32_t w = FTile->GetBounds().Right;
@@ -111,7 +79,7 @@ void TTileBG::paintEvent(QPaintEvent* Event) {
         return;
     // A picture that fails to load shows as missing.
     bool loaded = false;
-    RunPaintHandler([&] { loaded = GetImageLibrary() && GetImageData(); });
+    RunPaintHandler([&] { loaded = LoadImagesIfNeeded(); });
     const QRect r = Event->rect();
     {
         TPaintScope paint(FBacking.DC(), TRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1});

@@ -9,13 +9,13 @@
 #include <QWidget>
 
 #include "controls/BackingStore.h"
-#include "controls/LibraryReference.h"
+#include "controls/LibraryPictures.h"
 
 class TImageNode;
 class TRK8ImageData;
 class TRK8Library;
 
-class TTileBG : public QWidget {
+class TTileBG : public QWidget, public TClassWidePictures<TTileBG> {
     Q_OBJECT
     Q_PROPERTY(QString ImageName READ ImageName WRITE SetImageName)
 
@@ -23,22 +23,9 @@ public:
     explicit TTileBG(QWidget* Parent = nullptr);
     ~TTileBG() override;
 
-    // The library of backgrounds that were given none; separate from the
-    // buttons' one.
-    static void SetGlobalImageLibrary(TRK8Library* Library);
-    static TRK8Library* GlobalImageLibrary() { return FGlobalLibrary; }
-
-    void SetImageLibrary(TRK8Library* Library);
-    // Attaches the class-wide library first when the control has none.
-    TRK8Library* GetImageLibrary();
-    // The tile's surface, loading it first if possible; nullptr without it.
-    TRK8ImageData* GetImageData();
-    void ReleaseImages();
-
-    QString ImageName() const { return FImageName; }
-    // Reloads the tile; a name the library does not hold leaves the control
-    // without it. A load failure releases it and passes on.
-    void SetImageName(const QString& Name);
+    // The tile's surface.
+    TRK8ImageData* GetImageData() const override;
+    void ReleaseImages() override;
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
@@ -49,12 +36,10 @@ private:
     // Draws the tiles over the device context's clip box.
     void Paint();
     void PaintPlaceholder();
+    void LoadImages(TRK8Library& Library, const std::string& Name) override;
+    void ShowImages() override;
 
-    static TLibraryReference FGlobalLibrary;
-
-    TLibraryReference FLibrary;
     TImageNode* FNode = nullptr;
     TRK8ImageData* FTile = nullptr;
     TBackingStore FBacking{*this};
-    QString FImageName;
 };

@@ -9,12 +9,9 @@
 #include <QPainter>
 
 #include "controls/EventErrors.h"
-#include "controls/FocusMark.h"
 #include "imagelib/RK8Lib.h"
 #include "platform/DeviceContext.h"
 #include "surfaces/RK8ImageData.h"
-
-TLibraryReference TVelButton::FGlobalLibrary;
 
 namespace {
 // Bright lines of the focus mark: buttons are small, so one.
@@ -32,38 +29,15 @@ TVelButton::~TVelButton() {
     ReleaseImages();
 }
 
-void TVelButton::SetGlobalImageLibrary(TRK8Library* Library) {
-    FGlobalLibrary.Set(Library);
-}
-
-void TVelButton::SetImageLibrary(TRK8Library* Library) {
-    if (FLibrary)
-        ReleaseImages();
-    FLibrary.Set(Library);
-    if (Library)
-        SetImageName(FImageName);
-}
-
-TRK8Library* TVelButton::GetImageLibrary() {
-    if (!FLibrary)
-        SetImageLibrary(FGlobalLibrary);
-    return FLibrary;
-}
-
-TRK8ImageData* TVelButton::GetImageData() {
-    // Without a library any nodes held went with it: never hand them out.
-    if (!FLibrary)
-        ReleaseImages();
-    if (!FComposed)
-        SetImageName(FImageName);
-    return FComposed;
+TRK8ImageData* TVelButton::GetImageData() const {
+    return Library() ? FComposed : nullptr;
 }
 
 void TVelButton::ReleaseImages() {
-    if (FLibrary && FFramesNode) {
+    if (Library() && FFramesNode) {
         if (FComposedNode)
-            FLibrary->FreeImage(FComposedNode);
-        FLibrary->FreeImage(FFramesNode);
+            Library()->FreeImage(FComposedNode);
+        Library()->FreeImage(FFramesNode);
     }
     FComposedNode = nullptr;
     FComposed = nullptr;
@@ -71,33 +45,25 @@ void TVelButton::ReleaseImages() {
     FFrames = nullptr;
 }
 
-void TVelButton::SetImageName(const QString& Name) {
-    ReleaseImages();
-    FImageName = Name;
-    const std::string name = Name.toStdString();
-    if (!FLibrary || !FLibrary->ImageExists(name))
-        return;
-    try {
-        FFramesNode = FLibrary->LoadImage(name);
-        FFrames = FLibrary->GetImageData(FFramesNode);
-        if (FFrames) {
-            setGeometry(x(), y(), FFrames->GetBounds().Right,
-                        FFrames->GetBounds().Bottom / FFrameCount);
-            FComposedNode = FLibrary->CreateImage(name, static_cast<uint16_t>(width()),
-                                                  static_cast<uint16_t>(height()));
-            FComposed = FLibrary->GetImageData(FComposedNode);
-        }
-    } catch (...) {
-        ReleaseImages();
-        throw;
+void TVelButton::LoadImages(TRK8Library& Library, const std::string& Name) {
+    FFramesNode = Library.LoadImage(Name);
+    FFrames = Library.GetImageData(FFramesNode);
+    if (FFrames) {
+        setGeometry(x(), y(), FFrames->GetBounds().Right,
+                    FFrames->GetBounds().Bottom / FFrameCount);
+        FComposedNode = Library.CreateImage(Name, static_cast<uint16_t>(width()),
+                                            static_cast<uint16_t>(height()));
+        FComposed = Library.GetImageData(FComposedNode);
     }
     // A surface that could not be built leaves the button without images;
     // redrawing would only come back here.
-    if (!FComposed) {
+    if (!FComposed)
         ReleaseImages();
-        return;
-    }
-    Redraw();
+}
+
+void TVelButton::ShowImages() {
+    if (FComposed)
+        Redraw();
 }
 
 TRect TVelButton::FrameRect() const {
@@ -115,36 +81,35 @@ bool TVelButton::HitTest(int32_t X, int32_t Y) const {
 }
 
 void TVelButton::Redraw() {
-    if (!GetImageLibrary() || !GetImageData())
+    if (!LoadImagesIfNeeded())
         return;
     FComposed->DrawImage(TPoint{0, 0}, *FFrames, FrameRect());
     if (OnDecorate)
         OnDecorate(this);
     if (hasFocus())
-        if (const TPalette* palette = FLibrary->GetHPal())
-            DrawFocusMark(*FComposed, TRect{0, 0, width(), height()}, FocusMarkColours(*palette),
+        if (const TPalette* palette = Library()->GetHPal())
+            DrawFocusMark(*FComposed, TRect{0, 0, width(), height()}, FFocusColours.For(*palette),
                           FocusMarkWidth);
     update();
 }
 
 void TVelButton::PaintArea(const TRect& R) {
-    TRK8Library* library = GetImageLibrary();
-    TRK8ImageData* composed = library ? GetImageData() : nullptr;
+    const bool loaded = LoadImagesIfNeeded();
     FBacking.Resize();
     if (!FBacking.HasCanvas())
         return;
-    if (!library || !composed) {
+    if (!loaded) {
         PaintPlaceholder();
         return;
     }
     // Display places the bands from R's height down, so R must not reach
     // past the surface; the part outside it has nothing to show anyway.
     TRect area;
-    if (!IntersectRect(area, R, composed->GetBounds()))
+    if (!IntersectRect(area, R, FComposed->GetBounds()))
         return;
     TDeviceContext& dc = FBacking.DC();
-    const TPaletteScope palette(dc, library->GetHPal());
-    composed->Display(dc, TPoint{area.Left, area.Top}, area);
+    const TPaletteScope palette(dc, Library()->GetHPal());
+    FComposed->Display(dc, TPoint{area.Left, area.Top}, area);
 }
 
 void TVelButton::PaintPlaceholder() {
@@ -198,6 +163,10 @@ void TVelButton::SetFrameCount(int Value) {
 void TVelButton::Click() {
     if (!FEnabled || isHidden())
         return;
+    PerformClick();
+}
+
+void TVelButton::PerformClick() {
     if (FToggles)
         SetChecked(!FChecked);
     if (OnClick)
@@ -205,10 +174,9 @@ void TVelButton::Click() {
 }
 
 void TVelButton::MouseDown(int32_t X, int32_t Y) {
+    // A toggle button flips at the press.
     if (FToggles) {
-        SetChecked(!FChecked);
-        if (OnClick)
-            OnClick(this);
+        PerformClick();
         return;
     }
     FPressed = true;
@@ -240,7 +208,7 @@ void TVelButton::paintEvent(QPaintEvent* Event) {
     // Loading may resize the button, so it happens before the paint starts;
     // a picture that fails to load shows as missing.
     bool loaded = false;
-    RunPaintHandler([&] { loaded = GetImageLibrary() && GetImageData(); });
+    RunPaintHandler([&] { loaded = LoadImagesIfNeeded(); });
     FBacking.Resize();
     if (!FBacking.HasCanvas())
         return;

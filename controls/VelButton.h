@@ -5,10 +5,10 @@
 // surface of the button's own size (GetImageData), the owner may draw on it
 // in OnDecorate, and the result is shown through the device context.
 //
-// Pictures load lazily: a form sets ImageName before any library exists, and
-// the first Redraw or paint attaches the class-wide library and loads.
-// Without a library or picture the button paints a fuchsia placeholder with
-// its object name.
+// Pictures load as TLibraryPictures says: a form sets ImageName before any
+// library exists, and the first Redraw or paint attaches the class-wide
+// library and loads. Without a library or picture the button paints a
+// fuchsia placeholder with its object name.
 //
 // The keyboard reaches a button by Tab; while it has the focus the button
 // shows the focus mark over its frame, and Space or Return clicks it.
@@ -25,17 +25,17 @@
 #include <QWidget>
 
 #include "controls/BackingStore.h"
-#include "controls/LibraryReference.h"
+#include "controls/FocusMark.h"
+#include "controls/LibraryPictures.h"
 #include "platform/Rect.h"
 
 class TImageNode;
 class TRK8ImageData;
 class TRK8Library;
 
-class TVelButton : public QWidget {
+class TVelButton : public QWidget, public TClassWidePictures<TVelButton> {
     Q_OBJECT
     Q_PROPERTY(QString ImageName READ ImageName WRITE SetImageName)
-    Q_PROPERTY(int Version READ Version WRITE SetVersion)
     Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
     Q_PROPERTY(bool Toggles READ Toggles WRITE SetToggles)
     Q_PROPERTY(bool Checked READ Checked WRITE SetChecked)
@@ -50,19 +50,9 @@ public:
     explicit TVelButton(QWidget* Parent = nullptr);
     ~TVelButton() override;
 
-    // The library of buttons that were given none. Buttons that already
-    // have a library keep it.
-    static void SetGlobalImageLibrary(TRK8Library* Library);
-    static TRK8Library* GlobalImageLibrary() { return FGlobalLibrary; }
-
-    // Drops the images of the old library and reloads from the new one.
-    void SetImageLibrary(TRK8Library* Library);
-    // Attaches the class-wide library first when the button has none.
-    TRK8Library* GetImageLibrary();
-    // The composed surface, loading the images first if possible; nullptr
-    // without them. The owner may draw on it and show the change with
-    // PaintArea.
-    TRK8ImageData* GetImageData();
+    // The composed surface. The owner may draw on it and show the change
+    // with PaintArea.
+    TRK8ImageData* GetImageData() const override;
     // Recomposes the current frame, calls OnDecorate and repaints.
     void Redraw();
     // Shows rectangle R of the composed surface at the same place now.
@@ -75,14 +65,8 @@ public:
     // nothing while disabled or hidden.
     void Click();
     // Gives the composed and the frames picture back to the library.
-    void ReleaseImages();
+    void ReleaseImages() override;
 
-    QString ImageName() const { return FImageName; }
-    // Reloads the images; a name the library does not hold leaves the
-    // button without them. A load failure releases them and passes on.
-    void SetImageName(const QString& Name);
-    int Version() const { return FVersion; }
-    void SetVersion(int Value) { FVersion = Value; }
     bool Enabled() const { return FEnabled; }
     // Also sets the widget's own enabled state.
     void SetEnabled(bool Value);
@@ -120,24 +104,25 @@ protected:
     void focusOutEvent(QFocusEvent* Event) override;
 
 private:
+    // Sizes the button to one frame and builds its composed surface.
+    void LoadImages(TRK8Library& Library, const std::string& Name) override;
+    void ShowImages() override;
     void PaintPlaceholder();
     // Tells assistive technology which flags of the state changed.
     void TellStateChange(void (*Changed)(QAccessible::State&));
+    // What a click does once it counts: a toggle button flips first.
+    void PerformClick();
     void MouseDown(int32_t X, int32_t Y);
     void MouseMove(int32_t X, int32_t Y);
     void MouseUp(int32_t X, int32_t Y);
 
-    static TLibraryReference FGlobalLibrary;
-
-    TLibraryReference FLibrary;
     TImageNode* FFramesNode = nullptr;
     TRK8ImageData* FFrames = nullptr;
     TImageNode* FComposedNode = nullptr;
     TRK8ImageData* FComposed = nullptr;
     TBackingStore FBacking{*this};
+    TFocusMarkColourCache FFocusColours;
 
-    QString FImageName;
-    int FVersion = 1;
     bool FEnabled = false;
     bool FToggles = false;
     bool FChecked = false;

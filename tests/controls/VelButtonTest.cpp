@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QCoreApplication>
@@ -288,6 +289,27 @@ TEST_F(VelButtonTest, TheFocusedButtonShowsTheFocusMarkOverItsFrame) {
     EXPECT_EQ(at(0, 0), FirstIndex(3) + 1);
 }
 
+// A library opened again may build its palette in the same place with other
+// colours; the colours found before must not stay.
+TEST(FocusMarkColourCache, FollowsThePalettesColoursNotItsAddress) {
+    TPaletteEntries entries{};
+    entries[3] = TPaletteEntry{255, 236, 24};
+    entries[7] = TPaletteEntry{24, 16, 10};
+    entries[9] = TPaletteEntry{255, 255, 255};
+    TPalette palette(entries.data(), 16);
+    TFocusMarkColourCache cache;
+    EXPECT_EQ(cache.For(palette).Bright, 3);
+    EXPECT_EQ(cache.For(palette).Dark, 7);
+
+    std::swap(entries[3], entries[9]);
+    palette = TPalette(entries.data(), 16);
+    EXPECT_EQ(cache.For(palette).Bright, 9);
+    EXPECT_EQ(cache.For(palette).Dark, 7);
+    // Fewer entries leave the bright one out.
+    palette = TPalette(entries.data(), 8);
+    EXPECT_EQ(cache.For(palette).Bright, 3) << "white is the nearest left";
+}
+
 TEST_F(VelButtonTest, SizeComesFromThePictureAndFrameCount) {
     TVelButton& b = MakeButton(3);
     EXPECT_EQ(b.size(), QSize(156, 28));
@@ -320,7 +342,6 @@ TEST_F(VelButtonTest, FormPropertiesReachTheButton) {
     EXPECT_FALSE(b.Enabled());
     EXPECT_FALSE(b.isEnabled());
     EXPECT_EQ(b.size(), QSize(75, 25));
-    EXPECT_EQ(b.Version(), 1);
     EXPECT_EQ(b.FrameCount(), 3);
 
     // As a form file sets them, before any library exists.
@@ -330,7 +351,6 @@ TEST_F(VelButtonTest, FormPropertiesReachTheButton) {
     EXPECT_TRUE(b.setProperty("Checked", true));
     EXPECT_TRUE(b.setProperty("Enabled", true));
     EXPECT_TRUE(b.setProperty("Tag", 3));
-    EXPECT_TRUE(b.setProperty("Version", 2));
     EXPECT_EQ(b.ImageName(), "frames2");
     EXPECT_EQ(b.FrameCount(), 2);
     EXPECT_TRUE(b.Toggles());
@@ -338,7 +358,6 @@ TEST_F(VelButtonTest, FormPropertiesReachTheButton) {
     EXPECT_TRUE(b.Enabled());
     EXPECT_TRUE(b.isEnabled());
     EXPECT_EQ(b.Tag(), 3);
-    EXPECT_EQ(b.Version(), 2);
     EXPECT_EQ(b.GetImageData(), nullptr);
 }
 
@@ -360,6 +379,21 @@ TEST_F(VelButtonTest, LoadsLazilyFromTheClassWideLibrary) {
     const QImage shown = painted.grab().toImage();
     EXPECT_EQ(painted.size(), QSize(156, 28));
     EXPECT_EQ(shown.pixel(5, 5), IndexColour(FirstIndex(3) + 2)); // still disabled
+}
+
+// As when the screen's density changes: the pictures go before the file and
+// come back from the new one, at its size.
+TEST_F(VelButtonTest, ReloadImagesTakesThePicturesOfTheLibrarysNewFile) {
+    TTestLibraryFile other({StackedFrames("frames3", 60, 20, 3, FirstIndex(2))});
+    TVelButton& b = MakeButton(3);
+    b.ReleaseImages();
+    Library->Close();
+    Library->Open(QString::fromStdString(other.Path()));
+    b.ReloadImages();
+    EXPECT_EQ(b.size(), QSize(60, 20));
+    ASSERT_NE(b.GetImageData(), nullptr);
+    EXPECT_EQ(b.GetImageData()->GetPixel(TPoint{0, 0}), FirstIndex(2));
+    EXPECT_EQ(b.grab().toImage().pixel(30, 10), IndexColour(FirstIndex(2)));
 }
 
 TEST_F(VelButtonTest, AButtonKeepsItsOwnLibrary) {
