@@ -93,6 +93,23 @@ int32_t TRK8Font::TextWidth(const std::string& Text) const {
     return TextBounds(TPoint{0, 0}, Text).Right;
 }
 
+int32_t TRK8Font::FitText(std::string& Text, int32_t MaxWidth) const {
+    // Every character widens the text, so the longest prefix that fits is
+    // found by halving: dropping one character at a time is quadratic.
+    if (TextWidth(Text) > MaxWidth) {
+        size_t fits = 0, tooWide = Text.size();
+        while (tooWide - fits > 1) {
+            const size_t mid = fits + (tooWide - fits) / 2;
+            if (TextWidth(Text.substr(0, mid)) > MaxWidth)
+                tooWide = mid;
+            else
+                fits = mid;
+        }
+        Text.resize(fits);
+    }
+    return TextWidth(Text);
+}
+
 uint8_t TRK8Font::BackgroundIndex() {
     if (!FLibrary || !FImageData)
         throw EFontError("Font not loaded");

@@ -53,6 +53,9 @@ public:
     // DrawText skips). Empty text gives the empty rectangle at Pen.
     TRect TextBounds(const TPoint& Pen, const std::string& Text) const;
     int32_t TextWidth(const std::string& Text) const;
+    // Cuts Text to its longest prefix no wider than MaxWidth; returns the
+    // width of what is left.
+    int32_t FitText(std::string& Text, int32_t MaxWidth) const;
     // The palette index of the picture's top-left pixel, with which callers
     // erase text drawn before. Raises "Font not loaded" without a picture.
     uint8_t BackgroundIndex();

@@ -577,7 +577,7 @@ void TFormCBG::DrawBoardCursor(const TCellPoint& Pos) {
         return;
     if (const TPalette* palette = GameLibrary->GetHPal())
         DrawFocusMark(*FWork, TRect{Pos.X, Pos.Y, Pos.X + CellPitch, Pos.Y + CellPitch},
-                      FocusMarkColours(*palette), CursorMarkWidth);
+                      FCursorColours.For(*palette), CursorMarkWidth);
 }
 
 void TFormCBG::RedrawCell(uint8_t X, uint8_t Y, uint8_t Q) {
@@ -722,23 +722,6 @@ void TFormCBG::SetTileSet(uint8_t SetIndex, bool On) {
 
 // --- Roster and player panels --------------------------------------------------
 
-int32_t TFormCBG::FitText(std::string& S, int32_t MaxWidth) const {
-    // Every character widens the text, so the longest prefix that fits is
-    // found by halving: dropping one character at a time is quadratic.
-    if (FFont->TextWidth(S) > MaxWidth) {
-        size_t fits = 0, tooWide = S.size();
-        while (tooWide - fits > 1) {
-            const size_t mid = fits + (tooWide - fits) / 2;
-            if (FFont->TextWidth(S.substr(0, mid)) > MaxWidth)
-                tooWide = mid;
-            else
-                fits = mid;
-        }
-        S.resize(fits);
-    }
-    return FFont->TextWidth(S);
-}
-
 void TFormCBG::DrawPlayerName(uint8_t Slot, const std::string& OldName,
                               const std::string& NewName) {
     TVelButton* button = PlayerButton(Slot);
@@ -747,10 +730,10 @@ void TFormCBG::DrawPlayerName(uint8_t Slot, const std::string& OldName,
         return;
     const int32_t w = surface->GetBounds().Right;
     std::string old = OldName;
-    const int32_t oldLeft = (w - FitText(old, w - 8)) / 2;
+    const int32_t oldLeft = (w - FFont->FitText(old, w - 8)) / 2;
     surface->FillRect(FFont->TextBounds(TPoint{oldLeft, NameTop}, old), FFont->BackgroundIndex());
     std::string name = NewName;
-    const int32_t left = (w - FitText(name, w - 8)) / 2;
+    const int32_t left = (w - FFont->FitText(name, w - 8)) / 2;
     const TRect bounds = FFont->TextBounds(TPoint{left, NameTop}, name);
     TPoint pen{bounds.Left, bounds.Top};
     FFont->DrawText(pen, *surface, name);
@@ -767,7 +750,7 @@ void TFormCBG::DrawTurnIndicator(uint8_t Slot, bool On, TRect& R) {
     char format[16];
     std::snprintf(format, sizeof format, "p%dturn%s", Slot, On ? "" : "x");
     const std::string name = format;
-    TRK8Library& library = Pictures ? Pictures->For(name) : *GameLibrary;
+    TRK8Library& library = LibraryFor(name);
     TImageNode*& node = FTurnNodes[name];
     if (!node)
         node = library.LoadImage(name);
@@ -857,13 +840,17 @@ void TFormCBG::ClearLeftArea() {
 void TFormCBG::DrawRulesPage() {
     if (!FWork || !GameLibrary)
         return;
-    TRK8Library& library = Pictures ? Pictures->For("rules") : *GameLibrary;
+    TRK8Library& library = LibraryFor("rules");
     TImageNode* node = library.LoadImage("rules");
     TRK8ImageData* rules = library.GetImageData(node);
     if (rules)
         FWork->DrawImage(RulesPageAt, *rules, rules->GetBounds());
     library.ReleaseImageData(node);
     library.FreeImage(node);
+}
+
+TRK8Library& TFormCBG::LibraryFor(const std::string& Name) const {
+    return Pictures ? Pictures->For(Name) : *GameLibrary;
 }
 
 void TFormCBG::RedrawPlayerButtons() {

@@ -10,6 +10,7 @@
 // sets StartupFailed, leaving a window that must not be shown. Destruction
 // saves the roster.
 
+#include "controls/FocusMark.h"
 #include "game/CbgGame.h"
 #include "platform/Rect.h"
 #include "window/DialogHooks.h"
@@ -131,8 +132,6 @@ public:
     IPlayersDialog* PlayersDialog = nullptr;
     IAboutDialog* AboutDialog = nullptr;
 
-    // Cuts S from the end until it fits MaxWidth; returns its width.
-    int32_t FitText(std::string& S, int32_t MaxWidth) const;
     void DrawTurnIndicator(uint8_t Slot, bool On, TRect& R);
     void cmdPlayerDecorate(TVelButton* Sender);
 
@@ -218,6 +217,9 @@ private:
     void WireActions();
     void WireKeyboard();
     void SetUpSlots();
+    // The library to load Name from: the language's when it has Name, else
+    // the game's.
+    TRK8Library& LibraryFor(const std::string& Name) const;
 
     bool FRosterLoaded = false;
     bool FShown = false;
@@ -225,4 +227,5 @@ private:
     std::optional<bool> FActiveForTests;
     // The turn-indicator pictures, loaded at first use and kept.
     std::map<std::string, TImageNode*> FTurnNodes;
+    TFocusMarkColourCache FCursorColours;
 };

@@ -47,8 +47,7 @@ std::string TStatusLine::TextFor(const TCbgGame& Game) const {
     std::string Bytes = ToWindows1252(Text);
     // A long name is cut to the strip.
     if (FFont)
-        while (!Bytes.empty() && FFont->TextWidth(Bytes) > FWidth)
-            Bytes.pop_back();
+        FFont->FitText(Bytes, FWidth);
     return Bytes;
 }
 

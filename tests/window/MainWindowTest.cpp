@@ -442,14 +442,14 @@ TEST(Panels, NamesAreCutToThePanelAndTheEntryKept) {
     w->SetPlayerEntry(1, longName);
     EXPECT_EQ(w->FPlayerEntry[1], longName);
     std::string cut = longName;
-    const int32_t width = w->FitText(cut, 150 - 8);
+    const int32_t width = w->FFont->FitText(cut, 150 - 8);
     EXPECT_LE(width, 142);
     EXPECT_GT(w->FFont->TextWidth(cut + "W"), 142);
     EXPECT_EQ(w->FFont->TextWidth(cut), width);
     std::string empty;
-    EXPECT_EQ(w->FitText(empty, 142), 0);
+    EXPECT_EQ(w->FFont->FitText(empty, 142), 0);
     std::string human = "Human";
-    EXPECT_EQ(w->FitText(human, 142), 68);
+    EXPECT_EQ(w->FFont->FitText(human, 142), 68);
     EXPECT_EQ(human, "Human");
 }
 
@@ -464,7 +464,7 @@ TEST(Panels, NamesOfAnyLengthAreCutToTheLongestPrefixThatFits) {
         SCOPED_TRACE(length);
         const std::string name = mixed.substr(0, length);
         std::string cut = name;
-        const int32_t width = w->FitText(cut, 142);
+        const int32_t width = w->FFont->FitText(cut, 142);
         EXPECT_EQ(name.compare(0, cut.size(), cut), 0);
         EXPECT_LE(width, 142);
         if (cut.size() < name.size()) {
