@@ -132,6 +132,14 @@ struct TUndoFixture : testing::Test {
         return Ticks;
     }
     uint8_t Owner(const TCellPos& C) const { return Game.FBoard[C.X][C.Y][C.Q].Owner; }
+    // Two people take turns until player 1 owns the row Y = 1, Q = 1.
+    void PlayAWinForPlayer1() {
+        Start("Human", "Human");
+        for (const TCellPos& C :
+             {TCellPos{1, 1, 1}, TCellPos{1, 1, 4}, TCellPos{2, 1, 1}, TCellPos{2, 1, 4},
+              TCellPos{3, 1, 1}, TCellPos{3, 1, 4}, TCellPos{4, 1, 1}})
+            Game.HumanMove(C);
+    }
 };
 
 using Undo = TUndoFixture;
@@ -188,11 +196,7 @@ TEST_F(Undo, AComputerToMoveAfterUndoMovesAfterItsUsualPause) {
 }
 
 TEST_F(Undo, AfterAWinReopensTheGame) {
-    Start("Human", "Human");
-    for (const TCellPos& C :
-         {TCellPos{1, 1, 1}, TCellPos{1, 1, 4}, TCellPos{2, 1, 1}, TCellPos{2, 1, 4},
-          TCellPos{3, 1, 1}, TCellPos{3, 1, 4}, TCellPos{4, 1, 1}})
-        Game.HumanMove(C);
+    PlayAWinForPlayer1();
     ASSERT_EQ(Game.FGameState, gsOver);
     ASSERT_EQ(Game.FWinner, 1);
     EXPECT_FALSE(Game.CanRedo());
@@ -217,11 +221,7 @@ TEST_F(Undo, AfterAWinReopensTheGame) {
 }
 
 TEST_F(Undo, NotAfterTheTilesOfAWonGameWereExchanged) {
-    Start("Human", "Human");
-    for (const TCellPos& C :
-         {TCellPos{1, 1, 1}, TCellPos{1, 1, 4}, TCellPos{2, 1, 1}, TCellPos{2, 1, 4},
-          TCellPos{3, 1, 1}, TCellPos{3, 1, 4}, TCellPos{4, 1, 1}})
-        Game.HumanMove(C);
+    PlayAWinForPlayer1();
     ASSERT_TRUE(Game.CanUndo());
     Game.ExchangeButtonClick();
     ASSERT_EQ(Owner({1, 1, 1}), 2);

@@ -20,6 +20,15 @@ int TilesOf(const TCbgGame& Game, uint8_t Player) {
     return __builtin_popcountll(TBitboard::FromBoard(Game.FBoard).Own[Player - 1]);
 }
 
+// A game of Bob, a person, against Ada, the Expert held to Limits, with Bob
+// in seat BobsSeat.
+void StartBobAgainstTheExpert(TFormCBG& W, TSearchLimits Limits, uint8_t BobsSeat = 1) {
+    W.SetPlayerEntry(BobsSeat, "Bob");
+    W.SetPlayerEntry(TCbgGame::Opponent(BobsSeat), "Ada*5");
+    W.FExpertLimits = Limits;
+    W.StartButtonClick();
+}
+
 // Ticks until the last move's flash is over, as the timer would.
 void TickThroughFlash(TFormCBG& W) {
     for (int Tick = 0; Tick < 20 && W.FFlashing; ++Tick)
@@ -28,10 +37,7 @@ void TickThroughFlash(TFormCBG& W) {
 
 TEST(ExpertInTheWindow, ThinksBesideTheTimerAndMovesOnTheFifthTick) {
     TGameWindow W;
-    W->SetPlayerEntry(1, "Bob");
-    W->SetPlayerEntry(2, "Ada*5");
-    W->FExpertLimits = Endless;
-    W->StartButtonClick();
+    StartBobAgainstTheExpert(*W, Endless);
     W->HumanMove({2, 2, 2});
     ASSERT_TRUE(W->FComputerToMove);
     // The search starts with the turn, and keeps running while the timer
@@ -62,10 +68,7 @@ TEST(ExpertInTheWindow, WhatEndsTheTurnStopsTheSearch) {
     };
     for (const auto& C : Cases) {
         TGameWindow W;
-        W->SetPlayerEntry(1, "Bob");
-        W->SetPlayerEntry(2, "Ada*5");
-        W->FExpertLimits = Endless;
-        W->StartButtonClick();
+        StartBobAgainstTheExpert(*W, Endless);
         W->HumanMove({2, 2, 2});
         ASSERT_TRUE(W->ExpertWorker.Busy()) << C.What;
         C.Act(*W);
@@ -80,10 +83,7 @@ TEST(ExpertInTheWindow, WhatEndsTheTurnStopsTheSearch) {
 
 TEST(ExpertInTheWindow, LeavingTheRulesPageResumesTheSearchAndTheMove) {
     TGameWindow W;
-    W->SetPlayerEntry(1, "Bob");
-    W->SetPlayerEntry(2, "Ada*5");
-    W->FExpertLimits = TSearchLimits{50, 0};
-    W->StartButtonClick();
+    StartBobAgainstTheExpert(*W, TSearchLimits{50, 0});
     W->HumanMove({2, 2, 2});
     W->RulesButtonClick(true);
     ASSERT_FALSE(W->ExpertWorker.Busy());
@@ -97,10 +97,7 @@ TEST(ExpertInTheWindow, LeavingTheRulesPageResumesTheSearchAndTheMove) {
 // Closing the window mid-search stops the thread before the window goes.
 TEST(ExpertInTheWindow, ClosingDuringASearchEndsItCleanly) {
     TGameWindow W;
-    W->SetPlayerEntry(1, "Ada*5");
-    W->SetPlayerEntry(2, "Bob");
-    W->FExpertLimits = Endless;
-    W->StartButtonClick();
+    StartBobAgainstTheExpert(*W, Endless, 2);
     ASSERT_TRUE(W->ExpertWorker.Busy());
     W->close();
     W.Form.reset();
@@ -111,10 +108,7 @@ TEST(ExpertInTheWindow, ClosingDuringASearchEndsItCleanly) {
 // three of player 1 in a row, the Expert blocks the fourth cell.
 TEST(ExpertInTheWindow, TheMoveFromTheWorkerBlocksAThreat) {
     TGameWindow W;
-    W->SetPlayerEntry(1, "Bob");
-    W->SetPlayerEntry(2, "Ada*5");
-    W->FExpertLimits = TSearchLimits{50, 0};
-    W->StartButtonClick();
+    StartBobAgainstTheExpert(*W, TSearchLimits{50, 0});
     // The Expert's first two replies are set here, so that the row stays open.
     for (const auto& [Mine, Reply] : {std::pair{TCellPos{1, 1, 1}, TCellPos{4, 4, 4}},
                                       std::pair{TCellPos{2, 1, 1}, TCellPos{4, 4, 3}}}) {

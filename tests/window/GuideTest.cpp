@@ -48,6 +48,20 @@ void ClickCell(TFormCBG& F, const TCellPos& C) {
     F.pbxMainMouseDown(pos.X + 10, pos.Y + 10);
 }
 
+// A game of the window's "Human" in seat 1 against Opponent.
+void StartAgainst(TFormCBG& F, const std::string& Opponent) {
+    F.SetPlayerEntry(2, Opponent);
+    F.StartButtonClick();
+}
+
+// Against the computer, Robo: our move, then a click on another cell before
+// it answers.
+void ClickBeforeRoboAnswers(TFormCBG& F) {
+    StartAgainst(F, "Robo*1");
+    ClickCell(F, {1, 1, 1});
+    ClickCell(F, {3, 3, 3});
+}
+
 void TickUntilMoved(TFormCBG& F) {
     const size_t made = F.FHistory.Applied();
     for (int tick = 0; tick < 40 && F.FHistory.Applied() == made; ++tick)
@@ -76,8 +90,7 @@ TEST(StatusLine, FollowsTheGameAndGivesWayToTheResult) {
     EXPECT_EQ(InkBesideTheStatus(*w), 0);
 
     // Two people; the result text takes the strip, undo gives it back.
-    w->SetPlayerEntry(2, "Bob");
-    w->StartButtonClick();
+    StartAgainst(*w, "Bob");
     for (const TCellPos& C : ShortWin)
         w->HumanMove(C);
     ASSERT_EQ(w->FGameState, gsOver);
@@ -90,8 +103,7 @@ TEST(StatusLine, FollowsTheGameAndGivesWayToTheResult) {
 
 TEST(StatusLine, NotesARefusedMoveForAWhile) {
     TGameWindow w;
-    w->SetPlayerEntry(2, "Bob");
-    w->StartButtonClick();
+    StartAgainst(*w, "Bob");
     ClickCell(*w, {2, 2, 2});
     ClickCell(*w, {2, 2, 2});
     EXPECT_EQ(StatusShown(*w), "That cell is taken");
@@ -100,10 +112,7 @@ TEST(StatusLine, NotesARefusedMoveForAWhile) {
     EXPECT_EQ(w->Status->Drawn(), "Bob to move");
 
     w->ExitButtonClick();
-    w->SetPlayerEntry(2, "Robo*1");
-    w->StartButtonClick();
-    ClickCell(*w, {1, 1, 1});
-    ClickCell(*w, {3, 3, 3});
+    ClickBeforeRoboAnswers(*w);
     EXPECT_EQ(StatusShown(*w), "Wait for Robo");
     EXPECT_EQ(w->FBoard[3][3][3].Owner, 0);
     w->Status->ExpireNote();
@@ -118,10 +127,7 @@ TEST(StatusLine, NotesARefusedMoveForAWhile) {
 // new game ends it at once.
 TEST(StatusLine, DropsANoteWhenTheGameMovesOn) {
     TGameWindow w;
-    w->SetPlayerEntry(2, "Robo*1");
-    w->StartButtonClick();
-    ClickCell(*w, {1, 1, 1});
-    ClickCell(*w, {3, 3, 3});
+    ClickBeforeRoboAnswers(*w);
     ASSERT_EQ(StatusShown(*w), "Wait for Robo");
     TickUntilMoved(*w);
     EXPECT_EQ(StatusShown(*w), "Human to move");
@@ -180,8 +186,7 @@ TEST(Commands, AreEnabledExactlyWhenTheyApply) {
 
 TEST(ContextMenu, RightClickOpensTheCommandsAndMovesNothing) {
     TGameWindow w;
-    w->SetPlayerEntry(2, "Bob");
-    w->StartButtonClick();
+    StartAgainst(*w, "Bob");
     QStringList texts;
     for (QAction* a : w->ContextMenu->actions())
         if (!a->isSeparator())
@@ -203,8 +208,7 @@ TEST(ContextMenu, RightClickOpensTheCommandsAndMovesNothing) {
 
 TEST(Hint, FlashesTheStrongestCellAndNeverMoves) {
     TGameWindow w;
-    w->SetPlayerEntry(2, "Bob");
-    w->StartButtonClick();
+    StartAgainst(*w, "Bob");
     // Player 1 holds three of a row: the hint is the fourth cell.
     for (const TCellPos& C : {TCellPos{1, 1, 1}, TCellPos{1, 4, 4}, TCellPos{2, 1, 1},
                               TCellPos{2, 4, 4}, TCellPos{3, 1, 1}, TCellPos{4, 3, 3}})
@@ -237,8 +241,7 @@ TEST(Hint, FlashesTheStrongestCellAndNeverMoves) {
 
 TEST(RecordsOfTheWindow, FinishedGamesCountAndUndoTakesTheResultBack) {
     TGameWindow w;
-    w->SetPlayerEntry(2, "Bob");
-    w->StartButtonClick();
+    StartAgainst(*w, "Bob");
     for (const TCellPos& C : ShortWin)
         w->HumanMove(C);
     const auto onDisk = [&] {
@@ -261,8 +264,7 @@ TEST(RecordsOfTheWindow, FinishedGamesCountAndUndoTakesTheResultBack) {
 
 TEST(Resume, AGameInProgressSurvivesTheWindowsClose) {
     TGameWindow w("Bob\r\n");
-    w->SetPlayerEntry(2, "Bob");
-    w->StartButtonClick();
+    StartAgainst(*w, "Bob");
     for (const TCellPos& C : {TCellPos{1, 1, 1}, TCellPos{2, 2, 2}, TCellPos{3, 3, 3}})
         w->HumanMove(C);
     w->TakeBackMove();
