@@ -12,6 +12,12 @@ inline QPoint CellCentre(int X, int Y, int Q) {
                   54 + 80 * (Y - 1) + (Q == 3 || Q == 4 ? 34 : 0) + 17);
 }
 
+// The line of a player panel that shows the player's name, inside the
+// focus mark that the panels show.
+inline QRect PlayerNameLine(int Seat) {
+    return QRect(19 + 8, (Seat == 1 ? 157 : 229) + 35, 134, 20);
+}
+
 // The view as it is on the screen, cut out of a screenshot.
 struct TView {
     QImage Image;

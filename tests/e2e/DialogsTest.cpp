@@ -3,16 +3,19 @@
 // and a slot handed to the computer.
 
 #include "tests/e2e/BoardView.h"
-#include "tests/e2e/XSession.h"
+#include "tests/e2e/MainWindow.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// One run of the game, and its main window once it is there.
+using EndToEndDialogs = TGameOnX;
+
+// One run of the game, and its main window once it is there, whether the
+// About box comes or not.
 struct TGameWindow : TGame {
     TGameWindow(const TXSession& Session, const TInstall& I)
-        : TGame(Session, I), X(Session), Main(Session.WaitForWindow("Cubango", 15000)) {}
+        : TGame(Session, I), X(Session), Main(Session.WaitForWindow("Cubango", OpenedMs)) {}
     bool Quit() { return CloseAsPlayer(X, Main); }
     const TXSession& X;
     QString Main;
@@ -31,120 +34,104 @@ QImage Look(const TXSession& X, const QString& Window, const QRect& R) {
     return X.Screenshot(R.translated(X.Geometry(Window).topLeft()));
 }
 
-// Whether area R of Window comes to look other than Before within 5 seconds.
+// Whether area R of Window comes to look other than Before.
 bool Changes(const TXSession& X, const QString& Window, const QRect& R, const QImage& Before) {
-    return WaitFor(5000, [&] { return Look(X, Window, R) != Before; });
+    return WaitFor(ShownMs, [&] { return Look(X, Window, R) != Before; });
 }
 
 bool Gone(const TXSession& X, const QString& Title) {
-    return WaitFor(3000, [&] { return X.Windows(Title).isEmpty(); });
+    return WaitFor(ShownMs, [&] { return X.Windows(Title).isEmpty(); });
 }
 
-// How many of the 64 cells of the board look different in After.
-int CellsChanged(const QImage& Before, const QImage& After) {
-    return TView{After}.CellsChangedFrom(TView{Before});
-}
-
-TEST(EndToEndDialogs, UntickedAboutBoxStaysAwayFromTheNextStart) {
-    SKIP_WITHOUT_X();
-    TInstall install;
+TEST_F(EndToEndDialogs, UntickedAboutBoxStaysAwayFromTheNextStart) {
     {
-        TGameWindow game(x, install);
+        TGameWindow game(X, Install);
         ASSERT_FALSE(game.Main.isEmpty()) << "no main window";
-        const QString about = x.WaitForWindow("Cubango: About", 10000);
+        const QString about = X.WaitForWindow("Cubango: About", OpenedMs);
         ASSERT_FALSE(about.isEmpty()) << "the first start showed no About box";
-        x.Activate(about);
+        X.Activate(about);
         const QRect tick(4, 261, 17, 17); // chkShowScreen's box
-        const QImage ticked = Look(x, about, tick);
-        ClickIn(x, about, {12, 269});
-        ASSERT_TRUE(Changes(x, about, tick, ticked)) << "the check box kept its tick";
-        ClickIn(x, about, {377, 260}); // OK
-        EXPECT_TRUE(Gone(x, "Cubango: About"));
+        const QImage ticked = Look(X, about, tick);
+        ClickIn(X, about, {12, 269});
+        ASSERT_TRUE(Changes(X, about, tick, ticked)) << "the check box kept its tick";
+        ClickIn(X, about, {377, 260}); // OK
+        EXPECT_TRUE(Gone(X, "Cubango: About")) << "OK did not close the About box";
         ASSERT_TRUE(game.Quit());
     }
-    EXPECT_TRUE(install.Settings().contains("SplashScreen=0")) << install.Settings().constData();
+    EXPECT_TRUE(Install.Settings().contains("SplashScreen=0")) << Install.Settings().constData();
     {
-        TGameWindow game(x, install);
+        TGameWindow game(X, Install);
         ASSERT_FALSE(game.Main.isEmpty()) << "no main window";
-        EXPECT_TRUE(x.WaitForWindow("Cubango: About", 2500).isEmpty());
+        // A modal About box would hold back clicks on the main window: once
+        // Start shows, the start has passed the point where the box opens.
+        const TWindow w{X, game.Main, X.Geometry(game.Main)};
+        const auto idle = WaitForView(w, ShownMs, [](const TView& v) { return !v.Image.isNull(); });
+        ASSERT_TRUE(idle) << "no screenshot of the main window";
+        w.Click(StartButton);
+        EXPECT_TRUE(WaitForView(w, ShownMs, [&](const TView& v) {
+            return !v.ResultLineAsIn(*idle);
+        })) << "the main window took no click";
+        EXPECT_TRUE(X.Windows("Cubango: About").isEmpty()) << "the About box came again";
         ASSERT_TRUE(game.Quit());
     }
-    EXPECT_TRUE(install.Settings().contains("SplashScreen=0")) << install.Settings().constData();
+    EXPECT_TRUE(Install.Settings().contains("SplashScreen=0")) << Install.Settings().constData();
 }
 
-TEST(EndToEndDialogs, ComputerInSlot1PlaysTheGameByItself) {
-    SKIP_WITHOUT_X();
-    TInstall install;
-    TGameWindow game(x, install);
-    ASSERT_FALSE(game.Main.isEmpty()) << "no main window";
-    const QString about = x.WaitForWindow("Cubango: About", 10000);
-    ASSERT_FALSE(about.isEmpty());
-    x.Activate(about);
-    x.Key("Return");
-    ASSERT_TRUE(Gone(x, "Cubango: About"));
+TEST_F(EndToEndDialogs, ComputerInSlot1PlaysTheGameByItself) {
+    ASSERT_TRUE(Open());
 
-    ClickIn(x, game.Main, {94, 187}); // cmdPlayer1
-    const QString players = x.WaitForWindow("Select Player #1", 5000);
+    Window->Click({94, 187}); // cmdPlayer1
+    const QString players = X.WaitForWindow("Select Player #1", ShownMs);
     ASSERT_FALSE(players.isEmpty()) << "the Players dialog did not open";
     // Keys go to the window with the focus, which must be the dialog.
-    x.Activate(players);
+    X.Activate(players);
     const QRect strength(150, 62, 140, 36); // shown for a computer only
-    const QImage human = Look(x, players, strength);
-    ClickIn(x, players, {120, 30}); // the name box, showing "Human"
-    x.Key("Up");                    // the item before it, "Computer"
-    ASSERT_TRUE(Changes(x, players, strength, human)) << "no strength bar for the computer";
-    ClickIn(x, players, {46, 169}); // cmdOK
-    ASSERT_TRUE(Gone(x, "Select Player #1"));
+    const QImage human = Look(X, players, strength);
+    ClickIn(X, players, {120, 30}); // the name box, showing "Human"
+    X.Key("Up");                    // the item before it, "Computer"
+    ASSERT_TRUE(Changes(X, players, strength, human)) << "no strength bar for the computer";
+    ClickIn(X, players, {46, 169}); // cmdOK
+    ASSERT_TRUE(Gone(X, "Select Player #1")) << "OK did not close the Players dialog";
 
-    const QRect view = x.Geometry(game.Main);
-    const QImage start = x.Screenshot(view);
-    ClickIn(x, game.Main, {52, 328}); // cmdStart
+    const TView start = Window->View();
+    Window->Click(StartButton);
     // Nobody clicks on the board: both computers take their turns.
-    EXPECT_TRUE(WaitFor(30000, [&] { return CellsChanged(start, x.Screenshot(view)) >= 3; }))
-        << "the computer in slot 1 did not play";
-    EXPECT_TRUE(game.Quit());
+    EXPECT_TRUE(WaitForView(*Window, 3 * AnswerMs, [&](const TView& v) {
+        return v.CellsChangedFrom(start) >= 3;
+    })) << "the computer in slot 1 did not play";
+    EXPECT_TRUE(Close());
 }
 
 // The Expert chosen on the strength bar as a player would: it answers a move
 // within the computer's usual pause, and the roster keeps its level.
-TEST(EndToEndDialogs, ExpertChosenOnTheStrengthBarAnswersInTheUsualPause) {
-    SKIP_WITHOUT_X();
-    TInstall install;
-    {
-        TGameWindow game(x, install);
-        ASSERT_FALSE(game.Main.isEmpty()) << "no main window";
-        const QString about = x.WaitForWindow("Cubango: About", 10000);
-        ASSERT_FALSE(about.isEmpty());
-        x.Activate(about);
-        x.Key("Return");
-        ASSERT_TRUE(Gone(x, "Cubango: About"));
+TEST_F(EndToEndDialogs, ExpertChosenOnTheStrengthBarAnswersInTheUsualPause) {
+    ASSERT_TRUE(Open());
 
-        ClickIn(x, game.Main, {94, 285}); // cmdPlayer2, "Computer" at level 2
-        const QString players = x.WaitForWindow("Select Player #2", 5000);
-        ASSERT_FALSE(players.isEmpty()) << "the Players dialog did not open";
-        x.Activate(players);
-        // Three steps of the bar's right arrow: from the middle past Hard to Expert.
-        const QRect bar(179, 79, 72, 17);
-        for (int step = 1; step <= 3; ++step) {
-            const QImage before = Look(x, players, bar);
-            ClickIn(x, players, {bar.right() - 6, bar.center().y()});
-            ASSERT_TRUE(Changes(x, players, bar, before)) << "the bar did not move, step " << step;
-        }
-        ClickIn(x, players, {46, 169}); // cmdOK
-        ASSERT_TRUE(Gone(x, "Select Player #2"));
-
-        const QRect view = x.Geometry(game.Main);
-        ClickIn(x, game.Main, {52, 328}); // cmdStart
-        const QImage start = x.Screenshot(view);
-        ClickIn(x, game.Main, CellCentre(2, 2, 2));
-        // Our tile, the last move's flash and the five ticks of the pause:
-        // about four seconds, with room for a busy machine.
-        EXPECT_TRUE(WaitFor(12000, [&] { return CellsChanged(start, x.Screenshot(view)) >= 2; }))
-            << "the Expert did not answer";
-        ASSERT_TRUE(game.Quit());
+    Window->Click({94, 285}); // cmdPlayer2, "Computer" at level 2
+    const QString players = X.WaitForWindow("Select Player #2", ShownMs);
+    ASSERT_FALSE(players.isEmpty()) << "the Players dialog did not open";
+    X.Activate(players);
+    // Three steps of the bar's right arrow: from the middle past Hard to Expert.
+    const QRect bar(179, 79, 72, 17);
+    for (int step = 1; step <= 3; ++step) {
+        const QImage before = Look(X, players, bar);
+        ClickIn(X, players, {bar.right() - 6, bar.center().y()});
+        ASSERT_TRUE(Changes(X, players, bar, before)) << "the bar did not move, step " << step;
     }
-    EXPECT_TRUE(install.Read("prog/players.dat").contains("Computer*5"))
-        << install.Read("prog/players.dat").constData();
+    ClickIn(X, players, {46, 169}); // cmdOK
+    ASSERT_TRUE(Gone(X, "Select Player #2")) << "OK did not close the Players dialog";
+
+    Window->Click(StartButton);
+    const TView start = Window->View();
+    Window->Click(CellCentre(2, 2, 2));
+    // Our tile, the last move's flash and the five ticks of the pause:
+    // about four seconds, with room for a busy machine.
+    EXPECT_TRUE(WaitForView(*Window, AnswerMs, [&](const TView& v) {
+        return v.CellsChangedFrom(start) >= 2;
+    })) << "the Expert did not answer";
+    ASSERT_TRUE(Close());
+    EXPECT_TRUE(Install.Read("prog/players.dat").contains("Computer*5"))
+        << Install.Read("prog/players.dat").constData();
 }
 
 } // namespace

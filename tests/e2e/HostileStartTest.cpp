@@ -2,7 +2,7 @@
 // the start, and a single-instance guard that cannot work. Neither may leave
 // a process that never ends or one that ends without a word.
 
-#include "tests/e2e/XSession.h"
+#include "tests/e2e/MainWindow.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,9 +20,9 @@ TEST(EndToEndHostileStart, ASignalWhileAMessageBoxIsUpEndsTheGame) {
         TInstall install;
         ASSERT_TRUE(QDir().mkpath(install.Path("prog/players.dat")));
         TGame game(x, install);
-        ASSERT_FALSE(x.WaitForWindow("Cubango", 15000).isEmpty()) << "no message box";
+        ASSERT_FALSE(x.WaitForWindow("Cubango", OpenedMs).isEmpty()) << "no message box";
         ::kill(pid_t(game.Process.processId()), sig);
-        ASSERT_TRUE(game.Process.waitForFinished(10000)) << "still running";
+        ASSERT_TRUE(game.Process.waitForFinished(ShownMs)) << "still running";
         EXPECT_EQ(game.Process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(game.Process.exitCode(), 0);
         EXPECT_TRUE(QFileInfo(install.Path("prog/players.dat")).isDir());
@@ -36,9 +36,9 @@ TEST(EndToEndHostileStart, ABrokenInstanceLockStillGivesAGameAndAWarning) {
     TInstall install;
     ASSERT_TRUE(QDir().mkpath(install.Path("run/CBG32.lock/inside")));
     TGame game(x, install, {}, QProcess::SeparateChannels);
-    ASSERT_FALSE(x.WaitForWindow("Cubango", 15000).isEmpty()) << "no window";
+    ASSERT_FALSE(x.WaitForWindow("Cubango", OpenedMs).isEmpty()) << "no window";
     ::kill(pid_t(game.Process.processId()), SIGTERM);
-    ASSERT_TRUE(game.Process.waitForFinished(10000));
+    ASSERT_TRUE(game.Process.waitForFinished(ShownMs));
     EXPECT_EQ(game.Process.exitCode(), 0);
     const QString err = QString::fromLocal8Bit(game.Process.readAllStandardError());
     EXPECT_TRUE(

@@ -4,11 +4,9 @@
 // through the accessibility bus by a screen reader's library.
 
 #include "tests/e2e/BoardView.h"
-#include "tests/e2e/XSession.h"
+#include "tests/e2e/MainWindow.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QThread>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
@@ -50,27 +48,10 @@ std::vector<TGridCell> ReadingOrder() {
     return cells;
 }
 
-class KeyboardGame : public testing::Test {
+class KeyboardGame : public TGameOnX {
 protected:
-    // Starts the game, closes the start-up About box with the key given and
-    // waits for the main window's first frame.
-    bool Open(const TXSession& X, const QString& CloseAbout = "Return") {
-        Main = X.WaitForWindow("Cubango", 15000);
-        if (Main.isEmpty())
-            return false;
-        const QString about = X.WaitForWindow("Cubango: About", 5000);
-        if (!about.isEmpty()) {
-            X.Activate(about);
-            X.Key(CloseAbout);
-            if (!WaitFor(3000, [&] { return X.Windows("Cubango: About").isEmpty(); }))
-                return false;
-        }
-        X.Activate(Main);
-        Area = X.Geometry(Main);
-        return Area.size() == QSize(592, 413);
-    }
-    TView View(const TXSession& X) const { return TView{X.Screenshot(Area)}; }
-    void Keys(const TXSession& X, const QStringList& List) const {
+    TView View() const { return Window->View(); }
+    void Keys(const QStringList& List) const {
         for (const QString& k : List)
             X.Key(k);
     }
@@ -78,12 +59,12 @@ protected:
     // Plays from Ctrl+N to the result with keys only: each move goes to the
     // first empty cell in reading order. Against the computer each move
     // waits for its answer.
-    void PlayToTheEnd(const TXSession& X, bool BothPeople) {
-        const TView start = View(X);
+    void PlayToTheEnd(bool BothPeople) {
+        const TView start = View();
         X.Key("ctrl+n");
-        std::optional<TView> v;
-        ASSERT_TRUE(WaitFor(3000, [&] { return !(v = View(X))->ResultLineAsIn(start); }))
-            << "Ctrl+N started no game";
+        const std::optional<TView> v = WaitForView(
+            *Window, ShownMs, [&](const TView& Now) { return !Now.ResultLineAsIn(start); });
+        ASSERT_TRUE(v) << "Ctrl+N started no game";
         // The result line's looks while the game runs: the first player to
         // move, then what follows the first move (the other's turn, or the
         // computer thinking).
@@ -97,122 +78,87 @@ protected:
         TView now = *v;
         int moves = 0;
         bool over = false;
-        QElapsedTimer timer;
-        timer.start();
-        while (!over && timer.elapsed() < 120000) {
+        // Each wait below has its own timeout; the game is bounded by the
+        // cells: 64 moves between people, our share of them against the computer.
+        const int mostMoves = BothPeople ? 64 : 32;
+        while (!over && moves < mostMoves) {
             const auto next = std::find_if(order.begin(), order.end(), [&](const TGridCell& C) {
                 return now.CellLooksAsIn(start, C.X(), C.Y(), C.Q());
             });
-            ASSERT_NE(next, order.end());
-            Keys(X, cursor.KeysTo(next->Column, next->Row));
+            ASSERT_NE(next, order.end()) << "no empty cell left after " << moves << " moves";
+            Keys(cursor.KeysTo(next->Column, next->Row));
             ++moves;
-            std::optional<TView> ours;
-            ASSERT_TRUE(WaitFor(
-                3000,
-                [&] {
-                    return !(ours = View(X))->CellLooksAsIn(start, next->X(), next->Y(), next->Q());
-                }))
-                << "Return did not play move " << moves;
+            const std::optional<TView> ours = WaitForView(*Window, ShownMs, [&](const TView& Now) {
+                return !Now.CellLooksAsIn(start, next->X(), next->Y(), next->Q());
+            });
+            ASSERT_TRUE(ours) << "Return did not play move " << moves;
             if (moves == 1)
                 running.push_back(*ours);
             const int shown = BothPeople ? moves : 2 * moves;
-            std::optional<TView> answer;
-            ASSERT_TRUE(WaitFor(15000,
-                                [&] {
-                                    answer = View(X);
-                                    return answer->CellsChangedFrom(start) >= shown ||
-                                           isResult(*answer);
-                                }))
-                << "no answer to move " << moves;
+            const std::optional<TView> answer =
+                WaitForView(*Window, AnswerMs, [&](const TView& Now) {
+                    return Now.CellsChangedFrom(start) >= shown || isResult(Now);
+                });
+            ASSERT_TRUE(answer) << "no answer to move " << moves;
             now = *answer;
             over = isResult(now);
         }
         ASSERT_TRUE(over) << "no result after " << moves << " moves";
         EXPECT_GE(now.CellsChangedFrom(start), 7) << "four in a line and the moves before";
     }
-
-    // Ctrl+Q ends the game as closing its window does.
-    static bool QuitWithKeys(const TXSession& X, TGame& Game, const QString& Main) {
-        for (int press = 0; press < 3; ++press) {
-            X.Activate(Main);
-            X.Key("ctrl+q");
-            if (Game.Process.waitForFinished(5000))
-                return Game.Process.exitStatus() == QProcess::NormalExit &&
-                       Game.Process.exitCode() == 0;
-        }
-        return false;
-    }
-
-    QString Main;
-    QRect Area;
 };
 
 TEST_F(KeyboardGame, AWholeGameAgainstTheComputer) {
-    SKIP_WITHOUT_X("1024x768x24");
-    TInstall install;
-    install.Write("prog/players.dat", "Zoe\r\nRobo*3\r\n");
-    TGame game(x, install);
-    ASSERT_TRUE(Open(x, "Escape")) << "no main window, or Escape left the About box";
-    PlayToTheEnd(x, false);
-    ASSERT_TRUE(QuitWithKeys(x, game, Main));
-    EXPECT_EQ(install.Read("prog/players.dat"), "Robo*3\r\nZoe\r\n") << "the roster was saved";
+    ASSERT_TRUE(Open("Zoe\r\nRobo*3\r\n", "Escape"));
+    PlayToTheEnd(false);
+    ASSERT_TRUE(Close("ctrl+q")) << "Ctrl+Q did not end the game as closing it does";
+    EXPECT_EQ(Install.Read("prog/players.dat"), "Robo*3\r\nZoe\r\n") << "the roster was saved";
 }
 
 TEST_F(KeyboardGame, AWholeGameBetweenTwoPeople) {
-    SKIP_WITHOUT_X("1024x768x24");
-    TInstall install;
-    TGame game(x, install);
-    ASSERT_TRUE(Open(x)) << "no main window";
+    ASSERT_TRUE(Open());
     // Slot 2 starts as the computer: Tab to its panel (past Start, Rules,
     // player 1 and the exchange button; Exit is off until a game runs),
     // open the Players dialog with Space, step up from "Computer" to the new
     // player's entry, take it with Return and name the person.
-    // The name lines, inside the focus mark that the panels show.
-    const QRect panel1(19 + 8, 157 + 35, 134, 20);
-    const QRect panel2(19 + 8, 229 + 35, 134, 20);
-    const TView before = View(x);
+    const TView before = View();
     // Escape leaves the Players dialog without a change.
-    Keys(x, {"Tab", "Tab", "Tab", "space"});
-    ASSERT_FALSE(x.WaitForWindow("Select Player #1", 5000).isEmpty())
+    Keys({"Tab", "Tab", "Tab", "space"});
+    ASSERT_FALSE(X.WaitForWindow("Select Player #1", ShownMs).isEmpty())
         << "Space on player 1's panel opened no dialog";
-    x.Key("Up");
-    x.Key("Escape");
-    ASSERT_TRUE(WaitFor(3000, [&] { return x.Windows("Select Player #1").isEmpty(); }))
+    X.Key("Up");
+    X.Key("Escape");
+    ASSERT_TRUE(WaitFor(ShownMs, [&] { return X.Windows("Select Player #1").isEmpty(); }))
         << "Escape did not close the dialog";
-    EXPECT_TRUE(View(x).SameAt(before, panel1)) << "Escape changed player 1";
-    Keys(x, {"Tab", "Tab", "space"});
-    const QString players = x.WaitForWindow("Select Player #2", 5000);
+    EXPECT_TRUE(View().SameAt(before, PlayerNameLine(1))) << "Escape changed player 1";
+    Keys({"Tab", "Tab", "space"});
+    const QString players = X.WaitForWindow("Select Player #2", ShownMs);
     ASSERT_FALSE(players.isEmpty()) << "Space on player 2's panel opened no dialog";
-    x.Key("Up");
-    x.Key("Return");
-    x.Run("xdotool", {"type", "--delay", "50", "Bob"});
-    x.Key("Return");
-    ASSERT_TRUE(WaitFor(3000, [&] { return x.Windows("Select Player #2").isEmpty(); }))
+    X.Key("Up");
+    X.Key("Return");
+    X.Run("xdotool", {"type", "--delay", "50", "Bob"});
+    X.Key("Return");
+    ASSERT_TRUE(WaitFor(ShownMs, [&] { return X.Windows("Select Player #2").isEmpty(); }))
         << "Return did not close the dialog";
-    ASSERT_TRUE(WaitFor(3000, [&] { return !View(x).SameAt(before, panel2); }))
-        << "player 2's name did not change";
-    PlayToTheEnd(x, true);
-    ASSERT_TRUE(QuitWithKeys(x, game, Main));
+    ASSERT_TRUE(WaitForView(*Window, ShownMs, [&](const TView& v) {
+        return !v.SameAt(before, PlayerNameLine(2));
+    })) << "player 2's name did not change";
+    PlayToTheEnd(true);
+    ASSERT_TRUE(Close("ctrl+q")) << "Ctrl+Q did not end the game as closing it does";
 }
 
-TEST(ScreenReader, PlaysAMoveThroughTheAccessibilityBus) {
-    SKIP_WITHOUT_X("1024x768x24");
+using ScreenReader = TGameOnX;
+
+TEST_F(ScreenReader, PlaysAMoveThroughTheAccessibilityBus) {
     if (!QFileInfo::exists("/usr/bin/dbus-run-session") ||
         QProcess::execute("/usr/bin/python3", {"-c", "import pyatspi"}) != 0)
         GTEST_SKIP() << "dbus or python3-pyatspi missing";
-    TInstall install;
     QProcess reader;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", x.Display());
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("HOME", install.Path("home"));
-    env.insert("XDG_CONFIG_HOME", install.Path("home/.config"));
-    env.insert("XDG_RUNTIME_DIR", install.Path("run"));
-    reader.setProcessEnvironment(env);
+    reader.setProcessEnvironment(GameEnvironment(X, Install));
     reader.setProcessChannelMode(QProcess::MergedChannels);
     // A session bus of its own, on which the accessibility bus starts on demand.
     reader.start("/usr/bin/dbus-run-session",
-                 {"--", "/usr/bin/python3", ATSPI_SCRIPT, install.Path("prog/cubango")});
+                 {"--", "/usr/bin/python3", ATSPI_SCRIPT, Install.Path("prog/cubango")});
     ASSERT_TRUE(reader.waitForFinished(120000)) << "the reader did not finish";
     const QByteArray output = reader.readAll();
     EXPECT_EQ(reader.exitCode(), 0) << output.constData();

@@ -1,7 +1,7 @@
 #pragma once
 // The game's main window under the test's X server: its client area, views
 // of it from screenshots, clicks in view pixels, and the start that waits
-// for it (closing the start-up About box if it comes).
+// for it and closes the start-up About box.
 
 #include "tests/e2e/BoardView.h"
 #include "tests/e2e/XSession.h"
@@ -9,6 +9,16 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+
+// How long the game may take on a loaded machine to show what a click or a
+// key did, and to open its window; a passing run never waits these out.
+constexpr int ShownMs = 15000;
+constexpr int OpenedMs = 30000;
+// The computer's pause and its move.
+constexpr int AnswerMs = 15000;
+
+// Where a click presses Start, in view pixels.
+constexpr QPoint StartButton(95, 329);
 
 struct TWindow {
     const TXSession& X;
@@ -30,26 +40,79 @@ inline std::optional<TView> WaitForView(const TWindow& W, int TimeoutMs,
     return std::nullopt;
 }
 
-// Starts the game and waits for its main window, closing the start-up
-// About box if it comes.
-inline std::optional<TWindow> OpenGame(const TXSession& X, int Scale = 1) {
-    const QString id = X.WaitForWindow("Cubango", 15000);
-    if (id.isEmpty())
+// Waits for the main window of a game just started and closes the start-up
+// About box, which a fresh install shows, with the key CloseAbout; fails
+// the test, saying what did not come, when either is missing.
+inline std::optional<TWindow> OpenGame(const TXSession& X, int Scale = 1,
+                                       const QString& CloseAbout = "Return") {
+    const QString id = X.WaitForWindow("Cubango", OpenedMs);
+    if (id.isEmpty()) {
+        ADD_FAILURE() << "no main window";
         return std::nullopt;
-    const QString about = X.WaitForWindow("Cubango: About", 1500);
-    if (!about.isEmpty()) {
-        X.Activate(about);
-        X.Key("Return");
-        if (!WaitFor(5000, [&] { return X.Windows("Cubango: About").isEmpty(); })) {
-            ADD_FAILURE() << "the start-up About box did not close on Return";
-            return std::nullopt;
-        }
+    }
+    const QString about = X.WaitForWindow("Cubango: About", OpenedMs);
+    if (about.isEmpty()) {
+        ADD_FAILURE() << "no About box at the start";
+        return std::nullopt;
+    }
+    X.Activate(about);
+    X.Key(CloseAbout);
+    if (!WaitFor(ShownMs, [&] { return X.Windows("Cubango: About").isEmpty(); })) {
+        ADD_FAILURE() << "the start-up About box did not close on " << CloseAbout.toStdString();
+        return std::nullopt;
     }
     X.Activate(id);
     TWindow w{X, id, X.Geometry(id)};
-    if (w.Area.size() != QSize(592, 413) * Scale)
+    const QSize expected = QSize(592, 413) * Scale;
+    if (w.Area.size() != expected) {
+        ADD_FAILURE() << "the main window is " << w.Area.width() << " x " << w.Area.height()
+                      << ", not " << expected.width() << " x " << expected.height();
         return std::nullopt;
-    // The first frame is on the screen once the board shows its cells.
-    WaitForView(w, 5000, [](const TView& v) { return !v.Image.isNull(); });
+    }
+    if (!WaitForView(w, ShownMs, [](const TView& v) { return !v.Image.isNull(); })) {
+        ADD_FAILURE() << "no screenshot of the main window";
+        return std::nullopt;
+    }
     return w;
 }
+
+// A test of the game on a fresh install under an X server of its own,
+// skipped where the tools are missing. Open starts the game; what is left
+// running at the end is ended before the server.
+class TGameOnX : public testing::Test {
+protected:
+    explicit TGameOnX(const QString& Screen = "1024x768x24", int Scale = 1)
+        : X(Screen), FScale(Scale) {}
+
+    void SetUp() override {
+        if (!HaveXTools())
+            GTEST_SKIP() << "Xvfb, openbox, xdotool, x11-utils or imagemagick missing";
+        if (!X.Running())
+            GTEST_SKIP() << "Xvfb did not start";
+        ASSERT_TRUE(X.Managed()) << "openbox did not take the screen";
+    }
+
+    // Starts the game, with Roster as its players.dat when there is one,
+    // and opens its main window (see OpenGame); false when it did not open.
+    bool Open(const QByteArray& Roster = {}, const QString& CloseAbout = "Return") {
+        if (!Roster.isEmpty())
+            Install.Write("prog/players.dat", Roster);
+        Window.reset();
+        Game.emplace(X, Install, FScale == 1 ? QString() : QString::number(FScale));
+        const std::optional<TWindow> opened = OpenGame(X, FScale, CloseAbout);
+        if (opened)
+            Window.emplace(*opened);
+        return opened.has_value();
+    }
+
+    // Closes the main window with Keys (see TGame::CloseAsPlayer).
+    bool Close(const QString& Keys = "alt+F4") { return Game->CloseAsPlayer(X, Window->Id, Keys); }
+
+    TInstall Install;
+    TXSession X;
+    std::optional<TGame> Game;
+    std::optional<TWindow> Window;
+
+private:
+    int FScale;
+};

@@ -2,7 +2,6 @@
 
 #include "tests/e2e/BoardView.h"
 #include "tests/e2e/MainWindow.h"
-#include "tests/e2e/XSession.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,19 +14,16 @@
 
 namespace {
 
-TEST(EndToEnd, PlayAGameToItsResultAndExit) {
-    SKIP_WITHOUT_X("1024x768x24");
-    TInstall install;
-    install.Write("prog/players.dat", "Zoe\r\nRobo*3\r\n");
-    TGame game(x, install);
-    const std::optional<TWindow> w = OpenGame(x);
-    ASSERT_TRUE(w) << "no main window";
-    const TView start = w->View();
+using EndToEnd = TGameOnX;
 
-    w->Click(QPoint(95, 329)); // Start
+TEST_F(EndToEnd, PlayAGameToItsResultAndExit) {
+    ASSERT_TRUE(Open("Zoe\r\nRobo*3\r\n"));
+    const TView start = Window->View();
+
+    Window->Click(StartButton);
     // The status line under the board now names the player to move.
     const std::optional<TView> playing =
-        WaitForView(*w, 2000, [&](const TView& v) { return !v.ResultLineAsIn(start); });
+        WaitForView(*Window, ShownMs, [&](const TView& v) { return !v.ResultLineAsIn(start); });
     ASSERT_TRUE(playing) << "the status line did not change at Start";
     // The looks of that line during the game: the first is ours to move;
     // the computer's thinking is added after our first move.
@@ -39,34 +35,34 @@ TEST(EndToEnd, PlayAGameToItsResultAndExit) {
 
     // Our moves go down the cells in order; the computer answers each.
     std::vector<std::array<int, 3>> cells;
-    for (int Y = 1; Y <= 4; ++Y)
-        for (int X = 1; X <= 4; ++X)
-            for (int Q = 1; Q <= 4; ++Q)
-                cells.push_back({X, Y, Q});
+    for (int y = 1; y <= 4; ++y)
+        for (int x = 1; x <= 4; ++x)
+            for (int q = 1; q <= 4; ++q)
+                cells.push_back({x, y, q});
 
-    TView now = w->View();
+    TView now = Window->View();
     int moves = 0;
     bool over = false;
-    QElapsedTimer timer;
-    timer.start();
-    while (!over && timer.elapsed() < 90000) {
+    // Each wait below has its own timeout; the game is bounded by our share
+    // of the 64 cells.
+    while (!over && moves < 32) {
         // The next cell that still shows as at the start is empty.
         const auto cell = std::find_if(cells.begin(), cells.end(), [&](const auto& c) {
             return now.CellLooksAsIn(start, c[0], c[1], c[2]);
         });
-        ASSERT_NE(cell, cells.end());
+        ASSERT_NE(cell, cells.end()) << "no empty cell left after " << moves << " moves";
         // Plain names, not a structured binding: clang 14 cannot capture those.
         const int cx = (*cell)[0], cy = (*cell)[1], cq = (*cell)[2];
-        w->Click(CellCentre(cx, cy, cq));
+        Window->Click(CellCentre(cx, cy, cq));
         ++moves;
         // Our tile shows at once; a loaded machine may take a while to show it.
         const auto ours = WaitForView(
-            *w, 10000, [&](const TView& v) { return !v.CellLooksAsIn(start, cx, cy, cq); });
+            *Window, ShownMs, [&](const TView& v) { return !v.CellLooksAsIn(start, cx, cy, cq); });
         ASSERT_TRUE(ours) << "the clicked cell did not change, move " << moves;
         if (moves == 1)
             statusLooks.push_back(*ours);
         // Then the computer answers after its pause, or the game is over.
-        const auto answer = WaitForView(*w, 12000, [&](const TView& v) {
+        const auto answer = WaitForView(*Window, AnswerMs, [&](const TView& v) {
             return v.CellsChangedFrom(start) >= 2 * moves || isResult(v);
         });
         ASSERT_TRUE(answer) << "no answer to move " << moves;
@@ -80,10 +76,9 @@ TEST(EndToEnd, PlayAGameToItsResultAndExit) {
     EXPECT_GE(now.CellsChangedFrom(start), 7); // four in a line and the moves before
 
     // Close the window as a player does; the roster and the setting follow.
-    ASSERT_TRUE(game.CloseAsPlayer(x, w->Id));
-    EXPECT_EQ(install.Read("prog/players.dat"), "Robo*3\r\nZoe\r\n");
-    EXPECT_TRUE(install.Read("home/.config/Velworks/CBG.conf").contains("SplashScreen=1"))
-        << install.Read("home/.config/Velworks/CBG.conf").constData();
+    ASSERT_TRUE(Close());
+    EXPECT_EQ(Install.Read("prog/players.dat"), "Robo*3\r\nZoe\r\n");
+    EXPECT_TRUE(Install.Settings().contains("SplashScreen=1")) << Install.Settings().constData();
 }
 
 // A game that cbgplay found drawn (replay --seed 193 with 64 times c2),
@@ -95,48 +90,45 @@ constexpr const char* DrawnGame[] = {
     "144", "414", "412", "432", "212", "312", "233", "334", "434", "131", "244", "344", "314",
     "133", "132", "124", "242", "341", "413", "433", "211", "123", "422", "224", "234"};
 
-// How long a click may take to show on a loaded machine; a passing run
-// never waits it out.
-constexpr int MoveShownMs = 15000;
-
-TEST(EndToEnd, ADrawnGameBetweenTwoPeopleEndsWithEveryCellOwned) {
-    SKIP_WITHOUT_X("1024x768x24");
-    TInstall install;
-    install.Write("prog/players.dat", "Ann\r\nBob\r\n");
-    TGame game(x, install);
-    const std::optional<TWindow> w = OpenGame(x);
-    ASSERT_TRUE(w) << "no main window";
+TEST_F(EndToEnd, ADrawnGameBetweenTwoPeopleEndsWithEveryCellOwned) {
+    ASSERT_TRUE(Open("Ann\r\nBob\r\n"));
 
     // Slot 2 starts with the computer; Bob, the name before it, takes it.
-    w->Click(QPoint(94, 259)); // cmdPlayer2
-    const QString players = x.WaitForWindow("Select Player #2", 5000);
+    const TView before = Window->View();
+    Window->Click(QPoint(94, 259)); // cmdPlayer2
+    const QString players = X.WaitForWindow("Select Player #2", ShownMs);
     ASSERT_FALSE(players.isEmpty()) << "the Players dialog did not open";
-    const QRect dialog = x.Geometry(players);
-    x.Click(dialog.x() + 120, dialog.y() + 30); // the name box
-    x.Key("Up");
-    x.Click(dialog.x() + 46, dialog.y() + 169); // cmdOK
-    ASSERT_TRUE(WaitFor(3000, [&] { return x.Windows("Select Player #2").isEmpty(); }));
-    x.Activate(w->Id);
+    const QRect dialog = X.Geometry(players);
+    X.Click(dialog.x() + 120, dialog.y() + 30); // the name box
+    X.Key("Up");
+    X.Click(dialog.x() + 46, dialog.y() + 169); // cmdOK
+    ASSERT_TRUE(WaitFor(ShownMs, [&] { return X.Windows("Select Player #2").isEmpty(); }))
+        << "the Players dialog did not close on OK";
+    X.Activate(Window->Id);
+    ASSERT_TRUE(WaitForView(*Window, ShownMs, [&](const TView& v) {
+        return !v.SameAt(before, PlayerNameLine(2));
+    })) << "player 2's name did not change";
 
-    const TView start = w->View();
+    const TView start = Window->View();
     // Exit is enabled only while a game runs: it shows when the game is over.
     const QRect exitButton(20, 350, 150, 18);
-    w->Click(QPoint(95, 329)); // Start
-    ASSERT_TRUE(WaitForView(*w, 3000, [&](const TView& v) { return !v.SameAt(start, exitButton); }))
-        << "Start did not enable Exit";
+    Window->Click(StartButton);
+    ASSERT_TRUE(WaitForView(*Window, ShownMs, [&](const TView& v) {
+        return !v.SameAt(start, exitButton);
+    })) << "Start did not enable Exit";
     for (const char* Move : DrawnGame) {
         const int cx = Move[0] - '0', cy = Move[1] - '0', cq = Move[2] - '0';
-        w->Click(CellCentre(cx, cy, cq));
+        Window->Click(CellCentre(cx, cy, cq));
         // A person clicks on once the tile is there, often while it still
         // flashes: a draw made during the last move's flash is the case
         // that once left cells drawn as empty. A busy machine may take a
         // second or more per screenshot, so the wait is generous.
         const auto shown = WaitForView(
-            *w, MoveShownMs, [&](const TView& v) { return !v.CellLooksAsIn(start, cx, cy, cq); });
+            *Window, ShownMs, [&](const TView& v) { return !v.CellLooksAsIn(start, cx, cy, cq); });
         ASSERT_TRUE(shown) << "move " << Move << " did not show";
     }
     const auto over =
-        WaitForView(*w, MoveShownMs, [&](const TView& v) { return v.SameAt(start, exitButton); });
+        WaitForView(*Window, ShownMs, [&](const TView& v) { return v.SameAt(start, exitButton); });
     ASSERT_TRUE(over) << "the game did not end with the last move";
     EXPECT_FALSE(over->ResultLineAsIn(start)) << "no result under the board";
 
@@ -150,7 +142,7 @@ TEST(EndToEnd, ADrawnGameBetweenTwoPeopleEndsWithEveryCellOwned) {
     QElapsedTimer watched;
     watched.start();
     for (int sample = 0; watched.elapsed() < WatchedSteps * TimerMs + TimerMs / 2; ++sample) {
-        const TView v = w->View();
+        const TView v = Window->View();
         QRgb colour[2] = {};
         QString wrong;
         for (size_t i = 0; i < std::size(DrawnGame) && wrong.isEmpty(); ++i) {
@@ -169,62 +161,57 @@ TEST(EndToEnd, ADrawnGameBetweenTwoPeopleEndsWithEveryCellOwned) {
                    << sample << " after the draw; saved as " << file.toStdString();
         }
     }
-    ASSERT_TRUE(game.CloseAsPlayer(x, w->Id));
+    ASSERT_TRUE(Close());
 }
 
-TEST(EndToEnd, SecondCopyEndsWithoutAWindow) {
-    SKIP_WITHOUT_X("1024x768x24");
-    TInstall install;
-    TGame first(x, install);
-    const std::optional<TWindow> w = OpenGame(x);
-    ASSERT_TRUE(w) << "no main window";
+TEST_F(EndToEnd, SecondCopyEndsWithoutAWindow) {
+    ASSERT_TRUE(Open());
 
-    TGame second(x, install);
-    ASSERT_TRUE(second.Process.waitForFinished(10000));
+    TGame second(X, Install);
+    ASSERT_TRUE(second.Process.waitForFinished(OpenedMs)) << "the second copy did not end";
     EXPECT_EQ(second.Process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.Process.exitCode(), 0);
-    EXPECT_EQ(x.Windows("Cubango").size(), 1);
+    EXPECT_EQ(X.Windows("Cubango").size(), 1);
     // The first copy is still there and has the focus.
-    EXPECT_EQ(first.Process.state(), QProcess::Running);
-    EXPECT_EQ(QString::fromLatin1(x.Run("xdotool", {"getactivewindow"})).trimmed(), w->Id);
+    EXPECT_EQ(Game->Process.state(), QProcess::Running);
+    EXPECT_EQ(QString::fromLatin1(X.Run("xdotool", {"getactivewindow"})).trimmed(), Window->Id);
 
-    EXPECT_TRUE(first.CloseAsPlayer(x, w->Id));
+    EXPECT_TRUE(Close());
 }
 
-TEST(EndToEnd, CapsLockShowsTheVersionUnderTheBoard) {
-    SKIP_WITHOUT_X("1024x768x24");
-    TInstall install;
-    TGame game(x, install);
-    const std::optional<TWindow> w = OpenGame(x);
-    ASSERT_TRUE(w) << "no main window";
+TEST_F(EndToEnd, CapsLockShowsTheVersionUnderTheBoard) {
+    ASSERT_TRUE(Open());
     const QRect label(194, 399, 110, 14);
-    const TView start = w->View();
-    x.Key("Caps_Lock");
-    EXPECT_TRUE(WaitForView(*w, 3000, [&](const TView& v) { return !v.SameAt(start, label); }))
-        << "no version label with Caps Lock on";
-    x.Key("Caps_Lock");
-    EXPECT_TRUE(WaitForView(*w, 3000, [&](const TView& v) { return v.SameAt(start, label); }))
-        << "the version label stayed with Caps Lock off";
+    const TView start = Window->View();
+    X.Key("Caps_Lock");
+    EXPECT_TRUE(WaitForView(*Window, ShownMs, [&](const TView& v) {
+        return !v.SameAt(start, label);
+    })) << "no version label with Caps Lock on";
+    X.Key("Caps_Lock");
+    EXPECT_TRUE(WaitForView(*Window, ShownMs, [&](const TView& v) {
+        return v.SameAt(start, label);
+    })) << "the version label stayed with Caps Lock off";
 }
 
-TEST(EndToEnd, DoubledScreenShowsTheTwoTimesArtAndTakesClicksInViewPixels) {
-    SKIP_WITHOUT_X("2048x1536x24");
-    TInstall install;
-    TGame game(x, install, "2");
-    const std::optional<TWindow> w = OpenGame(x, 2);
-    ASSERT_TRUE(w) << "no main window twice the size";
-    const TView startView = w->View();
+// A screen scaled by 2, twice the size of the others.
+struct EndToEndDoubled : TGameOnX {
+    EndToEndDoubled() : TGameOnX("2048x1536x24", 2) {}
+};
+
+TEST_F(EndToEndDoubled, ShowsTheTwoTimesArtAndTakesClicksInViewPixels) {
+    ASSERT_TRUE(Open()) << "twice the size";
+    const TView startView = Window->View();
     const QImage& start = startView.Image;
     auto at2x = [](QPoint P) { return P * 2; };
-    w->Click(at2x(QPoint(95, 329))); // Start
+    Window->Click(at2x(StartButton));
     // The status line under the board names the player to move.
     const QRect statusLine(2 * 192, 2 * 380, 2 * 400, 2 * 25);
-    ASSERT_TRUE(WaitForView(*w, 3000, [&](const TView& v) {
+    ASSERT_TRUE(WaitForView(*Window, ShownMs, [&](const TView& v) {
         return !v.SameAt(startView, statusLine);
     })) << "the status line did not change at Start";
     const QPoint cell = CellCentre(2, 1, 2);
-    w->Click(at2x(cell));
-    const auto moved = WaitForView(*w, 2000, [&](const TView& v) {
+    Window->Click(at2x(cell));
+    const auto moved = WaitForView(*Window, ShownMs, [&](const TView& v) {
         return v.Image.pixel(at2x(cell)) != start.pixel(at2x(cell));
     });
     ASSERT_TRUE(moved) << "the cell under the click did not change";

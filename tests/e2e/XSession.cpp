@@ -36,11 +36,12 @@ TXSession::TXSession(const QString& Screen) {
     FWindowManager.setProcessEnvironment(env);
     FWindowManager.start("openbox", {});
     FWindowManager.waitForStarted(5000);
-    // openbox owns the screen once it answers for its root window.
-    timer.restart();
-    while (timer.elapsed() < 5000 &&
-           !Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"))
-        QThread::msleep(50);
+    // openbox owns the screen once it answers for its root window; a loaded
+    // machine may take a while to start it.
+    constexpr int WindowManagerMs = 20000;
+    FManaged = WaitFor(WindowManagerMs, [&] {
+        return Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
+    });
 }
 
 TXSession::~TXSession() {
@@ -127,10 +128,10 @@ void TXSession::Key(const QString& Keys) const {
     Run("xdotool", {"key", Keys});
 }
 
-bool TGame::CloseAsPlayer(const TXSession& X, const QString& Window) {
+bool TGame::CloseAsPlayer(const TXSession& X, const QString& Window, const QString& Keys) {
     for (int press = 0; press < 3; ++press) {
         X.Activate(Window);
-        X.Key("alt+F4");
+        X.Key(Keys);
         if (Process.waitForFinished(5000))
             return Process.exitStatus() == QProcess::NormalExit && Process.exitCode() == 0;
     }
@@ -162,14 +163,19 @@ void TInstall::Write(const QString& Sub, const QByteArray& Text) const {
     f.write(Text);
 }
 
-TGame::TGame(const TXSession& X, const TInstall& I, const QString& ScaleFactor,
-             QProcess::ProcessChannelMode Channels) {
+QProcessEnvironment GameEnvironment(const TXSession& X, const TInstall& Install) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", X.Display());
     env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("HOME", I.Path("home"));
-    env.insert("XDG_CONFIG_HOME", I.Path("home/.config"));
-    env.insert("XDG_RUNTIME_DIR", I.Path("run"));
+    env.insert("HOME", Install.Path("home"));
+    env.insert("XDG_CONFIG_HOME", Install.Path("home/.config"));
+    env.insert("XDG_RUNTIME_DIR", Install.Path("run"));
+    return env;
+}
+
+TGame::TGame(const TXSession& X, const TInstall& I, const QString& ScaleFactor,
+             QProcess::ProcessChannelMode Channels) {
+    QProcessEnvironment env = GameEnvironment(X, I);
     if (!ScaleFactor.isEmpty())
         env.insert("QT_SCREEN_SCALE_FACTORS", ScaleFactor);
     Process.setProcessEnvironment(env);

@@ -23,6 +23,9 @@ public:
     // False when the server could not be started (tools missing).
     bool Running() const { return !FDisplay.isEmpty(); }
     QString Display() const { return FDisplay; }
+    // False when openbox never took the screen: windows would then be
+    // neither activated nor closed as a desktop does.
+    bool Managed() const { return FManaged; }
 
     // Runs a tool on this display and returns its standard output.
     QByteArray Run(const QString& Program, const QStringList& Arguments,
@@ -47,6 +50,7 @@ private:
     QProcess FServer;
     QProcess FWindowManager;
     QString FDisplay;
+    bool FManaged = false;
 };
 
 // Whether every program the sessions need is installed.
@@ -57,7 +61,9 @@ bool HaveXTools();
         GTEST_SKIP() << "Xvfb, openbox, xdotool, x11-utils or imagemagick missing";                \
     TXSession x{Screen};                                                                           \
     if (!x.Running())                                                                              \
-        GTEST_SKIP() << "Xvfb did not start";
+        GTEST_SKIP() << "Xvfb did not start";                                                      \
+    if (!x.Managed())                                                                              \
+        FAIL() << "openbox did not take the screen";
 
 // A fresh home and a program folder holding copies of the game and its
 // pictures, so that what the game writes lands here and nowhere else.
@@ -71,6 +77,10 @@ struct TInstall {
     QTemporaryDir Dir;
 };
 
+// What the game runs with: X's display and Install's home, settings and
+// runtime folders.
+QProcessEnvironment GameEnvironment(const TXSession& X, const TInstall& Install);
+
 // One run of the game from Install on X's display, killed if it is still
 // running at the end; ScaleFactor, if given, sets the screen's scale;
 // Channels SeparateChannels keeps its output for the test to read.
@@ -80,9 +90,9 @@ struct TGame {
     ~TGame();
     TGame(const TGame&) = delete;
     TGame& operator=(const TGame&) = delete;
-    // Closes Window with alt+F4 as a player does, pressing again when a busy
-    // window manager lost the key; true when the game then ended with status 0.
-    bool CloseAsPlayer(const TXSession& X, const QString& Window);
+    // Closes Window with Keys as a player does, pressing again when a busy
+    // window manager lost them; true when the game then ended with status 0.
+    bool CloseAsPlayer(const TXSession& X, const QString& Window, const QString& Keys = "alt+F4");
     QProcess Process;
 };
 

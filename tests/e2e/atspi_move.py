@@ -77,9 +77,9 @@ def main():
     game = subprocess.Popen([sys.argv[1]], env=env)
     try:
         app = wait_for("the game on the bus", game_app)
-        about = wait_for("the About box", lambda: frame(app, "Cubango: About"), 10)
+        about = wait_for("the About box", lambda: frame(app, "Cubango: About"))
         do(wait_for("About's OK", lambda: find(about, pyatspi.ROLE_PUSH_BUTTON, "OK")), "Press")
-        wait_for("the About box to go", lambda: frame(app, "Cubango: About") is None, 10)
+        wait_for("the About box to go", lambda: frame(app, "Cubango: About") is None)
         main_window = wait_for("the main window", lambda: frame(app, "Cubango"))
 
         # Every control and cell says what it is.
@@ -107,7 +107,7 @@ def main():
         fruit = button("Fruit tile set")
         do(fruit, "Press")
         wait_for("the fruit tile set to be on",
-                 lambda: fruit.getState().contains(pyatspi.STATE_CHECKED), 10)
+                 lambda: fruit.getState().contains(pyatspi.STATE_CHECKED))
         names = [n.name for n, _ in walk(main_window)]
         if not any(n.startswith("Player 1: ") for n in names):
             raise SystemExit("no player 1 panel")
@@ -121,11 +121,11 @@ def main():
         print("before:", cell.name)
         do(cell, "Press")
         after = wait_for("the cell to be player 1's",
-                         lambda: cell.name if cell.name.endswith("player 1") else None, 10)
+                         lambda: cell.name if cell.name.endswith("player 1") else None)
         print("after:", after)
         panel = wait_for("player 2 to move", lambda: next(
             (n for n, _ in walk(main_window)
-             if n.name.startswith("Player 2: ") and n.description == "To move"), None), 10)
+             if n.name.startswith("Player 2: ") and n.description == "To move"), None))
         print("turn:", panel.name, "-", panel.description)
         del panel
         print("passed")
