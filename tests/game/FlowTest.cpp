@@ -33,6 +33,16 @@ struct TGameFixture : testing::Test {
     }
     int Occupied() const { return OccupiedCells(Game); }
     int TickOutFlash() { return TickOutFlashOf(Game); }
+    // The computer's pause: four ticks leave Cells cells taken, the fifth
+    // brings its move.
+    void ExpectMoveOnTheFifthTick(int Cells) {
+        for (int Tick = 1; Tick <= 4; ++Tick) {
+            Game.tmrGameTimer();
+            ASSERT_EQ(Occupied(), Cells) << "tick " << Tick;
+        }
+        Game.tmrGameTimer();
+        EXPECT_EQ(Occupied(), Cells + 1);
+    }
     void SetUp() override { SeedRandom(4242); }
 };
 
@@ -43,12 +53,7 @@ TEST_F(Flow, ComputerInSlotOneMovesOnTheFifthTickAfterStart) {
     Game.StartButtonClick();
     EXPECT_EQ(Game.FGameState, gsPlaying);
     EXPECT_EQ(Game.FCurrentPlayer, 1);
-    for (int Tick = 1; Tick <= 4; ++Tick) {
-        Game.tmrGameTimer();
-        ASSERT_EQ(Occupied(), 0) << "tick " << Tick;
-    }
-    Game.tmrGameTimer();
-    EXPECT_EQ(Occupied(), 1);
+    ASSERT_NO_FATAL_FAILURE(ExpectMoveOnTheFifthTick(0));
     EXPECT_EQ(Game.FCurrentPlayer, 2);
     EXPECT_FALSE(Game.FComputerToMove);
 }
@@ -74,12 +79,7 @@ TEST_P(FlashThenMove, ComputerMovesFiveTicksAfterTheFlashEnds) {
     ASSERT_EQ(Tiles.size(), size_t(Steps));
     EXPECT_EQ(Tiles.back(), "DrawTile 222 1");
     EXPECT_EQ(Tiles[Phase ? 1 : 0], "DrawTile 222 3");
-    for (int Tick = 1; Tick <= 4; ++Tick) {
-        Game.tmrGameTimer();
-        ASSERT_EQ(Occupied(), 1) << "tick " << Tick;
-    }
-    Game.tmrGameTimer();
-    EXPECT_EQ(Occupied(), 2);
+    ASSERT_NO_FATAL_FAILURE(ExpectMoveOnTheFifthTick(1));
     EXPECT_EQ(Game.FCurrentPlayer, 1);
 }
 
@@ -265,11 +265,7 @@ TEST_F(Flow, ChangingTheKindOfTheSlotToMoveStartsOrCancelsTheComputer) {
     Game.SetPlayerEntry(1, "Computer*3");
     EXPECT_TRUE(Game.FComputerToMove);
     EXPECT_EQ(Game.FLevel[1], 3);
-    for (int Tick = 1; Tick <= 4; ++Tick)
-        Game.tmrGameTimer();
-    EXPECT_EQ(Occupied(), 0);
-    Game.tmrGameTimer();
-    EXPECT_EQ(Occupied(), 1);
+    ASSERT_NO_FATAL_FAILURE(ExpectMoveOnTheFifthTick(0));
 
     TickOutFlash();
     Game.SetPlayerEntry(2, "Computer*0");
@@ -321,11 +317,7 @@ TEST_F(Flow, RulesPageKeepsAGameWithAPendingComputerMove) {
     EXPECT_TRUE(Game.Visible[int(TButtonId::cmdExchange)]);
     EXPECT_FALSE(Game.Visible[int(TButtonId::cmdEx1)]);
     EXPECT_EQ(Game.Calls("Name").size(), 2u) << "both names redrawn";
-    for (int Tick = 1; Tick <= 4; ++Tick)
-        Game.tmrGameTimer();
-    EXPECT_EQ(Occupied(), 1);
-    Game.tmrGameTimer();
-    EXPECT_EQ(Occupied(), 2);
+    ExpectMoveOnTheFifthTick(1);
 }
 
 TEST_F(Flow, RulesPageBringsAFinishedGameBackWithItsLineFlashing) {
@@ -400,12 +392,8 @@ TEST_F(Flow, ALastMoveCutOffByTheRulesPageFlashesOnBeforeTheComputersPause) {
     EXPECT_EQ(Tiles.back(), "DrawTile 111 1") << "the flash ends on the normal look";
     EXPECT_EQ(std::set<std::string>(Tiles.begin(), Tiles.end()),
               (std::set<std::string>{"DrawTile 111 1", "DrawTile 111 3"}));
-    for (int Tick = 1; Tick <= 4; ++Tick) {
-        Game.tmrGameTimer();
-        ASSERT_EQ(Occupied(), 1) << "tick " << Tick << " after the flash";
-    }
-    Game.tmrGameTimer();
-    EXPECT_EQ(Occupied(), 2);
+    SCOPED_TRACE("after the flash");
+    ExpectMoveOnTheFifthTick(1);
 }
 
 TEST_F(Flow, PressingAnExampleButtonOnTheLastTickOfALineSkipsNoLine) {

@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QImage>
@@ -104,20 +105,19 @@ TEST_F(BandTransfer, GoesThroughTheColourTableIntoTheSelectedPalette) {
 }
 
 TEST_F(BandTransfer, IsClippedToTheImageTheBandAndThePaintArea) {
+    // Where a transfer goes, how large it is and where in the band it starts.
+    struct Place {
+        int DX, DY, W, H, SX, SY;
+    };
     struct Case {
         const char* Name;
-        int DX, DY, W, H, SX, SY;
+        Place At;
         TRect Paint; // empty: no paint in progress
         int32_t Lines;
         TIndices Expected;
     } cases[] = {
         {"PastTheTopLeft",
-         -1,
-         -1,
-         3,
-         2,
-         0,
-         0,
+         {-1, -1, 3, 2, 0, 0},
          {},
          1,
          {{2, 3, 0, 0, 0, 0},
@@ -126,12 +126,7 @@ TEST_F(BandTransfer, IsClippedToTheImageTheBandAndThePaintArea) {
           {0, 0, 0, 0, 0, 0},
           {0, 0, 0, 0, 0, 0}}},
         {"PastTheBottomRight",
-         4,
-         4,
-         3,
-         2,
-         0,
-         0,
+         {4, 4, 3, 2, 0, 0},
          {},
          1,
          {{0, 0, 0, 0, 0, 0},
@@ -140,12 +135,7 @@ TEST_F(BandTransfer, IsClippedToTheImageTheBandAndThePaintArea) {
           {0, 0, 0, 0, 0, 0},
           {0, 0, 0, 0, 4, 5}}},
         {"SourceWiderAndTallerThanTheBand",
-         0,
-         0,
-         5,
-         4,
-         1,
-         0,
+         {0, 0, 5, 4, 1, 0},
          {},
          2,
          {{0, 0, 0, 0, 0, 0},
@@ -154,12 +144,7 @@ TEST_F(BandTransfer, IsClippedToTheImageTheBandAndThePaintArea) {
           {2, 3, 0, 0, 0, 0},
           {0, 0, 0, 0, 0, 0}}},
         {"SourceLeftOfTheBand",
-         0,
-         0,
-         3,
-         2,
-         -2,
-         0,
+         {0, 0, 3, 2, -2, 0},
          {},
          2,
          {{0, 0, 4, 0, 0, 0},
@@ -168,12 +153,7 @@ TEST_F(BandTransfer, IsClippedToTheImageTheBandAndThePaintArea) {
           {0, 0, 0, 0, 0, 0},
           {0, 0, 0, 0, 0, 0}}},
         {"ByThePaintArea",
-         0,
-         0,
-         3,
-         2,
-         0,
-         0,
+         {0, 0, 3, 2, 0, 0},
          {1, 1, 6, 5},
          1,
          {{0, 0, 0, 0, 0, 0},
@@ -181,15 +161,10 @@ TEST_F(BandTransfer, IsClippedToTheImageTheBandAndThePaintArea) {
           {0, 0, 0, 0, 0, 0},
           {0, 0, 0, 0, 0, 0},
           {0, 0, 0, 0, 0, 0}}},
-        {"WhollyOutside", 6, 0, 3, 2, 0, 0, {}, 0, TIndices(5, std::vector<int>(6))},
-        {"SourceWhollyOutsideTheBand", 0, 0, 3, 2, 3, 0, {}, 0, TIndices(5, std::vector<int>(6))},
+        {"WhollyOutside", {6, 0, 3, 2, 0, 0}, {}, 0, TIndices(5, std::vector<int>(6))},
+        {"SourceWhollyOutsideTheBand", {0, 0, 3, 2, 3, 0}, {}, 0, TIndices(5, std::vector<int>(6))},
         {"FarCoordinates",
-         INT_MAX - 1,
-         INT_MIN + 1,
-         INT_MAX,
-         INT_MAX,
-         INT_MIN,
-         INT_MAX,
+         {INT_MAX - 1, INT_MIN + 1, INT_MAX, INT_MAX, INT_MIN, INT_MAX},
          {},
          0,
          TIndices(5, std::vector<int>(6))},
@@ -198,13 +173,11 @@ TEST_F(BandTransfer, IsClippedToTheImageTheBandAndThePaintArea) {
         SCOPED_TRACE(c.Name);
         Image.fill(Blank);
         Written.clear();
-        int32_t lines;
-        if (IsRectEmpty(c.Paint)) {
-            lines = Transfer(c.DX, c.DY, c.W, c.H, c.SX, c.SY);
-        } else {
-            TPaintScope paint(DC, c.Paint);
-            lines = Transfer(c.DX, c.DY, c.W, c.H, c.SX, c.SY);
-        }
+        std::optional<TPaintScope> paint;
+        if (!IsRectEmpty(c.Paint))
+            paint.emplace(DC, c.Paint);
+        const int32_t lines = Transfer(c.At.DX, c.At.DY, c.At.W, c.At.H, c.At.SX, c.At.SY);
+        paint.reset();
         EXPECT_EQ(lines, c.Lines);
         EXPECT_EQ(Indices(), c.Expected);
         if (!IsRectEmpty(c.Paint) || c.Lines == 0)
