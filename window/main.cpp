@@ -53,8 +53,8 @@ int Run() {
     if (StartupFailed)
         return StartFailedStatus;
     // The dialogs come right after the first frame (or after a second, if
-    // the window is never painted): making them loads the system fonts,
-    // which the board view does not need.
+    // the window is never painted): their fonts and styles are nothing the
+    // board view needs.
     bool dialogsMade = false;
     auto makeDialogs = [&form, &dialogsMade] {
         if (dialogsMade)
