@@ -581,6 +581,11 @@ void TFormCBG::DrawBoardCursor(const TCellPoint& Pos) {
 }
 
 void TFormCBG::RedrawCell(uint8_t X, uint8_t Y, uint8_t Q) {
+    ThreatLens.Invalidate();
+    DrawCell(X, Y, Q);
+}
+
+void TFormCBG::DrawCell(uint8_t X, uint8_t Y, uint8_t Q) {
     if (!GameLibrary || !FWork)
         return;
     TCellPoint pos;
@@ -600,7 +605,7 @@ void TFormCBG::FlushDisplay() {
     if (FWork && GameLibrary)
         for (uint64_t changed = ThreatLens.Refresh(*this); changed != 0; changed &= changed - 1) {
             const TCellPos c = CellOfFlat(__builtin_ctzll(changed));
-            RedrawCell(c.X, c.Y, c.Q);
+            DrawCell(c.X, c.Y, c.Q);
         }
     TDeviceContext* dc = ui->pbxMain->DC();
     if (!dc || !FWork)

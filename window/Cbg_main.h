@@ -174,6 +174,8 @@ public:
     // The threat lens: T or its menu item; the marks follow every change
     // of the board as the display is flushed.
     TThreatLens ThreatLens;
+    // RedrawCell without telling the lens the board changed: for its own marks.
+    void DrawCell(uint8_t X, uint8_t Y, uint8_t Q);
     void SetThreatLens(bool On);
     void DrawThreatMarks(const TCellPoint& Pos, const TBoardCell& Cell);
 

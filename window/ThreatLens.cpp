@@ -4,8 +4,13 @@
 #include "game/ThreatFinder.h"
 
 uint64_t TThreatLens::Refresh(const TCbgGame& Game) {
+    const bool Shown = FOn && Game.FGameState == gsPlaying && !Game.FRulesMode;
+    if (!FStale && Shown == FShown)
+        return 0;
+    FStale = false;
+    FShown = Shown;
     uint64_t Now[2] = {0, 0};
-    if (FOn && Game.FGameState == gsPlaying && !Game.FRulesMode) {
+    if (Shown) {
         const TBitboard Board = TBitboard::FromBoard(Game.FBoard);
         Now[0] = TThreatFinder::WinningCells(Board, 1);
         Now[1] = TThreatFinder::WinningCells(Board, 2);

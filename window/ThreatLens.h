@@ -23,14 +23,21 @@ public:
     // The cells showing Player's mark (1 or 2), as flat-index bits, as of
     // the last Refresh.
     uint64_t Marked(uint8_t Player) const { return FMarked[Player == owPlayer2 ? 1 : 0]; }
-    // Recomputes the marks for Game: none while the lens is off, outside a
-    // game or on the rules page. Returns the cells whose marks changed,
-    // which the window must draw again.
+    // A tile of the board changed: the next Refresh looks at the board again.
+    void Invalidate() { FStale = true; }
+    // The marks for Game: none while the lens is off, outside a game or on
+    // the rules page. Recomputed only after Invalidate or when one of those
+    // three changed. Returns the cells whose marks changed, which the window
+    // must draw again.
     uint64_t Refresh(const TCbgGame& Game);
     // Where Player's mark goes on a tile of TileSize pixels at (Left, Top).
     static TRect MarkRect(int32_t Left, int32_t Top, int32_t TileSize, uint8_t Player);
 
 private:
     bool FOn = false;
+    // Whether the last Refresh showed marks at all, and whether the board
+    // changed since.
+    bool FShown = false;
+    bool FStale = true;
     uint64_t FMarked[2] = {0, 0};
 };

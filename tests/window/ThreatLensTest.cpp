@@ -3,12 +3,14 @@
 // is kept in the settings.
 
 #include "game/Bitboard.h"
+#include "game/ThreatFinder.h"
 #include "surfaces/RK8ImageData.h"
 #include "tests/window/GameWindow.h"
 #include "window/GameActions.h"
 
 #include <QAction>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -84,6 +86,66 @@ TEST(ThreatLens, TMarksTheCellsThatCompleteALineAndFollowsTheBoard) {
     EXPECT_FALSE(W->Actions->ThreatLens->isChecked());
     EXPECT_FALSE(ReadThreatLensSetting());
     EXPECT_FALSE(MarkShown(*W, Both, 1));
+}
+
+// The marks a fresh look at the game gives Player: none unless the lens is
+// on and a game is in play.
+uint64_t FreshMarks(TFormCBG& F, uint8_t Player) {
+    const bool shown = F.ThreatLens.On() && F.FGameState == gsPlaying && !F.FRulesMode;
+    return shown ? TThreatFinder::WinningCells(F.FBoard, Player) : 0;
+}
+
+struct TLensStep {
+    const char* Name;
+    std::function<void(TFormCBG&)> Act;
+    bool MarksShow; // so that the comparison is not between two empty sets
+};
+
+// The lens looks at the board again only after it changed: after every
+// kind of change its marks, and the pictures of the empty cells, are those
+// a fresh look gives.
+TEST(ThreatLens, MarksStayRightThroughEveryKindOfChange) {
+    TGameWindow W;
+    W->SetThreatLens(true);
+    const std::vector<TLensStep> steps = {
+        {"two threats", [](TFormCBG& F) { PlayTwoThreats(F); }, true},
+        {"player 2's third tile",
+         [](TFormCBG& F) {
+             F.HumanMove({4, 4, 1});
+         },
+         true},
+        {"undo", [](TFormCBG& F) { F.Undo(); }, true},
+        {"redo", [](TFormCBG& F) { F.Redo(); }, true},
+        {"rules page", [](TFormCBG& F) { F.RulesButtonClick(true); }, false},
+        {"back from the rules page", [](TFormCBG& F) { F.RulesButtonClick(false); }, true},
+        {"lens off", [](TFormCBG& F) { F.SetThreatLens(false); }, false},
+        {"lens on", [](TFormCBG& F) { F.SetThreatLens(true); }, true},
+        {"player 1 wins",
+         [](TFormCBG& F) {
+             F.HumanMove({4, 1, 1});
+         },
+         false},
+        {"undo reopens the game", [](TFormCBG& F) { F.Undo(); }, true},
+        {"exit", [](TFormCBG& F) { F.ExitButtonClick(); }, false},
+        {"a new game", [](TFormCBG& F) { F.StartButtonClick(); }, false},
+        {"threats in the new game", [](TFormCBG& F) { PlayTwoThreats(F); }, true},
+    };
+    for (const TLensStep& step : steps) {
+        SCOPED_TRACE(step.Name);
+        step.Act(*W);
+        for (const uint8_t player : {uint8_t(1), uint8_t(2)}) {
+            const uint64_t fresh = FreshMarks(*W, player);
+            EXPECT_EQ(W->ThreatLens.Marked(player), fresh) << "player " << int(player);
+            for (int flat = 0; flat < CellCount; ++flat) {
+                const TCellPos cell = CellOfFlat(flat);
+                if (W->FBoard[cell.X][cell.Y][cell.Q].Owner == owEmpty) {
+                    EXPECT_EQ(MarkShown(*W, cell, player), (fresh & CellBit(flat)) != 0)
+                        << "player " << int(player) << " on flat cell " << flat;
+                }
+            }
+        }
+        EXPECT_EQ(W->ThreatLens.Marked(1) != 0, step.MarksShow);
+    }
 }
 
 TEST(ThreatLens, TheNextStartRemembersItOn) {
