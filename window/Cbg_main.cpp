@@ -496,9 +496,9 @@ void TFormCBG::ComputerTurnChanged() {
 
 TCellPos TFormCBG::ChooseExpertCell() {
     // Without a search for this position (never in a normal pause), one
-    // stopped at once answers without holding up the window.
-    if (!ExpertWorker.IsFor(FBoard, FCurrentPlayer))
-        ExpertWorker.Start(FBoard, FCurrentPlayer, FExpertLimits);
+    // stopped at once answers without holding up the window; Start keeps
+    // the one under way for it.
+    ExpertWorker.Start(FBoard, FCurrentPlayer, FExpertLimits);
     return *ExpertWorker.Take(FBoard, FCurrentPlayer);
 }
 

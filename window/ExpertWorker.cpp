@@ -7,10 +7,11 @@ TExpertWorker::~TExpertWorker() {
 }
 
 void TExpertWorker::Start(const TBoard& Board, uint8_t Player, const TSearchLimits& Limits) {
-    if (IsFor(Board, Player))
+    const TBitboard board = TBitboard::FromBoard(Board);
+    if (IsFor(board, Player))
         return;
     Cancel();
-    FJobBoard = TBitboard::FromBoard(Board);
+    FJobBoard = board;
     FJobPlayer = Player;
     FHasJob = true;
     FCancel = false;
@@ -27,10 +28,12 @@ void TExpertWorker::Start(const TBoard& Board, uint8_t Player, const TSearchLimi
 }
 
 bool TExpertWorker::IsFor(const TBoard& Board, uint8_t Player) const {
-    if (!FHasJob || FJobPlayer != Player)
-        return false;
-    const TBitboard B = TBitboard::FromBoard(Board);
-    return B.Own[0] == FJobBoard.Own[0] && B.Own[1] == FJobBoard.Own[1];
+    return IsFor(TBitboard::FromBoard(Board), Player);
+}
+
+bool TExpertWorker::IsFor(const TBitboard& Board, uint8_t Player) const {
+    return FHasJob && FJobPlayer == Player && Board.Own[0] == FJobBoard.Own[0] &&
+           Board.Own[1] == FJobBoard.Own[1];
 }
 
 bool TExpertWorker::Busy() const {

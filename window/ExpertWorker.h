@@ -35,6 +35,7 @@ public:
     std::optional<TCellPos> Take(const TBoard& Board, uint8_t Player);
 
 private:
+    bool IsFor(const TBitboard& Board, uint8_t Player) const;
     void Join();
 
     TExpertSearch FSearch;
