@@ -167,26 +167,25 @@ void TDlgPlayers::FormShow() {
     struct TRow {
         QString Name;
         std::string Key; // compared as AddName compares
+        TPlayerInfo Info;
         int RosterIndex;
     };
     std::vector<TRow> rows;
     rows.reserve(size_t(FRoster.Count()));
     FOpenedEntries.clear();
-    for (int i = 0; i < FRoster.Count(); ++i)
-        FOpenedEntries.push_back(FRoster.Strings(i));
+    FOpenedEntries.reserve(size_t(FRoster.Count()));
     for (int i = 0; i < FRoster.Count(); ++i) {
-        const QString name = FromWindows1252(EntryDisplayName(FRoster.Strings(i)));
-        rows.push_back({name, ToWindows1252(name), i});
+        const std::string& entry = FRoster.Strings(i);
+        FOpenedEntries.push_back(entry);
+        const QString name = FromWindows1252(EntryDisplayName(entry));
+        rows.push_back({name, ToWindows1252(name), InfoOfEntry(entry, FRoster.IsBuiltIn(i)), i});
     }
     std::stable_sort(rows.begin(), rows.end(), [](const TRow& A, const TRow& B) {
         return TRoster::CompareText(A.Key, B.Key) < 0;
     });
     ui->cbxName->clear();
     for (const TRow& row : rows)
-        InsertItem(
-            *ui->cbxName, ui->cbxName->count(), row.Name,
-            InfoOfEntry(FRoster.Strings(row.RosterIndex), FRoster.IsBuiltIn(row.RosterIndex)),
-            row.RosterIndex);
+        InsertItem(*ui->cbxName, ui->cbxName->count(), row.Name, row.Info, row.RosterIndex);
     // A list box starts without a selection; QComboBox picks its first item.
     ui->cbxName->setCurrentIndex(-1);
 
