@@ -134,16 +134,37 @@ void TFormCBG::ResumeSavedGame() {
             if (Roster.IndexOf(Seat) < 0)
                 throw std::runtime_error("its player \"" + Seat + "\" is not in the roster");
         RestoreSavedGame(*this, Saved);
+        // An older file leaves the tiles dealt at the start.
+        if (Saved.Tiles)
+            ShowTiles(*Saved.Tiles);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "cubango: the saved game in \"%s\" is ignored: %s\n", Path.c_str(),
                      e.what());
     }
 }
 
+TSavedTiles TFormCBG::ShownTiles() const {
+    TSavedTiles Tiles;
+    Tiles.SetsOn = FTileSets;
+    for (int P = 1; P <= PictureCount; ++P)
+        Tiles.Pictures[size_t(P - 1)] = FPictureTiles[P];
+    return Tiles;
+}
+
+void TFormCBG::ShowTiles(const TSavedTiles& Tiles) {
+    FTileSets = Tiles.SetsOn;
+    for (int Set = 0; Set < TileSetCount; ++Set)
+        FTileSetButtons[Set]->SetChecked((FTileSets >> Set) & 1);
+    for (int P = 1; P <= PictureCount; ++P)
+        FPictureTiles[P] = Tiles.Pictures[size_t(P - 1)];
+    RedrawBoard();
+    FlushDisplay();
+}
+
 void TFormCBG::KeepGameForNextStart() {
     const QString Path = QString::fromStdString(InstallPath(SavedGameFileName));
     if (GameInProgress(*this)) {
-        SaveFileSafely(Path, SavedGameText(*this));
+        SaveFileSafely(Path, SavedGameText(*this, ShownTiles()));
         return;
     }
     // A finished game is not resumed; only a file of ours goes.

@@ -16,6 +16,7 @@
 #include "window/DialogHooks.h"
 #include "window/ExpertWorker.h"
 #include "window/HintFlash.h"
+#include "window/PictureTile.h"
 #include "window/Roster.h"
 #include "window/ThreatLens.h"
 
@@ -40,6 +41,7 @@ class TStatusLine;
 class TLanguagePictures;
 class TContextMenu;
 class TRecordsFile;
+struct TSavedTiles;
 class TImageNode;
 class TRK8Font;
 class TRK8ImageData;
@@ -53,12 +55,6 @@ class FormCBG;
 class TFormCBG;
 extern TFormCBG* FormCBG;
 extern TRK8Library* GameLibrary;
-
-// The tile that shows one picture: row 4 TileSet + TileIndex of "tileset2".
-struct TPictureTile {
-    uint8_t TileSet = 0;
-    uint8_t TileIndex = 0;
-};
 
 class TFormCBG : public QWidget, public TCbgGame {
     Q_OBJECT
@@ -198,6 +194,10 @@ public:
     void GameReopened(uint8_t Winner) override;
     void SaveRecords();
     void ResumeSavedGame();
+    // The tile sets switched on and the tile of each picture, as a saved game
+    // keeps them, and showing them again with the buttons to match.
+    TSavedTiles ShownTiles() const;
+    void ShowTiles(const TSavedTiles& Tiles);
     // At exit: the game in progress saved, or an old saved game removed.
     // Throws ESaveFailed.
     void KeepGameForNextStart();

@@ -180,13 +180,15 @@ TEST_F(EndToEndGuide, AGameSurvivesACloseAndARestart) {
     }
     Keep(closed, "resume-closed");
     ASSERT_TRUE(Close());
-    EXPECT_TRUE(Install.Read("prog/savedgame.dat").startsWith("Cubango saved game 1\n"));
+    EXPECT_TRUE(Install.Read("prog/savedgame.dat").startsWith("Cubango saved game 2\n"));
 
-    // The tiles are dealt again at each start, so the restarted board is
-    // judged against its own empty board, reached by undoing both rounds.
+    // The board comes back as it was closed, tiles and all; undoing both
+    // rounds then reaches the empty board of the start.
     ASSERT_TRUE(Open()) << "after the restart";
     const TView restored = Window->View();
     Keep(restored, "resume-restarted");
+    EXPECT_EQ(ChangedCells(restored, closed), std::vector<int>{})
+        << "the board came back with other tiles";
     X.Key("ctrl+z");
     ASSERT_TRUE(WaitForView(*Window, ShownMs, [&](const TView& v) {
         return v.CellsChangedFrom(restored) == 2;

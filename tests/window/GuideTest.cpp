@@ -270,8 +270,11 @@ TEST(Resume, AGameInProgressSurvivesTheWindowsClose) {
     w->TakeBackMove();
     const TBoard board = w->FBoard;
     w.Form.reset();
-    EXPECT_EQ(w.Home.Read("savedgame.dat"),
-              "Cubango saved game 1\nseat1 Human\nseat2 Bob\nmoves 2 111 222 333\n");
+    // The tiles dealt at the start, from the first set.
+    const QByteArray saved = w.Home.Read("savedgame.dat");
+    EXPECT_TRUE(saved.startsWith("Cubango saved game 2\nseat1 Human\nseat2 Bob\ntiles 1000 "))
+        << saved.toStdString();
+    EXPECT_TRUE(saved.endsWith("\nmoves 2 111 222 333\n")) << saved.toStdString();
 
     w.Form = std::make_unique<TFormCBG>();
     w->SetActiveForTests(true);
@@ -287,6 +290,69 @@ TEST(Resume, AGameInProgressSurvivesTheWindowsClose) {
     w->ExitButtonClick();
     w.Form.reset();
     EXPECT_FALSE(QFile::exists(w.Home.Path("savedgame.dat")));
+}
+
+// The tile-set buttons that are on, bit n for button n.
+uint8_t SetsChecked(TFormCBG& F) {
+    uint8_t on = 0;
+    for (uint8_t set = 0; set < 4; ++set)
+        on |= uint8_t(F.FTileSetButtons[set]->Checked() << set);
+    return on;
+}
+
+TEST(Resume, TheGameComesBackWithTheTilesItWasPlayedWith) {
+    TGameWindow w("Bob\r\n");
+    // The second and fourth sets in place of the first: never the deal of a start.
+    for (TVelButton* b : {w->ui->cmdT1, w->ui->cmdT3, w->ui->cmdT0})
+        b->Click();
+    ASSERT_EQ(w->FTileSets, 0b1010);
+    const auto tiles = w->FPictureTiles;
+    w->SetPlayerEntry(2, "Bob");
+    w->StartButtonClick();
+    w->HumanMove({1, 1, 1});
+    w.Form.reset();
+
+    w.Form = std::make_unique<TFormCBG>();
+    w->SetActiveForTests(true);
+    ASSERT_EQ(w->FGameState, gsPlaying);
+    EXPECT_EQ(w->FTileSets, 0b1010);
+    EXPECT_EQ(SetsChecked(*w), 0b1010);
+    for (int p = 1; p <= 4; ++p) {
+        EXPECT_EQ(w->FPictureTiles[p].TileSet, tiles[p].TileSet) << "picture " << p;
+        EXPECT_EQ(w->FPictureTiles[p].TileIndex, tiles[p].TileIndex) << "picture " << p;
+    }
+    ExpectCellShows(*w, {1, 1, 1}, 1);
+    ExpectCellShows(*w, {2, 1, 1}, 0);
+}
+
+// Files an older game wrote, or an editor saved with CR LF line ends.
+TEST(Resume, OlderAndHandEditedSavedGamesResume) {
+    const struct {
+        const char* What;
+        QByteArray Text;
+        uint8_t Sets; // switched on after the resume
+    } Cases[] = {
+        {"without tiles", "Cubango saved game 1\nseat1 Human\nseat2 Bob\nmoves 1 111\n", 0b0001},
+        {"without tiles, CR LF",
+         "Cubango saved game 1\r\nseat1 Human\r\nseat2 Bob\r\nmoves 1 111\r\n", 0b0001},
+        {"with tiles, CR LF",
+         "Cubango saved game 2\r\nseat1 Human\r\nseat2 Bob\r\ntiles 0100 10 12 13 11\r\n"
+         "moves 1 111\r\n",
+         0b0010},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.What);
+        TGameWindow w("Bob\r\n");
+        w.Form.reset();
+        w.Home.Write("savedgame.dat", C.Text);
+        w.Form = std::make_unique<TFormCBG>();
+        w->SetActiveForTests(true);
+        EXPECT_EQ(w->FGameState, gsPlaying);
+        EXPECT_EQ(w->FPlayerEntry[2], "Bob");
+        EXPECT_EQ(w->FTileSets, C.Sets);
+        EXPECT_EQ(SetsChecked(*w), C.Sets);
+        ExpectCellShows(*w, {1, 1, 1}, 1);
+    }
 }
 
 TEST(Resume, ASavedGameThatDoesNotFitIsIgnoredWithANote) {
