@@ -101,6 +101,23 @@ TEST(StatusLine, FollowsTheGameAndGivesWayToTheResult) {
     EXPECT_EQ(InkBesideTheStatus(*w), 0);
 }
 
+// A name too long for the strip is cut to the longest start that fits, so
+// that nothing is drawn past the strip.
+TEST(StatusLine, ALongNameIsCutToTheStrip) {
+    TGameWindow w;
+    const std::string name(80, 'W');
+    w->SetPlayerEntry(1, name);
+    w->SetPlayerEntry(2, "Bob");
+    w->StartButtonClick();
+    const std::string full = name + " to move";
+    const std::string shown = StatusShown(*w);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(full.compare(0, shown.size(), shown), 0) << shown;
+    EXPECT_LE(w->FFont->TextWidth(shown), ResultStripWidth);
+    EXPECT_GT(w->FFont->TextWidth(full.substr(0, shown.size() + 1)), ResultStripWidth);
+    EXPECT_EQ(InkBesideTheStatus(*w), 0);
+}
+
 TEST(StatusLine, NotesARefusedMoveForAWhile) {
     TGameWindow w;
     StartAgainst(*w, "Bob");
