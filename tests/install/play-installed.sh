@@ -20,6 +20,11 @@ for tool in Xvfb openbox xdotool xprop xwininfo import; do
   }
 done
 
+# How long, in seconds, a loaded machine may take to show what a click did
+# and to open a window; a passing run never waits these out.
+shown_s=15
+opened_s=30
+
 tmp=$(mktemp -d)
 pids=()
 cleanup() {
@@ -82,10 +87,12 @@ export DISPLAY=:$(head -n1 "$tmp/display")
 mkdir -p "$tmp/wm"
 HOME=$tmp/wm openbox >"$tmp/wm.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do
+for _ in $(seq $((opened_s * 10))); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   sleep 0.1
 done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+  fail "openbox did not take the screen: $(cat "$tmp/wm.log")"
 
 # The first visible window titled exactly $1, waiting up to $2 seconds.
 wait_window() {
@@ -107,18 +114,18 @@ area() {
   y=$(xwininfo -id "$1" | sed -n 's/.*Absolute upper-left Y: *//p')
   import -window root -crop "$4x$5+$((x + $2))+$((y + $3))" rgb:- | md5sum
 }
-# Waits up to 5 seconds for the area W x H at (X, Y) of window $1 to differ
-# from fingerprint $6.
+# Waits up to shown_s seconds for the area W x H at (X, Y) of window $1 to
+# differ from fingerprint $6.
 wait_change() {
-  for _ in $(seq 50); do
+  for _ in $(seq $((shown_s * 10))); do
     [ "$(area "$1" "$2" "$3" "$4" "$5")" != "$6" ] && return 0
     sleep 0.1
   done
   return 1
 }
-# Waits up to 10 seconds for process $1 to end.
+# Waits up to shown_s seconds for process $1 to end.
 wait_gone() {
-  for _ in $(seq 100); do
+  for _ in $(seq $((shown_s * 10))); do
     kill -0 "$1" 2>/dev/null || return 0
     sleep 0.1
   done
@@ -128,10 +135,10 @@ wait_gone() {
 # Dismisses the About box a first start shows, then gives the main window.
 open_game() {
   local about main
-  main=$(wait_window Cubango 20) || fail "no main window; $(cat "$tmp"/game*.log 2>/dev/null)"
-  about=$(wait_window "Cubango: About" 10) || fail "no About box on a first start"
+  main=$(wait_window Cubango $opened_s) || fail "no main window; $(cat "$tmp"/game*.log 2>/dev/null)"
+  about=$(wait_window "Cubango: About" $opened_s) || fail "no About box on a first start"
   xdotool windowactivate --sync "$about" key Return
-  for _ in $(seq 50); do
+  for _ in $(seq $((shown_s * 10))); do
     xdotool search --onlyvisible --name '^Cubango: About$' >/dev/null 2>&1 || break
     sleep 0.1
   done
