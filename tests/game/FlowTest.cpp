@@ -26,9 +26,7 @@ int TickOutFlashOf(TFakeView& Game) {
 struct TGameFixture : testing::Test {
     TFakeView Game;
     void Seat(const std::string& Entry1, const std::string& Entry2) {
-        Game.ResetGame();
-        Game.SetPlayerEntry(1, Entry1);
-        Game.SetPlayerEntry(2, Entry2);
+        SeatPlayers(Game, Entry1, Entry2);
         Game.Clear();
     }
     int Occupied() const { return OccupiedCells(Game); }
@@ -99,9 +97,7 @@ TEST_F(Flow, ClicksAtTheWrongTimesChangeNothing) {
     };
     for (const auto& C : Cases) {
         TFakeView G;
-        G.ResetGame();
-        G.SetPlayerEntry(1, C.Entry1);
-        G.SetPlayerEntry(2, "Human");
+        SeatPlayers(G, C.Entry1, "Human");
         if (C.Start)
             G.StartButtonClick();
         if (!G.FIsComputer[1] && C.Start) {
@@ -224,9 +220,7 @@ TEST_F(Flow, ExchangeAfterAWinSwapsTheTilesAndTheWinner) {
 TEST(Exchange, AfterADrawOrAnAbandonedGameOrWhenIdleSwapsOnlyTheNames) {
     for (const uint8_t Winner : {uint8_t{0}, uint8_t{3}, uint8_t{255}}) { // 255: no game played
         TFakeView Game;
-        Game.ResetGame();
-        Game.SetPlayerEntry(1, "Ann");
-        Game.SetPlayerEntry(2, "Bob");
+        SeatPlayers(Game, "Ann", "Bob");
         if (Winner != 255) {
             Game.StartButtonClick();
             Game.HumanMove({1, 1, 1});
@@ -438,9 +432,7 @@ TEST(FlashFailure, NoCellStaysHighlighted) {
     };
     for (const auto& C : Cases) {
         TFakeView Game;
-        Game.ResetGame();
-        Game.SetPlayerEntry(1, "Ann");
-        Game.SetPlayerEntry(2, "Bob");
+        SeatPlayers(Game, "Ann", "Bob");
         if (C.Rules) {
             Game.RulesButtonClick(true);
             Game.ExButtonClick(3, true);
@@ -601,9 +593,7 @@ class Ending : public testing::TestWithParam<TEndingCase> {};
 TEST_P(Ending, TheLastCellEndsTheGame) {
     const TEndingCase& E = GetParam();
     TFakeView Game;
-    Game.ResetGame();
-    Game.SetPlayerEntry(1, "Ann");
-    Game.SetPlayerEntry(2, "Bob");
+    SeatPlayers(Game, "Ann", "Bob");
     Game.StartButtonClick();
     PlacePosition(Game, E.Rows);
     Game.SetCurrentPlayer(2);

@@ -89,9 +89,7 @@ std::vector<std::string> Split(const char* Text) {
 TEST_P(TEndingFixture, TheBoardStaysOnItsFinalPositionAndOnlyAWinningLineFlashes) {
     const auto& [E, After] = GetParam();
     SeedRandom(77);
-    Game.ResetGame();
-    Game.SetPlayerEntry(1, "Ann");
-    Game.SetPlayerEntry(2, E.Entry2);
+    SeatPlayers(Game, "Ann", E.Entry2);
     Game.StartButtonClick();
     PlacePosition(Game, E.Rows);
     Game.RedrawBoard();

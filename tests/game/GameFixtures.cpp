@@ -27,6 +27,12 @@ void PlacePosition(TCbgGame& Game, const TBoardRows& Rows) {
     }
 }
 
+void SeatPlayers(TCbgGame& Game, const std::string& Entry1, const std::string& Entry2) {
+    Game.ResetGame();
+    Game.SetPlayerEntry(1, Entry1);
+    Game.SetPlayerEntry(2, Entry2);
+}
+
 std::vector<TLineCells> AllLines(const TCbgGame& Game) {
     std::vector<TLineCells> Lines;
     auto Add = [&](uint8_t Kind, auto CellAt) {

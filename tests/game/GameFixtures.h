@@ -17,6 +17,10 @@ using TBoardRows = std::array<const char*, 8>;
 // scores as moves would. Expects an empty board with opening scores.
 void PlacePosition(TCbgGame& Game, const TBoardRows& Rows);
 
+// A fresh board and scores with Entry1 and Entry2 in the seats; no game
+// started.
+void SeatPlayers(TCbgGame& Game, const std::string& Entry1, const std::string& Entry2);
+
 // Every winning line of the board: kind and cells in line order.
 struct TLineCells {
     uint8_t Kind;

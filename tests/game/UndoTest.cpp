@@ -116,9 +116,7 @@ struct TUndoFixture : testing::Test {
     TFakeView Game;
     void SetUp() override { SeedRandom(77); }
     void Start(const std::string& Entry1, const std::string& Entry2) {
-        Game.ResetGame();
-        Game.SetPlayerEntry(1, Entry1);
-        Game.SetPlayerEntry(2, Entry2);
+        SeatPlayers(Game, Entry1, Entry2);
         Game.StartButtonClick();
     }
     // Ticks until the computer has moved; the ticks it took.
