@@ -3,6 +3,7 @@
 #include "imagelib/RK8Image.h"
 #include "imagelib/RK8Segment.h"
 #include "tests/imagelib/RK8TestFiles.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -77,14 +78,7 @@ TEST_P(LineCodes, SecondLineDecodes) {
     EXPECT_EQ(TBytes(band.begin() + 12, band.end()), c.Line1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, LineCodes, testing::ValuesIn(LineCases),
-                         [](const testing::TestParamInfo<TLineCase>& Case) {
-                             std::string name = Case.param.Name;
-                             for (char& ch : name)
-                                 if (!isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Codes, LineCodes, testing::ValuesIn(LineCases), TCaseName());
 
 TEST(Codec, ExampleLine) {
     const TBytes band = DecodeBand(10, 1, 0, {1, 9, 5, 3, 8, 4, 2, 9, 0});
@@ -180,14 +174,7 @@ TEST_P(DecodeFailures, FailWithTheirMessage) {
     EXPECT_RK8_ERROR(DecodeBand(c.Width, c.Height, c.Flags, c.Source), c.Message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DecodeFailures, testing::ValuesIn(FailureCases),
-                         [](const testing::TestParamInfo<TFailureCase>& Case) {
-                             std::string name = Case.param.Name;
-                             for (char& ch : name)
-                                 if (!isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, DecodeFailures, testing::ValuesIn(FailureCases), TCaseName());
 
 TEST(Codec, EqualEscapesReadAsTriples) {
     // With A = T = 9, "9 9" is two 9s and "9 4" three 4s; no run is reachable.

@@ -7,6 +7,7 @@
 #include "platform/Palette.h"
 #include "surfaces/RK8ImageData.h"
 #include "tests/imagelib/RK8TestFiles.h"
+#include "tests/support/CaseName.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -182,14 +183,7 @@ TEST_P(LoadFailures, LeaveTheImageWithoutSegmentsOrStream) {
     EXPECT_EQ(MemBlocksInUse(), blocks);
 }
 
-INSTANTIATE_TEST_SUITE_P(Records, LoadFailures, testing::ValuesIn(LoadFailureCases),
-                         [](const testing::TestParamInfo<TLoadFailure>& Case) {
-                             std::string name = Case.param.Name;
-                             for (char& ch : name)
-                                 if (!isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Records, LoadFailures, testing::ValuesIn(LoadFailureCases), TCaseName());
 
 // Each check of a header is told apart by its fault; the message is the
 // header's one whichever check fired. A zero width or height also spoils
