@@ -84,13 +84,7 @@ protected:
     explicit TGameOnX(const QString& Screen = "1024x768x24", int Scale = 1)
         : X(Screen), FScale(Scale) {}
 
-    void SetUp() override {
-        if (!HaveXTools())
-            GTEST_SKIP() << "Xvfb, openbox, xdotool, x11-utils or imagemagick missing";
-        if (!X.Running())
-            GTEST_SKIP() << "Xvfb did not start";
-        ASSERT_TRUE(X.Managed()) << "openbox did not take the screen";
-    }
+    void SetUp() override { SKIP_UNLESS_RUNNING(X); }
 
     // Starts the game, with Roster as its players.dat when there is one,
     // and opens its main window (see OpenGame); false when it did not open.

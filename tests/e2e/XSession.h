@@ -56,14 +56,20 @@ private:
 // Whether every program the sessions need is installed.
 bool HaveXTools();
 
-#define SKIP_WITHOUT_X(Screen)                                                                     \
+// Skips the test where Session cannot run for want of tools or a server,
+// and fails it where the window manager never came.
+#define SKIP_UNLESS_RUNNING(Session)                                                               \
     if (!HaveXTools())                                                                             \
         GTEST_SKIP() << "Xvfb, openbox, xdotool, x11-utils or imagemagick missing";                \
-    TXSession x{Screen};                                                                           \
-    if (!x.Running())                                                                              \
+    if (!(Session).Running())                                                                      \
         GTEST_SKIP() << "Xvfb did not start";                                                      \
-    if (!x.Managed())                                                                              \
+    if (!(Session).Managed())                                                                      \
         FAIL() << "openbox did not take the screen";
+
+// A session x for the rest of the test.
+#define SKIP_WITHOUT_X(Screen)                                                                     \
+    TXSession x{Screen};                                                                           \
+    SKIP_UNLESS_RUNNING(x)
 
 // A fresh home and a program folder holding copies of the game and its
 // pictures, so that what the game writes lands here and nowhere else.
