@@ -101,6 +101,14 @@ TDlgAbout::~TDlgAbout() {
         FLibrary->FreeImage(FAboutNode);
 }
 
+void TDlgAbout::SetImageLibrary(TRK8Library* Library) {
+    if (FLibrary)
+        FLibrary->FreeImage(FAboutNode);
+    FAboutNode = nullptr;
+    FLibrary.Set(Library);
+    ui->pbxAbout->update();
+}
+
 bool TDlgAbout::OpenWithDesktop(const QUrl& Url) {
     return QDesktopServices::openUrl(Url);
 }

@@ -31,6 +31,9 @@ public:
     ~TDlgAbout() override;
 
     void ShowModal() override { exec(); }
+    // Gives the picture back to the old library (while it is there) and
+    // draws from Library.
+    void SetImageLibrary(TRK8Library* Library) override;
     // Centred on the screen each time it opens.
     void setVisible(bool Visible) override;
 

@@ -66,7 +66,6 @@ void TFormCBG::WireGuide() {
 }
 
 void TFormCBG::SetUpGuide() {
-    Status->Attach(FWork, FFont, ResultStripLeft, ResultStripWidth, ResultStripTop);
     Records->Load(InstallPath(RecordsFileName));
     ResumeSavedGame();
 }

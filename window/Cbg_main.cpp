@@ -34,9 +34,11 @@
 #include "window/PaintBox.h"
 #include "window/Records.h"
 #include "window/ScreenDensity.h"
+#include "window/ScreenRatioWatch.h"
 #include "window/Startup.h"
 #include "window/StatusLine.h"
 #include "window/VelLib.h"
+#include "window/ViewPictures.h"
 #include "window/Windows1252.h"
 
 #include <QAction>
@@ -76,12 +78,6 @@ constexpr int32_t CursorMarkWidth = 2;
 constexpr int32_t NameTop = 33;
 constexpr TPoint TurnIndicatorAt{29, 7};
 
-// The title, composed into the panel once; clicks on it, ends included,
-// open the About dialog.
-constexpr TPoint TitleAt{55, 7};
-constexpr int32_t TitleRight = 136;
-constexpr int32_t TitleBottom = 127;
-
 // The part of the panel under the buttons that the rules page covers, and
 // the page's corner in it.
 constexpr TRect LeftArea{0, 131, 190, 374};
@@ -93,15 +89,6 @@ constexpr int32_t NoPictureTileRow = 16;
 
 // The hand cursors' resource ids follow this one, for cursor numbers 1 and 2.
 constexpr int HandCursorIdBase = 2999;
-
-// The picture a surface was made from must give one; a node without a
-// surface cannot be drawn from.
-TRK8ImageData* SurfaceOf(TImageNode* Node, const char* Name) {
-    TRK8ImageData* data = GameLibrary->GetImageData(Node);
-    if (!data)
-        throw std::runtime_error(std::string("Unable to build the surface of \"") + Name + "\"");
-    return data;
-}
 
 } // namespace
 
@@ -127,8 +114,12 @@ TFormCBG::TFormCBG(QWidget* Parent) : QWidget(Parent), ui(std::make_unique<Ui::F
     NameButtons(*this);
     // The first layout, as the window gets its size.
     FormResize();
-    if (!StartupFailed)
+    if (!StartupFailed) {
+        new TScreenRatioWatch(*this, [this](double Ratio) {
+            RunEventHandler([this, Ratio] { ScreenRatioChanged(Ratio); });
+        });
         tmrGame->start();
+    }
 }
 
 TFormCBG::~TFormCBG() {
@@ -275,49 +266,13 @@ void TFormCBG::FormCreate() {
     ui->Frame->setGeometry(-2, -2, width() + 4, height() + 4);
     ui->Frame->setEnabled(false);
     try {
-        GameLibrary = new TRK8Library(this);
-        // Cleared by the library itself when it goes with the window.
-        GameLibrary->AddReference(&GameLibrary);
         // Drawn at the screen's density, with the layout in view pixels.
-        const TLibraryChoice library = LibraryForScreen(ProgramFolder, devicePixelRatioF());
-        SetDrawingDensity(library.Density);
-        GameLibrary->SetDensity(static_cast<uint8_t>(library.Density));
-        GameLibrary->Open(QString::fromStdString(library.File));
-        CheckGameLibrary(*GameLibrary);
-
-        TTileBG::SetGlobalImageLibrary(GameLibrary);
-        TVelButton::SetGlobalImageLibrary(GameLibrary);
-        Pictures = std::make_unique<TLanguagePictures>(this, *GameLibrary, ProgramFolder,
-                                                       CurrentLanguage());
+        UsePictures(OpenPictures(LibraryForScreen(ProgramFolder, devicePixelRatioF())));
         Pictures->AttachButtons(*this);
-        TRK8Font::RegisterMetrics(7, &GameFontMetrics());
-
-        FTilesNode = GameLibrary->LoadImage("tileset2");
-        FPanelNode = GameLibrary->LoadImage("panel");
-        FBoxNode = GameLibrary->LoadImage("eurobox");
-        FWorkNode = GameLibrary->CreateImage("_WORK_", static_cast<uint16_t>(ui->pbxMain->width()),
-                                             static_cast<uint16_t>(ui->pbxMain->height()));
-        FTiles = SurfaceOf(FTilesNode, "tileset2");
-        FPanel = SurfaceOf(FPanelNode, "panel");
-        FBox = SurfaceOf(FBoxNode, "eurobox");
-        FWork = SurfaceOf(FWorkNode, "_WORK_");
-
-        // The title is composed into the background once.
-        TRK8Library& titleLibrary = Pictures->For("title");
-        TImageNode* titleNode = titleLibrary.LoadImage("title");
-        TRK8ImageData* title = SurfaceOf(titleNode, "title");
-        FPanel->DrawImage(TitleAt, *title, title->GetBounds());
-        titleLibrary.FreeImage(titleNode);
-
-        const uint8_t background = FPanel->GetPixel(TPoint{FPanel->GetBounds().Right - 1, 0});
-        FWork->FillRect(FWork->GetBounds(), background);
-        FWork->DrawImage(TPoint{0, 0}, *FPanel, FPanel->GetBounds());
 
         for (int i = 0; i < 4; ++i)
             FTileSetButtons[i] = findChild<TVelButton*>(QString("cmdT%1").arg(i));
         FTileSetButtons[0]->SetChecked(true);
-
-        FFont = new TRK8Font(GameLibrary, GameFontPicture);
 
         SetUpSlots();
         SetRulesMode(false);
@@ -330,12 +285,9 @@ void TFormCBG::FormCreate() {
                                                   .arg(QGuiApplication::applicationDisplayName(),
                                                        QString::fromStdString(e.what()))
                                                   .toStdString());
+        // A library that failed to open went at once: the palette handlers
+        // do nothing without one, rather than report it again.
         StartupFailed = true;
-        // A library that never opened has no palette: the palette handlers
-        // would report that again over the message above. Its references
-        // are cleared as it goes, and they do nothing without it.
-        if (GameLibrary && !GameLibrary->IsOpen())
-            delete GameLibrary;
     }
 }
 

@@ -19,6 +19,7 @@
 #include "window/PictureTile.h"
 #include "window/Roster.h"
 #include "window/ThreatLens.h"
+#include "window/ViewSurfaces.h"
 
 #include <QWidget>
 #include <functional>
@@ -32,6 +33,11 @@
 constexpr int32_t ResultStripLeft = 192;
 constexpr int32_t ResultStripWidth = 400;
 constexpr int32_t ResultStripTop = 380;
+// The title in the panel's top-left corner; clicks on it, ends included,
+// open the About dialog.
+constexpr TPoint TitleAt{55, 7};
+constexpr int32_t TitleRight = 136;
+constexpr int32_t TitleBottom = 127;
 
 class QTimer;
 class TAccessibleEvents;
@@ -47,6 +53,8 @@ class TRK8Font;
 class TRK8ImageData;
 class TRK8Library;
 class TVelButton;
+struct TLibraryChoice;
+struct TViewPictures;
 namespace Ui {
 class FormCBG;
 }
@@ -56,7 +64,7 @@ class TFormCBG;
 extern TFormCBG* FormCBG;
 extern TRK8Library* GameLibrary;
 
-class TFormCBG : public QWidget, public TCbgGame {
+class TFormCBG : public QWidget, public TCbgGame, public TViewSurfaces {
     Q_OBJECT
 public:
     explicit TFormCBG(QWidget* Parent = nullptr);
@@ -93,16 +101,23 @@ public:
     // the window leaves FormShow to it.
     std::function<void()> OnFirstFrame;
 
-    TImageNode* FTilesNode = nullptr;
-    TImageNode* FPanelNode = nullptr;
-    TImageNode* FBoxNode = nullptr;
-    TImageNode* FWorkNode = nullptr;
-    TRK8ImageData* FTiles = nullptr;
-    TRK8ImageData* FPanel = nullptr;
-    TRK8ImageData* FBox = nullptr;
-    TRK8ImageData* FWork = nullptr;
     TVelButton* FTileSetButtons[4] = {};
-    TRK8Font* FFont = nullptr; // owned by the library
+
+    // --- Pictures (Cbg_pictures.cpp) ----------------------------------------
+    // The libraries of Choice's density and every surface the view draws
+    // from, made without touching the ones in use; throws what opening and
+    // loading throw.
+    TViewPictures OpenPictures(const TLibraryChoice& Choice);
+    // Puts View in place of the pictures in use, which go with their
+    // libraries; the controls let go of theirs first.
+    void UsePictures(TViewPictures&& View);
+    // The window's device pixel ratio changed: at another density the view
+    // is drawn again from that density's libraries. When they fail to open
+    // it stays as it is, with a note on stderr.
+    void ScreenRatioChanged(double Ratio);
+    // After the pictures changed: the controls load theirs again and the
+    // game is drawn on the new working surface as it stands.
+    void RedrawView();
 
     // --- Board view ---------------------------------------------------------
     uint8_t FTileSets = 0; // bit n: tile set n is switched on
@@ -183,8 +198,8 @@ public:
     std::unique_ptr<TRecordsFile> Records;
     TContextMenu* ContextMenu = nullptr;
     void WireGuide();
-    // After FormCreate made the surfaces: the status line, the records and
-    // the game kept from the last run.
+    // After FormCreate made the surfaces: the records and the game kept
+    // from the last run.
     void SetUpGuide();
     // The status line and the commands' enabled states, as the game stands.
     void UpdateGuide();

@@ -14,8 +14,13 @@ public:
     virtual void ShowModalForSlot(uint8_t Slot) = 0;
 };
 
+class TRK8Library;
+
 class IAboutDialog {
 public:
     virtual ~IAboutDialog() = default;
     virtual void ShowModal() = 0;
+    // The library to draw from from now on; the main window's pictures
+    // changed.
+    virtual void SetImageLibrary(TRK8Library* Library) = 0;
 };

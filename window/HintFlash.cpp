@@ -31,6 +31,11 @@ void THintFlash::Cancel(TCbgGame& Game) {
     FOn = false;
 }
 
+void THintFlash::Redraw(TCbgGame& Game) {
+    if (FOn)
+        Draw(Game, true);
+}
+
 bool THintFlash::StillApplies(const TCbgGame& Game) const {
     return Game.FGameState == gsPlaying && !Game.FRulesMode &&
            Game.FBoard[FCell.X][FCell.Y][FCell.Q].Owner == owEmpty;

@@ -19,6 +19,8 @@ public:
     void Step(TCbgGame& Game);
     // Puts the cell's own look back at once.
     void Cancel(TCbgGame& Game);
+    // Draws the cell again as it was last drawn, on a view drawn anew.
+    void Redraw(TCbgGame& Game);
     bool Active() const { return FLeft > 0; }
     const TCellPos& Cell() const { return FCell; }
     // Whether the cell was last drawn highlighted.

@@ -27,6 +27,7 @@ void TStatusLine::Attach(TRK8ImageData* Work, TRK8Font* Font, int32_t Left, int3
     FLeft = Left;
     FWidth = Width;
     FTop = Top;
+    FDrawn.clear();
 }
 
 std::string TStatusLine::TextFor(const TCbgGame& Game) const {

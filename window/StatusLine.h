@@ -33,7 +33,8 @@ public:
     explicit TStatusLine(QObject* Parent = nullptr);
 
     // Where to draw: the working surface, the font, and the strip's left
-    // edge, width and top. Until attached it draws nothing.
+    // edge, width and top. Until attached it draws nothing; a surface
+    // attached anew holds nothing of it yet.
     void Attach(TRK8ImageData* Work, TRK8Font* Font, int32_t Left, int32_t Width, int32_t Top);
 
     // The text for the game as it stands (the note, while one is up), in

@@ -195,6 +195,27 @@ TEST(AboutDialog, EveryPaintWithoutThePictureReportsTheLibraryError) {
         << warnings.join("\n").toStdString();
 }
 
+// The main window's pictures changed: the box gives its picture back to the
+// old library, which may go, and draws the new one's.
+TEST(AboutDialog, DrawsFromTheLibraryItIsGivenNext) {
+    const TLibraryFile oldFile({{"about", 5}});
+    const TLibraryFile newFile({{"about", 100}});
+    auto oldLibrary = oldFile.Open();
+    auto newLibrary = newFile.Open();
+    const std::size_t blocks = MemBlocksInUse();
+    TDlgAbout dialog(oldLibrary.get());
+    dialog.show();
+    auto* box = dialog.findChild<QWidget*>("pbxAbout");
+    EXPECT_EQ(box->grab().toImage().pixelColor(5, 5), QColor(5, 250, 40));
+    const std::size_t withPicture = MemBlocksInUse();
+    dialog.SetImageLibrary(newLibrary.get());
+    oldLibrary.reset();
+    EXPECT_EQ(box->grab().toImage().pixelColor(5, 5), QColor(100, 155, 40));
+    EXPECT_EQ(MemBlocksInUse(), withPicture) << "one picture held, the new library's";
+    dialog.SetImageLibrary(nullptr);
+    EXPECT_EQ(MemBlocksInUse(), blocks) << "given back";
+}
+
 TEST(AboutDialog, OutlivesItsLibrary) {
     const TLibraryFile file({{"about", 5}});
     const std::size_t blocks = MemBlocksInUse();

@@ -6,6 +6,7 @@
 #include "game/ThreatFinder.h"
 #include "surfaces/RK8ImageData.h"
 #include "tests/window/GameWindow.h"
+#include "tests/window/TwoThreats.h"
 #include "window/GameActions.h"
 
 #include <QAction>
@@ -32,16 +33,6 @@ bool MarkShown(TFormCBG& F, const TCellPos& Cell, uint8_t Player) {
                 F.FTiles->GetPixel(TPoint{plain.Left + margin + x, plain.Top + margin + y}))
                 return false;
     return true;
-}
-
-// Two people: player 1 holds three of the row Y = 1, Q = 1 and player 2
-// three of the column X = 4, Q = 1, so both need cell 411.
-void PlayTwoThreats(TFormCBG& F) {
-    F.SetPlayerEntry(1, "Ann");
-    F.SetPlayerEntry(2, "Bob");
-    F.StartButtonClick();
-    for (const TCellPos& C : {TCellPos{1, 1, 1}, {4, 2, 1}, {2, 1, 1}, {4, 3, 1}, {3, 1, 1}})
-        F.HumanMove(C);
 }
 
 TEST(ThreatLens, TMarksTheCellsThatCompleteALineAndFollowsTheBoard) {
