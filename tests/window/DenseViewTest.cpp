@@ -1,6 +1,7 @@
-// The main window on a screen of device pixel ratio 2 (run with QT_SCALE_FACTOR=2):
-// it opens cbg@2x.rk8, keeps its layout in view pixels, and its working surface
-// holds the 2x pictures at twice the view positions, shown 1:1 in device pixels.
+// The main window on a screen of a whole device pixel ratio K of 2 or 3 (run
+// with QT_SCALE_FACTOR=K): it opens cbg@Kx.rk8, keeps its layout in view
+// pixels, and its working surface holds the Kx pictures at K times the view
+// positions, shown 1:1 in device pixels.
 
 #include "imagelib/RK8Lib.h"
 #include "platform/Density.h"
@@ -17,7 +18,8 @@
 
 namespace {
 
-constexpr int K = 2;
+// The run's ratio.
+const int K = qEnvironmentVariableIntValue("QT_SCALE_FACTOR");
 
 // A stored picture of the open library, given back when done.
 class Picture {
@@ -58,10 +60,10 @@ int Mismatches(TRK8ImageData& Work, const QRect& Area, TRK8ImageData& Source, QP
     return mismatches;
 }
 
-TEST(DenseView, OpensTheTwoTimesLibraryWithTheLayoutInViewPixels) {
+TEST(DenseView, OpensTheDenseLibraryWithTheLayoutInViewPixels) {
     TGameWindow w;
     ASSERT_FALSE(StartupFailed);
-    EXPECT_EQ(w->devicePixelRatioF(), 2.0);
+    EXPECT_EQ(w->devicePixelRatioF(), K);
     EXPECT_EQ(DrawingDensity(), K);
     EXPECT_EQ(GameLibrary->Density(), K);
     EXPECT_EQ(w->size(), QSize(592, 413));
@@ -71,9 +73,9 @@ TEST(DenseView, OpensTheTwoTimesLibraryWithTheLayoutInViewPixels) {
     EXPECT_EQ(w->ui->cmdT3->size(), QSize(39, 39));
 }
 
-// The background, the title over it, and the tiles of a move sit at twice their
-// view positions in the 2x pictures' own pixels.
-TEST(DenseView, WorkingSurfaceHoldsTheTwoTimesPicturesAtTwiceTheViewPositions) {
+// The background, the title over it, and the tiles of a move sit at K times
+// their view positions in the Kx pictures' own pixels.
+TEST(DenseView, WorkingSurfaceHoldsTheDensePicturesAtKTimesTheViewPositions) {
     TGameWindow w;
     Picture panel("panel"), title("title");
     struct Case {
@@ -105,24 +107,31 @@ TEST(DenseView, WorkingSurfaceHoldsTheTwoTimesPicturesAtTwiceTheViewPositions) {
 }
 
 // What the widget shows is the working surface, one device pixel for each stored
-// pixel: neither doubled nor smoothed.
+// pixel: neither enlarged nor smoothed.
 TEST(DenseView, PaintShowsTheSurfaceOneToOneInDevicePixels) {
     TGameWindow w;
     w->show();
     const QImage shot = w->ui->pbxMain->grab().toImage();
     ASSERT_EQ(shot.size(), QSize(K * 592, K * 413));
     const uint32_t* colours = GameLibrary->GetHPal()->Pixels().data();
+    // Whether the K x K block of device pixels holding (X, Y) is one colour.
+    const auto inBlock = [&](int X, int Y) {
+        const int left = X - X % K, top = Y - Y % K;
+        for (int dy = 0; dy < K; ++dy)
+            for (int dx = 0; dx < K; ++dx)
+                if (shot.pixel(left + dx, top + dy) != shot.pixel(left, top))
+                    return false;
+        return true;
+    };
     int mismatches = 0, blocks = 0, compared = 0;
     for (int y = K * 40; y < K * 140; y += 3)
         for (int x = K * 224; x < K * 560; x += 3) {
             mismatches += shot.pixel(x, y) != (colours[Stored(*w->FWork, x, y)] | 0xFF000000u);
-            blocks += shot.pixel(x & ~1, y & ~1) == shot.pixel((x & ~1) + 1, y & ~1) &&
-                      shot.pixel(x & ~1, y & ~1) == shot.pixel(x & ~1, (y & ~1) + 1) &&
-                      shot.pixel(x & ~1, y & ~1) == shot.pixel((x & ~1) + 1, (y & ~1) + 1);
+            blocks += inBlock(x, y);
             ++compared;
         }
     EXPECT_EQ(mismatches, 0);
-    EXPECT_LT(blocks, compared * 9 / 10) << "the board is made of 2 x 2 blocks";
+    EXPECT_LT(blocks, compared * 9 / 10) << "the board is made of K x K blocks";
 }
 
 // Mouse positions stay in view pixels: a click lands on the cell under it.
@@ -134,10 +143,10 @@ TEST(DenseView, ClicksLandOnTheCellUnderThem) {
     ExpectCellShows(*w, TCellPos{3, 2, 3}, 1);
 }
 
-// In another language the pictures with words come from that language's 2x
+// In another language the pictures with words come from that language's Kx
 // library: the buttons draw from it and the title in the background is its own,
 // pixel for pixel, not the English one.
-TEST(DenseView, ALanguagesWordsComeFromItsTwoTimesLibrary) {
+TEST(DenseView, ALanguagesWordsComeFromItsDenseLibrary) {
     const TLanguage german(QLocale("de"), CBG_BIN_DIR "/translations");
     ASSERT_EQ(CurrentLanguage(), "de");
     TGameWindow w;
@@ -145,7 +154,7 @@ TEST(DenseView, ALanguagesWordsComeFromItsTwoTimesLibrary) {
     TRK8Library* words = w->ui->cmdExit->GetImageLibrary();
     ASSERT_NE(words, nullptr);
     ASSERT_NE(words, GameLibrary);
-    EXPECT_EQ(QFileInfo(words->FileName()).fileName(), "cbg@2x.de.rk8");
+    EXPECT_EQ(QFileInfo(words->FileName()).fileName(), QString("cbg@%1x.de.rk8").arg(K));
     EXPECT_EQ(words->Density(), K);
     EXPECT_EQ(w->ui->cmdT1->GetImageLibrary(), GameLibrary) << "a picture without words";
 
