@@ -1,6 +1,7 @@
 // The program entry: settings and folders, the display check, one running
 // copy, the data-file check, then the windows and the message loop.
 
+#include "dialogs/FontWarmUp.h"
 #include "dialogs/GameDialogs.h"
 #include "dialogs/ScreenCentre.h"
 #include "platform/SingleInstance.h"
@@ -26,7 +27,7 @@ const char* const InstanceMessage = "Check for CBG instance";
 // A start that ends before the game runs, after its message was shown.
 constexpr int StartFailedStatus = 1;
 
-int Run() {
+int Run(TFontWarmUp& Fonts) {
     if (StartupFailed)
         return StartFailedStatus;
     QDir::setCurrent(QString::fromStdString(ExecutableFolder()));
@@ -56,10 +57,11 @@ int Run() {
     // the window is never painted): their fonts and styles are nothing the
     // board view needs.
     bool dialogsMade = false;
-    auto makeDialogs = [&form, &dialogsMade] {
+    auto makeDialogs = [&form, &dialogsMade, &Fonts] {
         if (dialogsMade)
             return;
         dialogsMade = true;
+        Fonts.Wait();
         CreateGameDialogs(*form);
         form->FormShow();
     };
@@ -86,7 +88,9 @@ int main(int argc, char** argv) {
     const TLanguage language(QLocale::system(),
                              TranslationsFolder(QString::fromStdString(ExecutableFolder())));
     InitialiseStartup();
-    const int result = Run();
+    // A first start's About box is the first thing to draw text.
+    TFontWarmUp fonts(ShowSplashScreen && !StartupFailed);
+    const int result = Run(fonts);
     FinaliseStartup();
     return result;
 }
