@@ -1,13 +1,16 @@
 // Loading a board-like picture in each stored form, against memcpy of the
 // same decoded bytes, against libpng reading the picture as an indexed PNG,
-// and against a plain escape-byte run-length coding of the picture decoded
-// with memchr and memset. Prints the ratios after the usual table.
+// and against a plain escape-byte run-length decoder written with memchr and
+// memset, given the line-coded form's items in its own code. Prints the
+// ratios after the usual table.
 //
 // glibc hands freed blocks above its trim threshold back to the system, and
 // every load here frees and allocates the same blocks again; main turns that
 // off so the figures are the decoders', not the page faults'.
 
+#include "imagelib/RK8Encoder.h"
 #include "imagelib/RK8Image.h"
+#include "imagelib/RK8Segment.h"
 #include "imagelib/RK8Writer.h"
 
 #include <benchmark/benchmark.h>
@@ -19,6 +22,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -214,39 +218,134 @@ void BM_Libpng(benchmark::State& State, size_t Index) {
 }
 
 // The comparison decoder's coding: bytes other than the escape stand for
-// themselves; escape, count, value is a run of count (1 to 255) pixels. Runs
-// of four or more are coded, and every pixel equal to the escape, which is
-// the least used value.
-std::vector<uint8_t> EscapeRunCoded(const TRK8SourceImage& P, uint8_t& Escape) {
-    size_t Uses[256] = {};
-    for (uint8_t V : P.Pixels)
-        ++Uses[V];
-    Escape = 0;
-    for (int V = 1; V < 256; ++V)
-        if (Uses[V] < Uses[Escape])
-            Escape = uint8_t(V);
-    std::vector<uint8_t> Out;
-    const std::vector<uint8_t>& In = P.Pixels;
-    for (size_t I = 0; I < In.size();) {
-        size_t N = 1;
-        while (I + N < In.size() && In[I + N] == In[I] && N < 255)
-            ++N;
-        if (N >= 4 || In[I] == Escape) {
-            Out.insert(Out.end(), {Escape, uint8_t(N), In[I]});
-        } else {
-            Out.insert(Out.end(), In.begin() + ptrdiff_t(I), In.begin() + ptrdiff_t(I + N));
+// themselves; escape, count, value is a run of count (1 to 255) pixels.
+//
+// It codes the items of the picture's line-coded form one for one, so that
+// both decoders meet as many items of the same lengths: a run, triple or
+// fill becomes a run, literals stay literals, an escaped literal becomes a
+// run of one, and a copy from the line below becomes the copied pixels as
+// literals (a copy of the same bytes from the coded data). An XOR line keeps
+// its difference items, and the comparison decoder skips the XOR pass: that
+// only makes it faster. A coding of its own, with runs of four or more,
+// would hold a dithered picture almost as bare literals, and the comparison
+// would be with memcpy, not with a decoder.
+class TItemRecoder {
+public:
+    // Pixels as the writer stores them: each band's lines bottom-up.
+    explicit TItemRecoder(const TRK8SourceImage& P) {
+        const uint16_t Bands = TRK8ImageSegment::SegmentCount(P.Width, P.Height);
+        const uint16_t L = TRK8ImageSegment::SegmentLines(P.Width, P.Height, 0);
+        std::vector<uint8_t> Band;
+        for (uint16_t I = 0; I < Bands; ++I) {
+            const uint16_t Lines = TRK8ImageSegment::SegmentLines(P.Width, P.Height, I);
+            Band.resize(size_t(P.Width) * Lines);
+            for (uint32_t K = 0; K < Lines; ++K)
+                std::memcpy(Band.data() + K * P.Width,
+                            P.Pixels.data() + size_t(P.Height - 1 - (I * L + K)) * P.Width,
+                            P.Width);
+            const TRK8Escapes E = ChooseEscapes(Band.data(), P.Width, Lines);
+            const TRK8EncodedSegment S = EncodeLineCoded(Band.data(), P.Width, Lines, E);
+            const uint8_t* C = S.Data.data();
+            for (uint32_t K = 0; K < Lines; ++K)
+                C = Line(C, Band.data() + K * P.Width, P.Width, E, K > 0);
         }
-        I += N;
     }
-    return Out;
-}
+
+    // The items in the escape-run code, with the least used literal as the
+    // escape.
+    std::vector<uint8_t> Coded(uint8_t& Escape) const {
+        size_t Uses[256] = {};
+        for (const TItem& I : FItems)
+            if (I.Count == 0)
+                ++Uses[I.Value];
+        Escape = 0;
+        for (int V = 1; V < 256; ++V)
+            if (Uses[V] < Uses[Escape])
+                Escape = uint8_t(V);
+        std::vector<uint8_t> Out;
+        for (const TItem& I : FItems) {
+            if (I.Count == 0 && I.Value != Escape)
+                Out.push_back(I.Value);
+            else
+                Out.insert(Out.end(), {Escape, uint8_t(I.Count ? I.Count : 1), I.Value});
+        }
+        return Out;
+    }
+
+private:
+    struct TItem {
+        uint8_t Count; // 0 for a literal
+        uint8_t Value;
+    };
+
+    void Literals(const uint8_t* P, uint32_t N) {
+        for (uint32_t I = 0; I < N; ++I)
+            FItems.push_back({0, P[I]});
+    }
+    void Run(uint8_t V, uint32_t N) {
+        for (; N > 0; N -= std::min<uint32_t>(N, 255))
+            FItems.push_back({uint8_t(std::min<uint32_t>(N, 255)), V});
+    }
+
+    // One coded line of pixels Pixels; returns the code after it.
+    const uint8_t* Line(const uint8_t* C, const uint8_t* Pixels, uint32_t Width, TRK8Escapes E,
+                        bool HasBelow) {
+        const uint8_t A = E.RunEscape, T = E.TripleEscape;
+        for (uint32_t X = 0; X < Width;) {
+            const uint8_t Code = *C++;
+            if (Code == 0) {
+                Literals(C, Width - X);
+                C += Width - X;
+                X = Width;
+            } else if (Code < 6) {
+                // An XOR stream's items are the differences, as coded.
+                while (X < Width) {
+                    const uint8_t B = *C++;
+                    if (B != A && B != T) {
+                        Literals(&B, 1);
+                        ++X;
+                    } else if (B == T) {
+                        const uint8_t V = *C++;
+                        V == T ? Run(T, 2) : V == A ? Run(T, 1) : Run(V, 3);
+                        X += V == T ? 2 : V == A ? 1 : 3;
+                    } else if (const uint8_t N = *C++; N == 2) {
+                        const uint32_t M = *C++ ? C[-1] : Width - X;
+                        Literals(Pixels + X, M);
+                        X += M;
+                    } else {
+                        const uint32_t Count = N < 2 ? N + 1u : N;
+                        Run(N < 2 ? A : *C++, Count);
+                        X += Count;
+                    }
+                }
+            } else if (Code == 6) {
+                Run(*C++, Width - X);
+                X = Width;
+            } else {
+                if (!HasBelow)
+                    throw std::runtime_error("a copy in line 0");
+                const uint32_t N = Code == 7 ? Width - X : Code;
+                Literals(Pixels + X, N);
+                X += N;
+            }
+        }
+        return C;
+    }
+
+    std::vector<TItem> FItems;
+};
+
+// GCC expands a memset whose count it knows to be below 256 into rep stos,
+// several times slower than the library's for runs this short; the call
+// through this pointer keeps the library's.
+void* (*volatile LibraryMemset)(void*, int, size_t) = std::memset;
 
 // The same work as a load: the coded bytes are read from a memory stream
 // into a new block, then decoded into another new block, with the bounds
 // checks a decoder of untrusted files needs.
 void BM_EscapeRuns(benchmark::State& State, size_t Index) {
     uint8_t Escape = 0;
-    const std::vector<uint8_t> Coded = EscapeRunCoded(Picture(Index), Escape);
+    const std::vector<uint8_t> Coded = TItemRecoder(Picture(Index)).Coded(Escape);
     QByteArray Bytes(reinterpret_cast<const char*>(Coded.data()), qsizetype(Coded.size()));
     QBuffer Stream(&Bytes);
     Stream.open(QIODevice::ReadOnly);
@@ -273,7 +372,7 @@ void BM_EscapeRuns(benchmark::State& State, size_t Index) {
                 break;
             if (End - E < 3 || E[1] > OutEnd - O)
                 throw std::runtime_error("bad run");
-            std::memset(O, E[2], E[1]);
+            LibraryMemset(O, E[2], E[1]);
             O += E[1];
             P = E + 3;
         }
