@@ -7,9 +7,12 @@
 
 #include "imagelib/RK8Image.h"
 #include "imagelib/RK8Segment.h"
+#include "platform/MemoryBlocks.h"
 #include "surfaces/VelStd.h"
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -129,6 +132,14 @@ constexpr std::size_t WideSlack = 32 + 256 + 16;
 // a time, from a mask of escapes over a window of ScanWindow source bytes.
 constexpr uint32_t WideLiterals = 32;
 constexpr uint32_t ScanWindow = 64;
+// The same for a stream whose escapes are mapped before its lines are
+// decoded (see MappedStream).
+constexpr uint32_t MappedLiterals = 27;
+// A segment whose coded bytes are at least this share of its pixel bytes is
+// decoded through the map.
+constexpr uint32_t MostlyLiteralsShare = 2; // a half
+// A source block holds at most this many windows of the map.
+constexpr std::size_t EscapeMapWords = (MaxMemBlockBytes + ScanWindow - 1) / ScanWindow;
 
 // Bit I set where P[I] is either escape, for I below ScanWindow.
 inline uint64_t EscapeBits(const uint8_t* P, __m128i EscapeA, __m128i EscapeT) {
@@ -141,6 +152,41 @@ inline uint64_t EscapeBits(const uint8_t* P, __m128i EscapeA, __m128i EscapeT) {
     }
     return bits;
 }
+
+// Bit I set where byte I of a source is either escape, for every byte of
+// the whole windows at its start.
+class TEscapeMap {
+public:
+    TEscapeMap(const uint8_t* Source, std::size_t Size, uint8_t RunEscape, uint8_t TripleEscape)
+        : FBase(Source) {
+        const __m128i a = _mm_set1_epi8(static_cast<char>(RunEscape));
+        const __m128i t = _mm_set1_epi8(static_cast<char>(TripleEscape));
+        const std::size_t windows = std::min(Size / ScanWindow, EscapeMapWords);
+        for (std::size_t i = 0; i < windows; ++i)
+            FWords[i] = EscapeBits(Source + i * ScanWindow, a, t);
+        FWords[windows] = 0; // read, never used, by From near the end
+        FEnd = Source + windows * ScanWindow;
+    }
+
+    // The bits from P on; bits 0 to MappedBits - 1 are those of the bytes
+    // from P, when they lie before End. Static, for callers that keep the
+    // map's addresses in locals: see MappedStream.
+    static constexpr uint32_t MappedBits = 57;
+    static uint64_t From(const uint8_t* Base, const uint8_t* Bits, const uint8_t* P) {
+        const auto at = static_cast<std::size_t>(P - Base);
+        uint64_t bits;
+        std::memcpy(&bits, Bits + at / 8, sizeof bits);
+        return bits >> (at % 8);
+    }
+    const uint8_t* Base() const { return FBase; }
+    const uint8_t* Bits() const { return reinterpret_cast<const uint8_t*>(FWords); }
+    const uint8_t* End() const { return FEnd; }
+
+private:
+    const uint8_t* const FBase;
+    const uint8_t* FEnd;
+    uint64_t FWords[EscapeMapWords + 1];
+};
 
 inline void Store16(uint8_t* Target, __m128i Value) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(Target), Value);
@@ -199,6 +245,24 @@ public:
     TLineDecoder(TSource& Source, uint8_t RunEscape, uint8_t TripleEscape, uint32_t Width,
                  const uint8_t* BlockEnd)
         : FSource(Source), FA(RunEscape), FT(TripleEscape), FWidth(Width), FBlockEnd(BlockEnd) {}
+#ifdef __SSE2__
+    // Coded lines take their literal spans from Map, which maps Source.
+    void UseEscapeMap(const TEscapeMap* Map) {
+        FMap = Map;
+        // A,0 one A; A,1 two A; A,n,v n v; T,v three v; T,A one T; T,T two
+        // T. The value is the item's byte at the offset, the escape itself
+        // where it is repeated.
+        FItems[0] = 1;
+        FItems[1] = 2;
+        FItems[2] = 0; // a copy: not looked up
+        for (uint32_t n = 3; n < 256; ++n)
+            FItems[n] = static_cast<uint16_t>(n | 2u << 8);
+        for (uint32_t v = 0; v < 256; ++v)
+            FItems[256 + v] = 3 | 1u << 8;
+        FItems[256 + FA] = 1;
+        FItems[256 + FT] = 2; // after A, so equal escapes read as T,T
+    }
+#endif
 
     void CodedLine(uint8_t* Line, const uint8_t* Prev) {
         uint32_t x = 0;
@@ -242,7 +306,7 @@ private:
     // Escape-coded stream items from column X to the end of the line.
     uint32_t Stream(uint8_t* Line, const uint8_t* Prev, uint32_t X) {
 #ifdef __SSE2__
-        X = WideStream(Line, Prev, X);
+        X = FMap ? MappedStream(Line, Prev, X) : WideStream(Line, Prev, X);
 #endif
         while (X < FWidth) {
             const uint32_t rest = FWidth - X;
@@ -391,11 +455,115 @@ private:
     }
 #endif
 
+#ifdef __SSE2__
+    // Stream items while the escape map covers MappedLiterals bytes from the
+    // step's start (and the source holds an item after them), and the item
+    // starts WideSlack bytes before the block's end. Works on locals: stores
+    // through Out may alias any byte, so members would be reloaded after
+    // every store.
+    //
+    // In a dithered picture the literal spans and the kinds of item follow
+    // no pattern, and a mispredicted branch costs more than decoding an
+    // item; so each step takes a literal span (perhaps empty) and one item
+    // with a table and masks in place of branches, and branches only on the
+    // rare cases: a span longer than a step takes, a copy, the end of a line.
+    uint32_t MappedStream(uint8_t* Line, const uint8_t* Prev, uint32_t X) {
+        const uint8_t t = FT;
+        const uint8_t* p = FSource.P;
+        const uint8_t* const blockEnd = FBlockEnd;
+        uint8_t* out = Line + X;
+        uint8_t* const lineEnd = Line + FWidth;
+        const TEscapeMap& map = *FMap;
+        const uint8_t* const mapBase = map.Base();
+        const uint8_t* const mapBits = map.Bits();
+        const uint16_t* const items = FItems;
+        // Every step reads MappedLiterals bytes and then an item of up to 3.
+        constexpr std::ptrdiff_t stepBytes = MappedLiterals + 3;
+        if (FSource.End - p < stepBytes ||
+            map.End() - p < static_cast<std::ptrdiff_t>(MappedLiterals) ||
+            static_cast<std::size_t>(blockEnd - out) < WideSlack)
+            return X;
+        // One bound for each pointer.
+        const uint8_t* const sourceLimit =
+            std::min(FSource.End - stepBytes, map.End() - MappedLiterals);
+        const uint8_t* const outLimit = static_cast<std::size_t>(blockEnd - lineEnd) >= WideSlack
+                                            ? lineEnd
+                                            : blockEnd - WideSlack + 1;
+        // The map's bits from the previous step's start: the step's span is
+        // found from them in a shift and a bit count, while the bits from
+        // its own start, for the next step, are loaded beside it. That start
+        // lies at most a span and an item back.
+        static_assert(MappedLiterals - 1 + 3 + MappedLiterals <= TEscapeMap::MappedBits);
+        const uint8_t* window = p;
+        uint64_t escapes = TEscapeMap::From(mapBase, mapBits, p);
+        while (out < outLimit && p <= sourceLimit) {
+            const auto literals = static_cast<uint32_t>(
+                __builtin_ctzll((escapes >> (p - window)) | (uint64_t{1} << MappedLiterals)));
+            window = p;
+            escapes = TEscapeMap::From(mapBase, mapBits, p);
+            Store16(out, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+            Store16(out + 16, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16)));
+            const auto rest = static_cast<uint32_t>(lineEnd - out);
+            if (literals >= rest) {
+                p += rest;
+                out += rest;
+                break;
+            }
+            p += literals;
+            out += literals;
+            if (literals == MappedLiterals)
+                continue;
+            // An escape at p.
+            const uint32_t left = rest - literals;
+            const uint8_t b0 = p[0];
+            const uint8_t b1 = p[1];
+            const uint8_t b2 = p[2];
+            const bool triple = b0 == t; // tested first, so equal escapes read as triples
+            // A copy is A,2,m: one compare of both bytes, as two would branch
+            // on the kind of item.
+            const uint32_t key = uint32_t{triple} << 8 | b1;
+            if (key == 2) {
+                if (!Prev)
+                    CopyInFirstLine();
+                const uint32_t copy = b2 ? b2 : left;
+                if (copy > left)
+                    LineOverflow();
+                const uint8_t* below = Prev + (out - Line);
+                if (copy <= 255)
+                    CopyWide(out, below, copy);
+                else
+                    std::memcpy(out, below, copy);
+                p += 3;
+                out += copy;
+                continue;
+            }
+            // The item's length in a few operations, as the next step waits
+            // for it; its count and the offset of its value from the table.
+            const uint32_t item = items[key];
+            const uint32_t count = item & 0xFF;
+            const uint8_t value = p[item >> 8];
+            p += 3 - (uint32_t{triple} | uint32_t{b1 < 2});
+            if (count > left)
+                LineOverflow();
+            FillWide(out, value, count);
+            out += count;
+        }
+        FSource.P = p;
+        return static_cast<uint32_t>(out - Line);
+    }
+#endif
+
     TSource& FSource;
     const uint8_t FA;
     const uint8_t FT;
     const uint32_t FWidth;
     const uint8_t* const FBlockEnd;
+#ifdef __SSE2__
+    const TEscapeMap* FMap = nullptr;
+    // For the mapped stream, by an item's first two bytes, (first is T) << 8
+    // | second: count | the offset of the value << 8.
+    uint16_t FItems[512];
+#endif
 };
 
 } // namespace
@@ -576,6 +744,19 @@ void TRK8ImageSegment::Decode(uint16_t Width, uint16_t Height) {
             TSource in{src, src + size};
             TLineDecoder decoder(in, RunEscape(), TripleEscape(), Width,
                                  target + SegmentBytes(Width, Height, FIndex));
+#ifdef __SSE2__
+            // Coded bytes about as many as the pixels are mostly literals:
+            // spans of no pattern between sparse items, as error diffusion
+            // leaves them, which the mapped stream takes without guessing.
+            // Elsewhere items come close together and repeat, and the
+            // branches of the wide stream are guessed right.
+            std::optional<TEscapeMap> map;
+            if (!(flags & sfPlainLines) &&
+                size >= SegmentBytes(Width, Height, FIndex) / MostlyLiteralsShare) {
+                map.emplace(src, size, RunEscape(), TripleEscape());
+                decoder.UseEscapeMap(&*map);
+            }
+#endif
             for (uint32_t k = 0; k < lines; ++k) {
                 uint8_t* line = target + k * lineWidth;
                 if (flags & sfPlainLines)
