@@ -360,6 +360,23 @@ private:
     }
 
 #ifdef __SSE2__
+    // The copy A,2,M at Out, Left pixels before the end of Line: M pixels
+    // from the line below, or all Left for M = 0. Returns the copy's end.
+    static uint8_t* WideCopy(uint8_t* Out, const uint8_t* Line, const uint8_t* Prev, uint8_t M,
+                             uint32_t Left) {
+        if (!Prev)
+            CopyInFirstLine();
+        const uint32_t copy = M ? M : Left;
+        if (copy > Left)
+            LineOverflow();
+        const uint8_t* below = Prev + (Out - Line);
+        if (copy <= 255)
+            CopyWide(Out, below, copy);
+        else
+            std::memcpy(Out, below, copy);
+        return Out + copy;
+    }
+
     // Stream items while at least 16 source bytes are left (every item is at
     // most 3) and the item starts WideSlack bytes before the block's end.
     // Works on locals: stores through Out may alias any byte, so members
@@ -423,18 +440,8 @@ private:
                 count = p[1] == t ? 2 : p[1] == a ? 1 : 3;
                 p += 2;
             } else if (p[1] == 2) {
-                if (!Prev)
-                    CopyInFirstLine();
-                const uint32_t copy = p[2] ? p[2] : left;
-                if (copy > left)
-                    LineOverflow();
-                const uint8_t* below = Prev + (out - Line);
-                if (copy <= 255)
-                    CopyWide(out, below, copy);
-                else
-                    std::memcpy(out, below, copy);
+                out = WideCopy(out, Line, Prev, p[2], left);
                 p += 3;
-                out += copy;
                 continue;
             } else if (p[1] < 2) {
                 value = a;
@@ -523,18 +530,8 @@ private:
             // on the kind of item.
             const uint32_t key = uint32_t{triple} << 8 | b1;
             if (key == 2) {
-                if (!Prev)
-                    CopyInFirstLine();
-                const uint32_t copy = b2 ? b2 : left;
-                if (copy > left)
-                    LineOverflow();
-                const uint8_t* below = Prev + (out - Line);
-                if (copy <= 255)
-                    CopyWide(out, below, copy);
-                else
-                    std::memcpy(out, below, copy);
+                out = WideCopy(out, Line, Prev, b2, left);
                 p += 3;
-                out += copy;
                 continue;
             }
             // The item's length in a few operations, as the next step waits
