@@ -163,41 +163,63 @@ TEST_F(EndToEndGuide, RecordsAfterTwoGames) {
     EXPECT_EQ(Install.Read("prog/savedgame.dat"), "<missing>");
 }
 
+// Whether every cell that differs from Start shows Player1's or Player2's
+// colour: a move's flash, which ends in the owner's colour, is over.
+bool TilesShowTheirOwners(const TView& View, const TView& Start, QRgb Player1, QRgb Player2) {
+    for (const int n : ChangedCells(View, Start)) {
+        const QRgb c = View.TileColour(n / 16 + 1, n / 4 % 4 + 1, n % 4 + 1);
+        if (c != Player1 && c != Player2)
+            return false;
+    }
+    return true;
+}
+
 // A game against the computer closed in the middle comes back at the next
 // start with its board and its undo history.
 TEST_F(EndToEndGuide, AGameSurvivesACloseAndARestart) {
     ASSERT_TRUE(Open("Robo*4\r\n"));
     const TView start = Window->View();
     Window->Click(StartButton);
-    TView closed;
-    int cells = 0;
-    for (const auto& c : {std::array{1, 1, 1}, {4, 4, 4}}) {
-        Window->Click(CellCentre(c[0], c[1], c[2]));
-        cells += 2;
-        const auto answered = WaitForCells(*Window, start, cells);
-        ASSERT_TRUE(answered) << "the computer did not answer move " << cells / 2;
-        closed = *answered;
-    }
-    Keep(closed, "resume-closed");
+    Window->Click(CellCentre(1, 1, 1));
+    const auto first = WaitForCells(*Window, start, 2);
+    ASSERT_TRUE(first) << "the computer did not answer move 1";
+    // The computer moves once our tile's flash is over, and our next move
+    // ends the flash of its answer: from then on its first tile shows its
+    // colour. Its second answer flashes for a few steps; the board is kept
+    // once that is over, as the game draws it at the next start.
+    const std::vector<int> firstRound = ChangedCells(*first, start);
+    const int answer = firstRound[0] == 0 ? firstRound[1] : firstRound[0];
+    Window->Click(CellCentre(4, 4, 4));
+    const auto closed = WaitForView(*Window, AnswerMs, [&](const TView& v) {
+        return v.CellsChangedFrom(start) == 4 &&
+               TilesShowTheirOwners(
+                   v, start, v.TileColour(1, 1, 1),
+                   v.TileColour(answer / 16 + 1, answer / 4 % 4 + 1, answer % 4 + 1));
+    });
+    ASSERT_TRUE(closed) << "the computer did not answer move 2, or its tile kept flashing";
+    Keep(*closed, "resume-closed");
     ASSERT_TRUE(Close());
     EXPECT_TRUE(Install.Read("prog/savedgame.dat").startsWith("Cubango saved game 2\n"));
 
-    // The board comes back as it was closed, tiles and all; undoing both
+    // The board comes back as it was closed, tiles and all, once the last
+    // move's flash, which the restart shows again, is over; undoing both
     // rounds then reaches the empty board of the start.
     ASSERT_TRUE(Open()) << "after the restart";
-    const TView restored = Window->View();
-    Keep(restored, "resume-restarted");
-    EXPECT_EQ(ChangedCells(restored, closed), std::vector<int>{})
-        << "the board came back with other tiles";
+    const auto restored = WaitForView(
+        *Window, ShownMs, [&](const TView& v) { return ChangedCells(v, *closed).empty(); });
+    ASSERT_TRUE(restored) << "the board came back with other tiles: cells "
+                          << testing::PrintToString(ChangedCells(Window->View(), *closed))
+                          << " differ";
+    Keep(*restored, "resume-restarted");
     X.Key("ctrl+z");
     ASSERT_TRUE(WaitForView(*Window, ShownMs, [&](const TView& v) {
-        return v.CellsChangedFrom(restored) == 2;
+        return v.CellsChangedFrom(*restored) == 2;
     })) << "the undo history did not come back";
     X.Key("ctrl+z");
     const auto empty = WaitForView(
-        *Window, ShownMs, [&](const TView& v) { return v.CellsChangedFrom(restored) == 4; });
+        *Window, ShownMs, [&](const TView& v) { return v.CellsChangedFrom(*restored) == 4; });
     ASSERT_TRUE(empty) << "the first round was not in the undo history";
-    EXPECT_EQ(ChangedCells(restored, *empty), ChangedCells(closed, start))
+    EXPECT_EQ(ChangedCells(*restored, *empty), ChangedCells(*closed, start))
         << "the board came back with other cells";
     ASSERT_TRUE(Close());
 }
