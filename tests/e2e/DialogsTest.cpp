@@ -16,7 +16,7 @@ using EndToEndDialogs = TGameOnX;
 struct TGameWindow : TGame {
     TGameWindow(const TXSession& Session, const TInstall& I)
         : TGame(Session, I), X(Session), Main(Session.WaitForWindow("Cubango", OpenedMs)) {}
-    bool Quit() { return CloseAsPlayer(X, Main); }
+    testing::AssertionResult Quit() { return CloseAsPlayer(X, Main); }
     const TXSession& X;
     QString Main;
 };

@@ -100,7 +100,9 @@ protected:
     }
 
     // Closes the main window with Keys (see TGame::CloseAsPlayer).
-    bool Close(const QString& Keys = "alt+F4") { return Game->CloseAsPlayer(X, Window->Id, Keys); }
+    testing::AssertionResult Close(const QString& Keys = "alt+F4") {
+        return Game->CloseAsPlayer(X, Window->Id, Keys);
+    }
 
     TInstall Install;
     TXSession X;

@@ -31,17 +31,47 @@ TXSession::TXSession(const QString& Screen) {
         return;
     FDisplay = ":" + QString::fromLatin1(number.trimmed());
 
+    StartWindowManager();
+}
+
+void TXSession::StartWindowManager() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", FDisplay);
+    const QString home = FWindowManagerHome.path();
+    env.insert("HOME", home);
+    env.insert("XDG_CONFIG_HOME", home + "/.config");
+    env.insert("XDG_CACHE_HOME", home + "/.cache");
+    env.insert("XDG_DATA_HOME", home + "/.local/share");
+    env.remove("SESSION_MANAGER");
     FWindowManager.setProcessEnvironment(env);
-    FWindowManager.start("openbox", {});
-    FWindowManager.waitForStarted(5000);
+    FWindowManager.setProcessChannelMode(QProcess::MergedChannels);
     // openbox owns the screen once it answers for its root window; a loaded
-    // machine may take a while to start it.
+    // machine may take a while to start it. One that ended at its start is
+    // started again, once.
+    constexpr int Starts = 2;
     constexpr int WindowManagerMs = 20000;
-    FManaged = WaitFor(WindowManagerMs, [&] {
-        return Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
-    });
+    for (int start = 0; start < Starts; ++start) {
+        FWindowManager.start("openbox", {});
+        FWindowManager.waitForStarted(5000);
+        const auto ended = [&] {
+            FWindowManager.waitForFinished(0);
+            return FWindowManager.state() == QProcess::NotRunning;
+        };
+        const bool answered = WaitFor(WindowManagerMs, [&] {
+            return ended() ||
+                   Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
+        });
+        if (!ended()) {
+            FManaged = answered;
+            if (!answered)
+                FWindowManagerReport = "openbox ran on without taking the screen";
+            return;
+        }
+        FWindowManagerReport +=
+            QString("openbox ended with status %1: %2; ")
+                .arg(FWindowManager.exitCode())
+                .arg(QString::fromLocal8Bit(FWindowManager.readAll()).trimmed());
+    }
 }
 
 TXSession::~TXSession() {
@@ -116,6 +146,10 @@ QRect TXSession::Geometry(const QString& Window) const {
                  field("Height"));
 }
 
+bool TXSession::Shown(const QString& Window) const {
+    return Run("xwininfo", {"-id", Window}).contains("Map State: IsViewable");
+}
+
 void TXSession::Click(int X, int Y) const {
     Run("xdotool", {"mousemove", QString::number(X), QString::number(Y), "click", "1"});
 }
@@ -128,14 +162,35 @@ void TXSession::Key(const QString& Keys) const {
     Run("xdotool", {"key", Keys});
 }
 
-bool TGame::CloseAsPlayer(const TXSession& X, const QString& Window, const QString& Keys) {
-    for (int press = 0; press < 3; ++press) {
+testing::AssertionResult TGame::CloseAsPlayer(const TXSession& X, const QString& Window,
+                                              const QString& Keys) {
+    constexpr int Presses = 3;
+    // How long a press may take to take the window away on a loaded machine.
+    constexpr int GoneMs = 5000;
+    // Once the window went the game still saves, and under the sanitizers
+    // checks for leaks; a busy machine makes that slow.
+    constexpr int EndedMs = 60000;
+    for (int press = 0;; ++press) {
+        if (press == Presses)
+            return testing::AssertionFailure()
+                   << "the window stayed after " << Presses << " presses of " << Keys.toStdString();
         X.Activate(Window);
         X.Key(Keys);
-        if (Process.waitForFinished(5000))
-            return Process.exitStatus() == QProcess::NormalExit && Process.exitCode() == 0;
+        if (WaitFor(GoneMs, [&] {
+                Process.waitForFinished(0);
+                return Process.state() == QProcess::NotRunning || !X.Shown(Window);
+            }))
+            break;
     }
-    return false;
+    if (!Process.waitForFinished(EndedMs) && Process.state() != QProcess::NotRunning)
+        return testing::AssertionFailure() << "the window went on " << Keys.toStdString()
+                                           << " but the game ran on for " << EndedMs / 1000 << " s";
+    if (Process.exitStatus() != QProcess::NormalExit)
+        return testing::AssertionFailure() << "the game crashed as it closed";
+    if (Process.exitCode() != 0)
+        return testing::AssertionFailure()
+               << "the game ended with status " << Process.exitCode() << " as it closed";
+    return testing::AssertionSuccess();
 }
 
 TInstall::TInstall() {

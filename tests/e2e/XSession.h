@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 class TXSession {
@@ -26,6 +27,8 @@ public:
     // False when openbox never took the screen: windows would then be
     // neither activated nor closed as a desktop does.
     bool Managed() const { return FManaged; }
+    // What openbox said, and how it ended if it did.
+    QString WindowManagerReport() const { return FWindowManagerReport; }
 
     // Runs a tool on this display and returns its standard output.
     QByteArray Run(const QString& Program, const QStringList& Arguments,
@@ -41,16 +44,23 @@ public:
     QString WaitForWindow(const QString& Title, int TimeoutMs) const;
     // The window's client area on the screen.
     QRect Geometry(const QString& Window) const;
+    // Whether the window is there and mapped.
+    bool Shown(const QString& Window) const;
 
     void Click(int X, int Y) const;
     void Activate(const QString& Window) const;
     void Key(const QString& Keys) const;
 
 private:
+    void StartWindowManager();
+
     QProcess FServer;
     QProcess FWindowManager;
+    // openbox's home, so that it reads and writes nothing of the real one.
+    QTemporaryDir FWindowManagerHome;
     QString FDisplay;
     bool FManaged = false;
+    QString FWindowManagerReport;
 };
 
 // Whether every program the sessions need is installed.
@@ -64,7 +74,8 @@ bool HaveXTools();
     if (!(Session).Running())                                                                      \
         GTEST_SKIP() << "Xvfb did not start";                                                      \
     if (!(Session).Managed())                                                                      \
-        FAIL() << "openbox did not take the screen";
+        FAIL() << "openbox did not take the screen: "                                              \
+               << (Session).WindowManagerReport().toStdString();
 
 // A session x for the rest of the test.
 #define SKIP_WITHOUT_X(Screen)                                                                     \
@@ -96,9 +107,11 @@ struct TGame {
     ~TGame();
     TGame(const TGame&) = delete;
     TGame& operator=(const TGame&) = delete;
-    // Closes Window with Keys as a player does, pressing again when a busy
-    // window manager lost them; true when the game then ended with status 0.
-    bool CloseAsPlayer(const TXSession& X, const QString& Window, const QString& Keys = "alt+F4");
+    // Closes Window with Keys as a player does, pressing again while the
+    // window stays (a busy window manager may lose a key); succeeds when the
+    // game then ended with status 0, and says otherwise what it saw.
+    testing::AssertionResult CloseAsPlayer(const TXSession& X, const QString& Window,
+                                           const QString& Keys = "alt+F4");
     QProcess Process;
 };
 
