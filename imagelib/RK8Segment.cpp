@@ -80,7 +80,7 @@ uint8_t* TRK8ImageSegment::Lock() {
     return FBits;
 }
 
-void TRK8ImageSegment::Unlock() {
+void TRK8ImageSegment::Unlock() noexcept {
     if (!FBits)
         return;
     MemBlockUnlock(FHandle);

@@ -57,7 +57,7 @@ public:
     // ReloadSegment. Raises "Segment Lock: segment buffer not allocated"
     // without a block; may return nullptr if the block cannot be locked.
     uint8_t* Lock();
-    void Unlock();
+    void Unlock() noexcept;
     // Hands the block, filled and no longer discardable, to the caller, who
     // frees it with MemBlockFree. The segment is left empty, sfEncoded clear.
     HMemBlock DetachBlock();

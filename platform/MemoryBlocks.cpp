@@ -82,7 +82,7 @@ void* MemBlockLock(HMemBlock Block) {
     return Block->Data;
 }
 
-bool MemBlockUnlock(HMemBlock Block) {
+bool MemBlockUnlock(HMemBlock Block) noexcept {
     if (!Block || Block->Locks == 0)
         return false;
     --Block->Locks;

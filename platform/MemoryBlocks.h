@@ -42,7 +42,7 @@ void MemBlockSetDiscardable(HMemBlock Block, bool Discardable);
 void* MemBlockLock(HMemBlock Block);
 
 // Releases one lock; false when the block was not locked.
-bool MemBlockUnlock(HMemBlock Block);
+bool MemBlockUnlock(HMemBlock Block) noexcept;
 
 bool MemBlockIsDiscarded(HMemBlock Block);
 bool MemBlockIsDiscardable(HMemBlock Block);

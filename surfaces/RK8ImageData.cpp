@@ -139,16 +139,9 @@ void TRK8ImageData::UnlockSegment(int32_t X, int32_t Y) {
     if (X < 0 || Y < 0 || X >= FWidth || Y >= FHeight)
         throw RK8Exception("UnlockSegment: co-ordinates outside drawing area");
     TRK8ImageSegment* segment = SegmentOfRow(FHeight - Y - 1);
-    bool unlocked = false;
-    if (segment) {
-        try {
-            segment->Unlock();
-            unlocked = true;
-        } catch (...) {
-        }
-    }
-    if (!unlocked)
+    if (!segment)
         throw RK8Exception("UnlockSegment: Unlock failed");
+    segment->Unlock();
 }
 
 uint8_t TRK8ImageData::GetPixel(const TPoint& P) {
