@@ -56,6 +56,20 @@ int32_t TransferBand(TDeviceContext& DC, int32_t DestX, int32_t DestY, int32_t W
     int64_t right = std::min<int64_t>(int64_t(DestX) + Width, int64_t(DestX) - SrcX + h.Width);
     int64_t top = std::max<int64_t>(DestY, bandTop);
     int64_t bottom = std::min<int64_t>(int64_t(DestY) + Height, bandTop + h.Height);
+    // A paint's clip box may keep part of the band from the image: that part
+    // is asked for again once the paint is over.
+    const TRect bounds = DC.Bounds();
+    const int64_t wholeLeft = std::max<int64_t>(left, bounds.Left);
+    const int64_t wholeTop = std::max<int64_t>(top, bounds.Top);
+    const int64_t wholeRight = std::min<int64_t>(right, bounds.Right);
+    const int64_t wholeBottom = std::min<int64_t>(bottom, bounds.Bottom);
+    if (wholeLeft < wholeRight && wholeTop < wholeBottom) {
+        const TRect whole{int32_t(wholeLeft), int32_t(wholeTop), int32_t(wholeRight),
+                          int32_t(wholeBottom)};
+        TRect shown;
+        if (!IntersectRect(shown, whole, DC.DeviceClipBox()) || shown != whole)
+            DC.CutByPaint(ViewRectCovering(whole, DC.Density()));
+    }
     const TRect clip = DC.DeviceClipBox();
     TRect area;
     if (!IntersectRect(area, clip, DC.Bounds()))

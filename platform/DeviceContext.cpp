@@ -71,6 +71,11 @@ void TDeviceContext::Invalidate(const TRect& R) const {
         FInvalidate(R);
 }
 
+void TDeviceContext::CutByPaint(const TRect& R) {
+    if (FPaintDepth > 0 && FInvalidate && !IsRectEmpty(R))
+        FCutByPaint.push_back(R);
+}
+
 const uint32_t* TDeviceContext::PalettePixels() const {
     return (FPalette ? *FPalette : DefaultPalette()).Pixels().data();
 }
@@ -84,4 +89,11 @@ TPaintScope::TPaintScope(TDeviceContext& DC, const TRect& Repaint)
 TPaintScope::~TPaintScope() {
     --FDC.FPaintDepth;
     FDC.FClipBox = FPreviousClip;
+    if (FDC.FPaintDepth > 0)
+        return;
+    // The hook may paint again, and that paint may cut off more.
+    std::vector<TRect> cut;
+    cut.swap(FDC.FCutByPaint);
+    for (const TRect& r : cut)
+        FDC.Invalidate(r);
 }

@@ -22,7 +22,9 @@
 //
 // Inside a TPaintScope transfers are clipped to the clip box and do not call
 // the hook: the area is being copied to the screen anyway, and asking for a
-// repaint from inside paintEvent would repaint for ever. Outside one the clip
+// repaint from inside paintEvent would repaint for ever. What the clip box
+// cut off is asked for when the outermost paint ends, so that it comes in a
+// paint of its own rather than never. Outside one the clip
 // box is the whole image. The context refers to the image variable, so a
 // widget may assign it a new image of another size when it is resized.
 //
@@ -32,6 +34,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "platform/Rect.h"
 
@@ -83,6 +86,9 @@ public:
     // Reports the view pixels R as written: calls the hook unless a paint is
     // in progress.
     void Invalidate(const TRect& R) const;
+    // Reports the view pixels R, which a paint's clip box kept from being
+    // written, for the hook to get when the paint ends.
+    void CutByPaint(const TRect& R);
 
     // The 256 pixels the indices of the selected palette show as.
     const uint32_t* PalettePixels() const;
@@ -97,6 +103,7 @@ private:
     bool FBackground = false;
     TRect FClipBox;
     int FPaintDepth = 0;
+    std::vector<TRect> FCutByPaint;
 };
 
 // A paint in progress on a context: the clip box is the repainted rectangle

@@ -177,11 +177,15 @@ TEST_F(BandTransfer, IsClippedToTheImageTheBandAndThePaintArea) {
         if (!IsRectEmpty(c.Paint))
             paint.emplace(DC, c.Paint);
         const int32_t lines = Transfer(c.At.DX, c.At.DY, c.At.W, c.At.H, c.At.SX, c.At.SY);
+        const bool askedInsidePaint = paint && !Written.empty();
         paint.reset();
         EXPECT_EQ(lines, c.Lines);
         EXPECT_EQ(Indices(), c.Expected);
-        if (!IsRectEmpty(c.Paint) || c.Lines == 0)
-            EXPECT_TRUE(Written.empty()) << "no repaint asked inside a paint or for nothing";
+        EXPECT_FALSE(askedInsidePaint) << "no repaint asked inside a paint";
+        if (!IsRectEmpty(c.Paint))
+            EXPECT_EQ(Written, (std::vector<TRect>{{0, 0, 3, 2}})) << "what the paint cut off";
+        else if (c.Lines == 0)
+            EXPECT_TRUE(Written.empty()) << "no repaint asked for nothing";
         else
             EXPECT_EQ(Written.size(), 1u);
     }

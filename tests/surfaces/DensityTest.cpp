@@ -131,13 +131,40 @@ TEST(Density, APaintClipsToTheViewRectangleInDevicePixels) {
         EXPECT_EQ(screen.DC.GetClipBox(), (TRect{3, 3, 5, 4}));
         EXPECT_EQ(screen.DC.DeviceClipBox(), (TRect{6, 6, 10, 8}));
         s->Display(screen.DC, {0, 0}, s->GetBounds());
+        EXPECT_TRUE(screen.Written.empty()) << "no repaint asked for inside a paint";
     }
-    EXPECT_TRUE(screen.Written.empty()) << "no repaint asked for inside a paint";
     int written = 0;
     for (int y = 0; y < 40 * K; ++y)
         for (int x = 0; x < 60 * K; ++x)
             written += screen.Image.pixel(x, y) != 0xFF123456u;
     EXPECT_EQ(written, 4 * 2);
+}
+
+// What a paint's clip box cut off a transfer is asked for again once the paint
+// is over: a handler that shows changes made before the paint (the status
+// line, say) would otherwise leave the screen without them.
+TEST(Density, WhatAPaintCutOffIsRepaintedAfterIt) {
+    const struct {
+        const char* Name;
+        TRect Shown;
+        std::vector<TRect> Asked;
+    } cases[] = {
+        {"inside the clip", {4, 4, 8, 6}, {}},
+        {"across the clip", {0, 4, 12, 6}, {{0, 4, 12, 6}}},
+        {"outside the clip", {12, 12, 16, 14}, {{12, 12, 16, 14}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TDenseSurface s(20, 20);
+        s.Fill(Pattern);
+        TDenseScreen screen;
+        {
+            TPaintScope paint(screen.DC, TRect{3, 3, 10, 8});
+            s->Display(screen.DC, {c.Shown.Left, c.Shown.Top}, c.Shown);
+            EXPECT_TRUE(screen.Written.empty());
+        }
+        EXPECT_EQ(screen.Written, c.Asked);
+    }
 }
 
 TEST(Density, ADeviceContextOfAnotherDensityIsRefused) {
