@@ -206,6 +206,15 @@ inline void FillWide(uint8_t* Target, uint8_t Value, uint32_t Count) {
     }
 }
 
+// An item's fill of Count pixels at Out, Left pixels before the line's end.
+// Returns the fill's end.
+inline uint8_t* WideFill(uint8_t* Out, uint8_t Value, uint32_t Count, uint32_t Left) {
+    if (Count > Left)
+        LineOverflow();
+    FillWide(Out, Value, Count);
+    return Out + Count;
+}
+
 // Count at most 255; Source is the line below Target, so the bytes read for
 // the item never overlap the bytes written.
 inline void CopyWide(uint8_t* Target, const uint8_t* Source, uint32_t Count) {
@@ -452,10 +461,7 @@ private:
                 count = p[1];
                 p += 3;
             }
-            if (count > left)
-                LineOverflow();
-            FillWide(out, value, count);
-            out += count;
+            out = WideFill(out, value, count, left);
         }
         FSource.P = p;
         return static_cast<uint32_t>(out - Line);
@@ -540,10 +546,7 @@ private:
             const uint32_t count = item & 0xFF;
             const uint8_t value = p[item >> 8];
             p += 3 - (uint32_t{triple} | uint32_t{b1 < 2});
-            if (count > left)
-                LineOverflow();
-            FillWide(out, value, count);
-            out += count;
+            out = WideFill(out, value, count, left);
         }
         FSource.P = p;
         return static_cast<uint32_t>(out - Line);
