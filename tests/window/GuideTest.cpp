@@ -4,6 +4,9 @@
 // surviving the window's close.
 
 #include "controls/RK8Font.h"
+#include "imagelib/RK8Lib.h"
+#include "platform/DeviceContext.h"
+#include "platform/Palette.h"
 #include "tests/window/CellLooks.h"
 #include "tests/window/GameWindow.h"
 #include "ui_FormCBG.h"
@@ -165,6 +168,37 @@ TEST(StatusLine, DropsANoteWhenTheGameMovesOn) {
     ASSERT_EQ(StatusShown(*w), "That cell is taken");
     w->ExitButtonClick();
     EXPECT_EQ(StatusShown(*w), "Press Start to play");
+}
+
+// The status line can change in the paint of another part of the board (the
+// paint shows what changed before it): the screen still comes to show it whole.
+TEST(StatusLine, ReachesTheScreenWhenItChangesInThePaintOfAnotherPart) {
+    TGameWindow w;
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.Form.get()));
+    w->SetPlayerEntry(2, "Computer*0");
+    w->StartButtonClick();
+    ASSERT_EQ(StatusShown(*w), "Human to move");
+
+    const std::string note = "That cell is taken by a much longer note";
+    w->Status->Note(*w, QString::fromStdString(note));
+    w->ui->pbxMain->repaint(QRect(10, 10, 20, 20));
+    ASSERT_EQ(w->Status->Drawn(), note);
+    const QImage& screen = w->ui->pbxMain->DC()->Target();
+    const uint32_t* colours = GameLibrary->GetHPal()->Pixels().data();
+    // Strip pixels whose screen colour is not the working surface's.
+    const auto stale = [&] {
+        int wrong = 0;
+        for (int y = 380; y < 405; ++y)
+            for (int x = 192; x < 592; ++x)
+                wrong +=
+                    screen.pixel(x, y) != (colours[w->FWork->GetPixel(TPoint{x, y})] | 0xFF000000u);
+        return wrong;
+    };
+    // Before the note goes and the strip is drawn anew anyway.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->Status->Drawn() != note || stale() == 0; }));
+    EXPECT_EQ(w->Status->Drawn(), note) << "the note went before the screen showed it";
+    EXPECT_EQ(stale(), 0);
 }
 
 TEST(Commands, AreEnabledExactlyWhenTheyApply) {
