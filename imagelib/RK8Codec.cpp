@@ -490,8 +490,9 @@ private:
         const uint8_t* const mapBase = map.Base();
         const uint8_t* const mapBits = map.Bits();
         const uint16_t* const items = FItems;
-        // Every step reads MappedLiterals bytes and then an item of up to 3.
-        constexpr std::ptrdiff_t stepBytes = MappedLiterals + 3;
+        // Every step loads two vectors for its literals, and reads an item
+        // of up to 3 bytes after MappedLiterals of them.
+        constexpr std::ptrdiff_t stepBytes = std::max<std::ptrdiff_t>(MappedLiterals + 3, 32);
         if (FSource.End - p < stepBytes ||
             map.End() - p < static_cast<std::ptrdiff_t>(MappedLiterals) ||
             static_cast<std::size_t>(blockEnd - out) < WideSlack)

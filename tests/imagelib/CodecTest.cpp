@@ -176,6 +176,17 @@ TEST_P(DecodeFailures, FailWithTheirMessage) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, DecodeFailures, testing::ValuesIn(FailureCases), TCaseName());
 
+// A line of literals, then a repeated line, whose coded bytes end 30 bytes
+// after the start of a wide decoding step: the step's loads stay inside the
+// coded bytes (the sanitizer build catches a read past them).
+TEST(Codec, WideLiteralStepsEndAtTheCodedBytes) {
+    constexpr uint16_t Width = 704;
+    TBytes line(Width);
+    for (size_t i = 0; i < line.size(); ++i)
+        line[i] = static_cast<uint8_t>(10 + i % 200);
+    EXPECT_EQ(DecodeBand(Width, 2, 0, Cat({{1}, line, {7}})), Cat({line, line}));
+}
+
 TEST(Codec, EqualEscapesReadAsTriples) {
     // With A = T = 9, "9 9" is two 9s and "9 4" three 4s; no run is reachable.
     EXPECT_EQ(DecodeBand(6, 1, 0, {1, 9, 9, 9, 4, 1}, 9, 9), (TBytes{9, 9, 4, 4, 4, 1, 0, 0}));
