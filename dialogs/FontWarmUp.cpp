@@ -1,13 +1,19 @@
 #include "dialogs/FontWarmUp.h"
 
+#include "platform/MessageBox.h"
+
 #include <fontconfig/fontconfig.h>
 
 TFontWarmUp::TFontWarmUp(bool Needed) {
-    if (Needed)
-        FThread = std::thread([] { FcInit(); });
+    if (!Needed)
+        return;
+    FThread = std::thread([] { FcInit(); });
+    // A start-up problem's box would read the fonts beside the thread.
+    SetBeforeMessageBox([this] { Wait(); });
 }
 
 TFontWarmUp::~TFontWarmUp() {
+    SetBeforeMessageBox({});
     Wait();
 }
 

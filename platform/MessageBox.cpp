@@ -12,14 +12,25 @@ TMessageBoxHook& Hook() {
     static TMessageBoxHook hook;
     return hook;
 }
+
+std::function<void()>& BeforeBox() {
+    static std::function<void()> step;
+    return step;
+}
 } // namespace
 
 void SetMessageBoxHook(TMessageBoxHook NewHook) {
     Hook() = std::move(NewHook);
 }
 
+void SetBeforeMessageBox(std::function<void()> Step) {
+    BeforeBox() = std::move(Step);
+}
+
 TMessageAnswer ShowMessageBox(TMessageKind Kind, const std::string& Text,
                               const std::string& Caption) {
+    if (BeforeBox())
+        BeforeBox()();
     const std::string caption =
         Caption.empty() ? QGuiApplication::applicationDisplayName().toStdString() : Caption;
     if (Hook())

@@ -20,3 +20,8 @@ TMessageAnswer ShowMessageBox(TMessageKind Kind, const std::string& Text,
 
 // Replaces the boxes by Hook (empty hook: real boxes again).
 void SetMessageBoxHook(TMessageBoxHook Hook);
+
+// Runs Step before every box, hooked or real, while one is set (empty: no
+// step): a start that reads the fonts on another thread finishes that
+// first, since fontconfig must not set itself up on two threads at once.
+void SetBeforeMessageBox(std::function<void()> Step);
