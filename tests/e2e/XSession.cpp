@@ -225,6 +225,11 @@ QProcessEnvironment GameEnvironment(const TXSession& X, const TInstall& Install)
     env.insert("HOME", Install.Path("home"));
     env.insert("XDG_CONFIG_HOME", Install.Path("home/.config"));
     env.insert("XDG_RUNTIME_DIR", Install.Path("run"));
+    // A session bus that is not there. Without any, the accessibility bridge
+    // has dbus-launch start one on the test's X server, and under load that
+    // held the start for good before the first window. The screen reader's
+    // test brings a bus of its own.
+    env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + Install.Path("run/no-session-bus"));
     return env;
 }
 

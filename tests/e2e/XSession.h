@@ -94,8 +94,8 @@ struct TInstall {
     QTemporaryDir Dir;
 };
 
-// What the game runs with: X's display and Install's home, settings and
-// runtime folders.
+// What the game runs with: X's display, Install's home, settings and
+// runtime folders, and no session bus.
 QProcessEnvironment GameEnvironment(const TXSession& X, const TInstall& Install);
 
 // One run of the game from Install on X's display, killed if it is still
