@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <array>
 #include <gtest/gtest.h>
 #include <optional>
 #include <vector>
@@ -189,14 +190,19 @@ TEST_F(EndToEndGuide, AGameSurvivesACloseAndARestart) {
     // once that is over, as the game draws it at the next start.
     const std::vector<int> firstRound = ChangedCells(*first, start);
     const int answer = firstRound[0] == 0 ? firstRound[1] : firstRound[0];
-    Window->Click(CellCentre(4, 4, 4));
+    // The far corner, unless the computer took it.
+    const std::array<int, 3> second =
+        first->CellLooksAsIn(start, 4, 4, 4) ? std::array{4, 4, 4} : std::array{4, 1, 1};
+    Window->Click(CellCentre(second[0], second[1], second[2]));
     const auto closed = WaitForView(*Window, AnswerMs, [&](const TView& v) {
         return v.CellsChangedFrom(start) == 4 &&
                TilesShowTheirOwners(
                    v, start, v.TileColour(1, 1, 1),
                    v.TileColour(answer / 16 + 1, answer / 4 % 4 + 1, answer % 4 + 1));
     });
-    ASSERT_TRUE(closed) << "the computer did not answer move 2, or its tile kept flashing";
+    ASSERT_TRUE(closed) << "the computer did not answer move 2, or its tile kept flashing: cells "
+                        << testing::PrintToString(ChangedCells(Window->View(), start))
+                        << " differ from the start";
     Keep(*closed, "resume-closed");
     ASSERT_TRUE(Close());
     EXPECT_TRUE(Install.Read("prog/savedgame.dat").startsWith("Cubango saved game 2\n"));
