@@ -16,10 +16,25 @@ bool HaveXTools() {
 }
 
 TXSession::TXSession(const QString& Screen) {
+    // A server that went at its start, so that openbox could not open its
+    // display, is started again, once, on a number of its own.
+    constexpr int Starts = 2;
+    for (int start = 0; start < Starts; ++start) {
+        if (!StartServer(Screen))
+            return;
+        StartWindowManager();
+        if (FManaged || FWindowManager.state() != QProcess::NotRunning)
+            return;
+        Stop();
+        FDisplay.clear();
+    }
+}
+
+bool TXSession::StartServer(const QString& Screen) {
     // Xvfb writes the display number it chose to descriptor 1.
     FServer.start("Xvfb", {"-displayfd", "1", "-screen", "0", Screen, "-nolisten", "tcp"});
     if (!FServer.waitForStarted(5000))
-        return;
+        return false;
     QByteArray number;
     QElapsedTimer timer;
     timer.start();
@@ -28,10 +43,9 @@ TXSession::TXSession(const QString& Screen) {
         number += FServer.readAllStandardOutput();
     }
     if (!number.contains('\n'))
-        return;
+        return false;
     FDisplay = ":" + QString::fromLatin1(number.trimmed());
-
-    StartWindowManager();
+    return true;
 }
 
 void TXSession::StartWindowManager() {
@@ -75,6 +89,10 @@ void TXSession::StartWindowManager() {
 }
 
 TXSession::~TXSession() {
+    Stop();
+}
+
+void TXSession::Stop() {
     for (QProcess* p : {&FWindowManager, &FServer}) {
         if (p->state() != QProcess::NotRunning) {
             p->terminate();

@@ -52,7 +52,9 @@ public:
     void Key(const QString& Keys) const;
 
 private:
+    bool StartServer(const QString& Screen);
     void StartWindowManager();
+    void Stop();
 
     QProcess FServer;
     QProcess FWindowManager;
