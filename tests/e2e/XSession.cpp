@@ -60,32 +60,27 @@ void TXSession::StartWindowManager() {
     FWindowManager.setProcessEnvironment(env);
     FWindowManager.setProcessChannelMode(QProcess::MergedChannels);
     // openbox owns the screen once it answers for its root window; a loaded
-    // machine may take a while to start it. One that ended at its start is
-    // started again, once.
-    constexpr int Starts = 2;
+    // machine may take a while to start it. One that ends at its start is
+    // started again with a server of its own (see the constructor).
     constexpr int WindowManagerMs = 20000;
-    for (int start = 0; start < Starts; ++start) {
-        FWindowManager.start("openbox", {});
-        FWindowManager.waitForStarted(5000);
-        const auto ended = [&] {
-            FWindowManager.waitForFinished(0);
-            return FWindowManager.state() == QProcess::NotRunning;
-        };
-        const bool answered = WaitFor(WindowManagerMs, [&] {
-            return ended() ||
-                   Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
-        });
-        if (!ended()) {
-            FManaged = answered;
-            if (!answered)
-                FWindowManagerReport = "openbox ran on without taking the screen";
-            return;
-        }
-        FWindowManagerReport +=
-            QString("openbox ended with status %1: %2; ")
-                .arg(FWindowManager.exitCode())
-                .arg(QString::fromLocal8Bit(FWindowManager.readAll()).trimmed());
+    FWindowManager.start("openbox", {});
+    FWindowManager.waitForStarted(5000);
+    const auto ended = [&] {
+        FWindowManager.waitForFinished(0);
+        return FWindowManager.state() == QProcess::NotRunning;
+    };
+    const bool answered = WaitFor(WindowManagerMs, [&] {
+        return ended() || Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
+    });
+    if (!ended()) {
+        FManaged = answered;
+        if (!answered)
+            FWindowManagerReport = "openbox ran on without taking the screen";
+        return;
     }
+    FWindowManagerReport += QString("openbox ended with status %1: %2; ")
+                                .arg(FWindowManager.exitCode())
+                                .arg(QString::fromLocal8Bit(FWindowManager.readAll()).trimmed());
 }
 
 TXSession::~TXSession() {
