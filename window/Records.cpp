@@ -39,6 +39,13 @@ void Merge(TTally& Into, const TTally& From) {
     Into.Abandoned += From.Abandoned;
 }
 
+// A name as the records keep it: a tab would split the file's line, and a
+// hand-edited roster may hold one. Every look-up goes through it too.
+std::string StoredName(std::string Name) {
+    std::replace(Name.begin(), Name.end(), '\t', ' ');
+    return Name;
+}
+
 } // namespace
 
 bool TRecords::TLess::operator()(const std::string& A, const std::string& B) const {
@@ -47,11 +54,8 @@ bool TRecords::TLess::operator()(const std::string& A, const std::string& B) con
 
 void TRecords::Add(const std::string& AnyName, const std::string& AnyOpponent,
                    uint32_t TTally::*Field, int Delta) {
-    // A tab would split the file's line; a hand-edited roster may hold one.
-    std::string Name = AnyName;
-    std::string Opponent = AnyOpponent;
-    std::replace(Name.begin(), Name.end(), '\t', ' ');
-    std::replace(Opponent.begin(), Opponent.end(), '\t', ' ');
+    const std::string Name = StoredName(AnyName);
+    const std::string Opponent = StoredName(AnyOpponent);
     TTally& T = FRows[Name][Opponent];
     T.*Field = Adjusted(T.*Field, Delta);
     if (T == TTally{}) {
@@ -94,16 +98,16 @@ void TRecords::GameReopened(const std::string& Name1, const std::string& Name2, 
 }
 
 TTally TRecords::Against(const std::string& Name, const std::string& Opponent) const {
-    const auto Row = FRows.find(Name);
+    const auto Row = FRows.find(StoredName(Name));
     if (Row == FRows.end())
         return {};
-    const auto It = Row->second.find(Opponent);
+    const auto It = Row->second.find(StoredName(Opponent));
     return It == Row->second.end() ? TTally{} : It->second;
 }
 
 TTally TRecords::Total(const std::string& Name) const {
     TTally Sum;
-    const auto Row = FRows.find(Name);
+    const auto Row = FRows.find(StoredName(Name));
     if (Row == FRows.end())
         return Sum;
     for (const auto& [Opponent, T] : Row->second)
@@ -126,7 +130,9 @@ std::string TRecords::Summary(const TTally& T) {
     return S.toStdString();
 }
 
-void TRecords::Rename(const std::string& Old, const std::string& New) {
+void TRecords::Rename(const std::string& AnyOld, const std::string& AnyNew) {
+    const std::string Old = StoredName(AnyOld);
+    const std::string New = StoredName(AnyNew);
     if (Old == New)
         return;
     std::map<std::string, TOpponents, TLess> Next;
@@ -156,7 +162,7 @@ void TRecords::Rename(const std::string& Old, const std::string& New) {
 }
 
 void TRecords::Remove(const std::string& Name) {
-    FRows.erase(Name);
+    FRows.erase(StoredName(Name));
 }
 
 QByteArray TRecords::ToText() const {

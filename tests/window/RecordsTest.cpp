@@ -53,10 +53,17 @@ TEST(Records, TextRoundTripsAndMalformedTextIsRefused) {
     EXPECT_EQ(Text,
               "Cubango records 1\r\nAnn\tB\xe9la\t0\t0\t1\t0\r\nB\xe9la\tAnn\t1\t0\t0\t0\r\n");
     EXPECT_EQ(TRecords::FromText(Text).ToText(), Text);
-    // A tab in a name would split its line.
+    // A tab in a name would split its line; the name with its tab still
+    // finds, renames and removes its rows.
     TRecords Tabbed;
     Tabbed.GameEnded("A\tB", "C", 1);
     EXPECT_EQ(TRecords::FromText(Tabbed.ToText()).Against("A B", "C").Won, 1u);
+    EXPECT_EQ(Tabbed.Against("A\tB", "C").Won, 1u);
+    EXPECT_EQ(Tabbed.Total("A\tB").Won, 1u);
+    Tabbed.Rename("A\tB", "D\tE");
+    EXPECT_EQ(TRecords::FromText(Tabbed.ToText()).Against("D E", "C").Won, 1u);
+    Tabbed.Remove("D\tE");
+    EXPECT_EQ(Tabbed.Total("D E").Won, 0u);
 
     const char* const Bad[] = {
         "",
