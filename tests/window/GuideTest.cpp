@@ -21,6 +21,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // A win for player 1 along the row Y = 1, Q = 1, players taking turns.
@@ -33,16 +35,28 @@ std::string StatusShown(TFormCBG& F) {
     return F.Status->Drawn();
 }
 
+// The strip under the board that the status line and the result share.
+constexpr int32_t StripLines = 25;
+constexpr TRect Strip{ResultStripLeft, ResultStripTop, ResultStripLeft + ResultStripWidth,
+                      ResultStripTop + StripLines};
+
+// How many pixels of the strip Counts holds for.
+int CountInStrip(const std::function<bool(int32_t X, int32_t Y)>& Counts) {
+    int n = 0;
+    for (int32_t y = Strip.Top; y < Strip.Bottom; ++y)
+        for (int32_t x = Strip.Left; x < Strip.Right; ++x)
+            n += Counts(x, y);
+    return n;
+}
+
 // No ink in the strip under the board outside the status line's text.
 int InkBesideTheStatus(TFormCBG& F) {
     const uint8_t background = F.FFont->BackgroundIndex();
     const TRect keep = F.Status->DrawnBounds();
-    int ink = 0;
-    for (int y = 380; y < 405; ++y)
-        for (int x = 192; x < 592; ++x)
-            if (x < keep.Left || x >= keep.Right || y < keep.Top || y >= keep.Bottom)
-                ink += F.FWork->GetPixel(TPoint{x, y}) != background;
-    return ink;
+    return CountInStrip([&](int32_t x, int32_t y) {
+        return (x < keep.Left || x >= keep.Right || y < keep.Top || y >= keep.Bottom) &&
+               F.FWork->GetPixel(TPoint{x, y}) != background;
+    });
 }
 
 void ClickCell(TFormCBG& F, const TCellPos& C) {
@@ -188,12 +202,9 @@ TEST(StatusLine, ReachesTheScreenWhenItChangesInThePaintOfAnotherPart) {
     const uint32_t* colours = GameLibrary->GetHPal()->Pixels().data();
     // Strip pixels whose screen colour is not the working surface's.
     const auto stale = [&] {
-        int wrong = 0;
-        for (int y = 380; y < 405; ++y)
-            for (int x = 192; x < 592; ++x)
-                wrong +=
-                    screen.pixel(x, y) != (colours[w->FWork->GetPixel(TPoint{x, y})] | 0xFF000000u);
-        return wrong;
+        return CountInStrip([&](int32_t x, int32_t y) {
+            return screen.pixel(x, y) != (colours[w->FWork->GetPixel(TPoint{x, y})] | 0xFF000000u);
+        });
     };
     // Before the note goes and the strip is drawn anew anyway.
     EXPECT_TRUE(QTest::qWaitFor([&] { return w->Status->Drawn() != note || stale() == 0; }));
@@ -358,8 +369,7 @@ TEST(Resume, TheGameComesBackWithTheTilesItWasPlayedWith) {
         b->Click();
     ASSERT_EQ(w->FTileSets, 0b1010);
     const auto tiles = w->FPictureTiles;
-    w->SetPlayerEntry(2, "Bob");
-    w->StartButtonClick();
+    StartAgainst(*w, "Bob");
     w->HumanMove({1, 1, 1});
     w.Form.reset();
 
