@@ -113,11 +113,6 @@ QByteArray TXSession::Run(const QString& Program, const QStringList& Arguments,
     return p.readAllStandardOutput();
 }
 
-QImage TXSession::Screenshot() const {
-    return QImage::fromData(Run("import", {"-window", "root", "png:-"}), "PNG")
-        .convertToFormat(QImage::Format_RGB32);
-}
-
 QImage TXSession::Screenshot(const QRect& Area) const {
     const QString crop =
         QString("%1x%2+%3+%4").arg(Area.width()).arg(Area.height()).arg(Area.x()).arg(Area.y());

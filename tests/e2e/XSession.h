@@ -33,7 +33,6 @@ public:
     // Runs a tool on this display and returns its standard output.
     QByteArray Run(const QString& Program, const QStringList& Arguments,
                    int TimeoutMs = 10000) const;
-    QImage Screenshot() const;
     // Only the screen's Area, as raw pixels: several times quicker than a
     // whole screen, so that a wait sees a short-lived look such as a flash.
     QImage Screenshot(const QRect& Area) const;
