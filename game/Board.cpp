@@ -25,6 +25,13 @@ uint8_t TCbgGame::Opponent(uint8_t Player) {
     }
 }
 
+void TCbgGame::ClearOwners() {
+    for (int X = 1; X <= 4; ++X)
+        for (int Y = 1; Y <= 4; ++Y)
+            for (int Q = 1; Q <= 4; ++Q)
+                FBoard[X][Y][Q].Owner = owEmpty;
+}
+
 bool TCbgGame::LineComplete(int32_t X, int32_t Y, int32_t Q, uint8_t Owner, uint8_t Picture) const {
     for (int I = 1; I <= 4; ++I) {
         // The block of step I: a coordinate given as 0 runs, X = -1 runs backwards.

@@ -68,6 +68,8 @@ public:
     TMarkCells FMarkCells{};
 
     void InitBoard();
+    // Every cell empty; pictures and scores stay.
+    void ClearOwners();
     static uint8_t Opponent(uint8_t Player);
     // A coordinate given as 0 runs 1..4; X = -1 selects the anti-diagonal.
     // Picture > 0 makes it a picture line (Q ignored), never complete when a

@@ -124,10 +124,7 @@ void TCbgGame::SaveGame() {
     FSavedPlayer = FCurrentPlayer;
     SetGameState(gsIdle);
     // Pictures stay; the scores are neither saved nor changed.
-    for (int X = 1; X <= 4; ++X)
-        for (int Y = 1; Y <= 4; ++Y)
-            for (int Q = 1; Q <= 4; ++Q)
-                FBoard[X][Y][Q].Owner = owEmpty;
+    ClearOwners();
     RedrawBoard();
 }
 

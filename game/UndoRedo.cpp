@@ -45,10 +45,7 @@ bool TCbgGame::TakeBackMove() {
 void TCbgGame::ReplayScores() {
     // The board's owners are put back one move at a time, as they came.
     TBoard Board = FBoard;
-    for (int X = 1; X <= 4; ++X)
-        for (int Y = 1; Y <= 4; ++Y)
-            for (int Q = 1; Q <= 4; ++Q)
-                FBoard[X][Y][Q].Owner = owEmpty;
+    ClearOwners();
     SetOpeningScores();
     for (size_t I = 0; I < FHistory.Applied(); ++I) {
         const TMoveRecord& M = FHistory.Moves()[I];
