@@ -1,7 +1,5 @@
 #include "controls/BackingStore.h"
 
-#include <cmath>
-
 #include <QPainter>
 #include <QWidget>
 
@@ -37,9 +35,7 @@ void TBackingStore::Present(const QRect& Area) {
     QPainter painter(&FOwner);
     const int32_t k = FDC ? FDC->Density() : 1;
     const double ratio = FOwner.devicePixelRatioF();
-    const double blocks = ratio / k;
-    painter.setRenderHint(QPainter::SmoothPixmapTransform,
-                          std::abs(blocks - std::round(blocks)) > 1e-3);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !IsWholeRatio(ratio / k));
     const QRect area = Area & FOwner.rect();
     painter.drawImage(area, FImage, QRect(area.topLeft() * k, area.size() * k));
 }

@@ -15,19 +15,24 @@ int32_t CeilDiv(int32_t A, int32_t B) {
     return -FloorDiv(-A, B);
 }
 
+// A hair above a whole ratio is that ratio: screens report 2.0000001.
+constexpr double RatioTolerance = 1e-3;
+
 } // namespace
 
+bool IsWholeRatio(double Ratio) {
+    return std::abs(Ratio - std::round(Ratio)) <= RatioTolerance;
+}
+
 int32_t DensityForRatio(double Ratio) {
-    // A hair above a whole ratio is that ratio: screens report 2.0000001.
-    constexpr double Tolerance = 1e-3;
-    if (!(Ratio > 1 + Tolerance))
+    if (!(Ratio > 1 + RatioTolerance))
         return 1;
-    const auto up = static_cast<int32_t>(std::ceil(Ratio - Tolerance));
+    const auto up = static_cast<int32_t>(std::ceil(Ratio - RatioTolerance));
     if (up <= MaxDensity)
         return up;
-    const auto whole = static_cast<int32_t>(std::lround(Ratio));
-    if (std::abs(Ratio - whole) > Tolerance)
+    if (!IsWholeRatio(Ratio))
         return MaxDensity;
+    const auto whole = static_cast<int32_t>(std::lround(Ratio));
     for (int32_t k = MaxDensity; k > 1; --k)
         if (whole % k == 0)
             return k;

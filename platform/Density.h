@@ -20,6 +20,8 @@ constexpr bool IsDrawingDensity(int32_t Density) {
 // three, for a whole ratio the densest one that divides it, so that the
 // image is enlarged in whole blocks, else 3x scaled smoothly.
 int32_t DensityForRatio(double Ratio);
+// Whether Ratio is a whole number, within what screens report (2.0000001).
+bool IsWholeRatio(double Ratio);
 
 // The density pictures are drawn at in this process; 1 until it is set.
 int32_t DrawingDensity();
