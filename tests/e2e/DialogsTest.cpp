@@ -39,10 +39,6 @@ bool Changes(const TXSession& X, const QString& Window, const QRect& R, const QI
     return WaitFor(ShownMs, [&] { return Look(X, Window, R) != Before; });
 }
 
-bool Gone(const TXSession& X, const QString& Title) {
-    return WaitFor(ShownMs, [&] { return X.Windows(Title).isEmpty(); });
-}
-
 TEST_F(EndToEndDialogs, UntickedAboutBoxStaysAwayFromTheNextStart) {
     {
         TGameWindow game(X, Install);
@@ -55,7 +51,7 @@ TEST_F(EndToEndDialogs, UntickedAboutBoxStaysAwayFromTheNextStart) {
         ClickIn(X, about, {12, 269});
         ASSERT_TRUE(Changes(X, about, tick, ticked)) << "the check box kept its tick";
         ClickIn(X, about, {377, 260}); // OK
-        EXPECT_TRUE(Gone(X, "Cubango: About")) << "OK did not close the About box";
+        EXPECT_TRUE(X.WaitForGone("Cubango: About", ShownMs)) << "OK did not close the About box";
         ASSERT_TRUE(game.Quit());
     }
     EXPECT_TRUE(Install.Settings().contains("SplashScreen=0")) << Install.Settings().constData();
@@ -91,7 +87,8 @@ TEST_F(EndToEndDialogs, ComputerInSlot1PlaysTheGameByItself) {
     X.Key("Up");                    // the item before it, "Computer"
     ASSERT_TRUE(Changes(X, players, strength, human)) << "no strength bar for the computer";
     ClickIn(X, players, {46, 169}); // cmdOK
-    ASSERT_TRUE(Gone(X, "Select Player #1")) << "OK did not close the Players dialog";
+    ASSERT_TRUE(X.WaitForGone("Select Player #1", ShownMs))
+        << "OK did not close the Players dialog";
 
     const TView start = Window->View();
     Window->Click(StartButton);
@@ -119,7 +116,8 @@ TEST_F(EndToEndDialogs, ExpertChosenOnTheStrengthBarAnswersInTheUsualPause) {
         ASSERT_TRUE(Changes(X, players, bar, before)) << "the bar did not move, step " << step;
     }
     ClickIn(X, players, {46, 169}); // cmdOK
-    ASSERT_TRUE(Gone(X, "Select Player #2")) << "OK did not close the Players dialog";
+    ASSERT_TRUE(X.WaitForGone("Select Player #2", ShownMs))
+        << "OK did not close the Players dialog";
 
     Window->Click(StartButton);
     const TView start = Window->View();

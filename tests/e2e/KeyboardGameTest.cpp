@@ -128,8 +128,7 @@ TEST_F(KeyboardGame, AWholeGameBetweenTwoPeople) {
         << "Space on player 1's panel opened no dialog";
     X.Key("Up");
     X.Key("Escape");
-    ASSERT_TRUE(WaitFor(ShownMs, [&] { return X.Windows("Select Player #1").isEmpty(); }))
-        << "Escape did not close the dialog";
+    ASSERT_TRUE(X.WaitForGone("Select Player #1", ShownMs)) << "Escape did not close the dialog";
     EXPECT_TRUE(View().SameAt(before, PlayerNameLine(1))) << "Escape changed player 1";
     Keys({"Tab", "Tab", "space"});
     const QString players = X.WaitForWindow("Select Player #2", ShownMs);
@@ -138,8 +137,7 @@ TEST_F(KeyboardGame, AWholeGameBetweenTwoPeople) {
     X.Key("Return");
     X.Run("xdotool", {"type", "--delay", "50", "Bob"});
     X.Key("Return");
-    ASSERT_TRUE(WaitFor(ShownMs, [&] { return X.Windows("Select Player #2").isEmpty(); }))
-        << "Return did not close the dialog";
+    ASSERT_TRUE(X.WaitForGone("Select Player #2", ShownMs)) << "Return did not close the dialog";
     ASSERT_TRUE(WaitForView(*Window, ShownMs, [&](const TView& v) {
         return !v.SameAt(before, PlayerNameLine(2));
     })) << "player 2's name did not change";

@@ -57,7 +57,7 @@ inline std::optional<TWindow> OpenGame(const TXSession& X, int Scale = 1,
     }
     X.Activate(about);
     X.Key(CloseAbout);
-    if (!WaitFor(ShownMs, [&] { return X.Windows("Cubango: About").isEmpty(); })) {
+    if (!X.WaitForGone("Cubango: About", ShownMs)) {
         ADD_FAILURE() << "the start-up About box did not close on " << CloseAbout.toStdString();
         return std::nullopt;
     }

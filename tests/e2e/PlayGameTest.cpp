@@ -102,7 +102,7 @@ TEST_F(EndToEnd, ADrawnGameBetweenTwoPeopleEndsWithEveryCellOwned) {
     X.Click(dialog.x() + 120, dialog.y() + 30); // the name box
     X.Key("Up");
     X.Click(dialog.x() + 46, dialog.y() + 169); // cmdOK
-    ASSERT_TRUE(WaitFor(ShownMs, [&] { return X.Windows("Select Player #2").isEmpty(); }))
+    ASSERT_TRUE(X.WaitForGone("Select Player #2", ShownMs))
         << "the Players dialog did not close on OK";
     X.Activate(Window->Id);
     ASSERT_TRUE(WaitForView(*Window, ShownMs, [&](const TView& v) {

@@ -144,6 +144,10 @@ QString TXSession::WaitForWindow(const QString& Title, int TimeoutMs) const {
     return {};
 }
 
+bool TXSession::WaitForGone(const QString& Title, int TimeoutMs) const {
+    return WaitFor(TimeoutMs, [&] { return Windows(Title).isEmpty(); });
+}
+
 QRect TXSession::Geometry(const QString& Window) const {
     const QString info = QString::fromLatin1(Run("xwininfo", {"-id", Window}));
     auto field = [&](const char* Name) {

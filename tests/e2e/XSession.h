@@ -41,6 +41,8 @@ public:
     QStringList Windows(const QString& Title) const;
     // Waits up to TimeoutMs for such a window; empty when none came.
     QString WaitForWindow(const QString& Title, int TimeoutMs) const;
+    // Whether every window titled Title went within TimeoutMs.
+    bool WaitForGone(const QString& Title, int TimeoutMs) const;
     // The window's client area on the screen.
     QRect Geometry(const QString& Window) const;
     // Whether the window is there and mapped.
