@@ -116,17 +116,16 @@ TTally TRecords::Total(const std::string& Name) const {
 }
 
 std::string TRecords::Summary(const TTally& T) {
-    const QString S =
-        T.Abandoned > 0
-            ? QCoreApplication::translate("Records", "%1 won, %2 drawn, %3 lost, %4 abandoned")
-                  .arg(T.Won)
-                  .arg(T.Drawn)
-                  .arg(T.Lost)
-                  .arg(T.Abandoned)
-            : QCoreApplication::translate("Records", "%1 won, %2 drawn, %3 lost")
-                  .arg(T.Won)
-                  .arg(T.Drawn)
-                  .arg(T.Lost);
+    // Abandoned games are named only where there are some.
+    QString S =
+        (T.Abandoned > 0
+             ? QCoreApplication::translate("Records", "%1 won, %2 drawn, %3 lost, %4 abandoned")
+             : QCoreApplication::translate("Records", "%1 won, %2 drawn, %3 lost"))
+            .arg(T.Won)
+            .arg(T.Drawn)
+            .arg(T.Lost);
+    if (T.Abandoned > 0)
+        S = S.arg(T.Abandoned);
     return S.toStdString();
 }
 
