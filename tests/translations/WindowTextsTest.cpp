@@ -165,7 +165,8 @@ TEST_P(WindowLanguage, DrawsThePicturesWithWordsFromItsLibrary) {
     const TLooks english = WindowLooks();
     const QString code = QString::fromStdString(GetParam());
     TRK8Library pictures;
-    pictures.Open(QStringLiteral(CBG_BIN_DIR "/cbg.%1.rk8").arg(code));
+    pictures.Open(QStringLiteral(CBG_BIN_DIR "/") +
+                  QString::fromStdString(LanguageLibraryName(code, 1)));
     const TLanguage language(QLocale(code), BuiltCatalogueFolder());
     const TLooks translated = WindowLooks();
     ASSERT_EQ(translated.Buttons.size(), english.Buttons.size());
