@@ -122,8 +122,7 @@ ArtPicture MakeEurobox() {
     QImage image = NewImage(theme::CellSize, theme::CellSize, Slot);
     QPainter p(&image);
     // A hollow cut into the board: shadow at the top and left, a lit lip below.
-    Bevel(p, QRect(0, 0, theme::CellSize, theme::CellSize), Shade(theme::WoodLight, 1.15),
-          theme::WoodDeep, 1, true);
+    Bevel(p, ViewRect(image), Shade(theme::WoodLight, 1.15), theme::WoodDeep, 1, true);
     p.end();
     return {"eurobox", image, {}, false, 1};
 }
@@ -131,14 +130,14 @@ ArtPicture MakeEurobox() {
 const QImage& PanelImage() {
     static const QImage panel = [] {
         QImage image = NewImage(592, 413);
-        PaintFelt(image, QRect(0, 0, 592, 413));
+        PaintFelt(image, ViewRect(image));
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
 
         // The board: a wooden plate with a raised rim, one tray for each block.
         const QRect plate(224, 40, 336, 336);
         QImage wood = NewImage(plate.width(), plate.height());
-        PaintWood(wood, QRect(QPoint(), plate.size()), 3, theme::Wood);
+        PaintWood(wood, ViewRect(wood), 3, theme::Wood);
         QPainterPath plateShape;
         plateShape.addRoundedRect(QRectF(plate).adjusted(0.5, 0.5, -0.5, -0.5), 9, 9);
         p.setPen(Qt::NoPen);
@@ -165,7 +164,7 @@ const QImage& PanelImage() {
         // Result line: one flat strip of the text colour, framed in wood.
         const QRect strip = theme::ResultStrip;
         QImage rim = NewImage(strip.width() + 2, strip.height() + 6);
-        PaintWood(rim, QRect(0, 0, strip.width() + 2, strip.height() + 6), 9, theme::WoodDark);
+        PaintWood(rim, ViewRect(rim), 9, theme::WoodDark);
         p.drawImage(strip.left() - 2, strip.top() - 3, rim);
         p.fillRect(strip.left() - 2, strip.top() - 3, strip.width() + 2, 1, theme::WoodDeep);
         p.fillRect(strip.left() - 2, strip.top() - 3, 1, strip.height() + 6, theme::WoodDeep);

@@ -3,6 +3,7 @@
 // pressed or checked, disabled), drawn over what lies behind the button in the view.
 
 #include "art/ArtPicture.h"
+#include "art/Paint.h"
 
 #include <QImage>
 #include <QPainter>
@@ -16,7 +17,7 @@ template <class Draw> QImage StackFrames(const QImage& background, int frames, D
     QImage image(background.width(), background.height() * frames,
                  QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(background.devicePixelRatio());
-    const int height = qRound(background.deviceIndependentSize().height());
+    const int height = ViewRect(background).height();
     QPainter p(&image);
     for (int k = 0; k < frames; ++k) {
         p.drawImage(0, k * height, background);

@@ -111,8 +111,7 @@ ArtPicture MakeGlyphSheet() {
                 sheet.setPixel(left + x, top + y, ramp[level]);
             }
     }
-    ArtPicture pic{
-        "07ma16bt", sheet, {QRect(0, 0, GlyphSheetWidth(), GlyphRows * GlyphCellHeight)}, false, 4};
+    ArtPicture pic{"07ma16bt", sheet, {ViewRect(sheet)}, false, 4};
     return pic;
 }
 

@@ -46,6 +46,10 @@ QImage NewImage(int width, int height, QColor fill) {
     return image;
 }
 
+QRect ViewRect(const QImage& image) {
+    return QRect(QPoint(), image.deviceIndependentSize().toSize());
+}
+
 QImage Cut(const QImage& image, const QRect& view) {
     QImage part = image.copy(DeviceRect(view));
     part.setDevicePixelRatio(density);

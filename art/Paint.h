@@ -29,6 +29,8 @@ uint32_t DensitySeed(uint32_t seed);
 // A 32-bit ARGB image of width x height view pixels at the density, filled with one
 // colour (transparent by default).
 QImage NewImage(int width, int height, QColor fill = Qt::transparent);
+// The whole of `image` in view pixels, whatever its density.
+QRect ViewRect(const QImage& image);
 // The part `view` of `image`, which keeps its density.
 QImage Cut(const QImage& image, const QRect& view);
 

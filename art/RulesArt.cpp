@@ -89,7 +89,7 @@ ArtPicture MakeRules() {
     QImage image = RulesImage();
     const QImage& felt = PanelImage();
     const QRect page = DeviceRect(QRect(theme::RulesAt, QSize(RulesWidth, RulesHeight)));
-    const int corner = DeviceRect(QRect(0, 0, 6, 6)).width();
+    const int corner = 6 * Density();
     for (int y = 0; y < page.height(); ++y)
         for (int x = 0; x < page.width(); ++x)
             if (image.pixel(x, y) == felt.pixel(page.left() + x, page.top() + y) &&
