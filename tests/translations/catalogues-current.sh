@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# Usage: catalogues-current.sh LUPDATE SOURCE_DIR LANGUAGE...
-# Runs lupdate over copies of the catalogues in a scratch folder and fails
-# when a text of the code is missing from one or left untranslated.
+# Usage: catalogues-current.sh LUPDATE SOURCE_DIR FOLDERS LANGUAGE...
+# Runs lupdate over the FOLDERS (one argument, separated by semicolons, as
+# the build lists them) into copies of the catalogues in a scratch folder
+# and fails when a text of the code is missing from one or left untranslated.
 set -euo pipefail
 lupdate=$1 src=$2
-shift 2
+IFS=';' read -ra folders <<< "$3"
+shift 3
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 status=0
 for lang in "$@"; do
   cp "$src/translations/cubango_$lang.ts" "$scratch/"
-  (cd "$src" && "$lupdate" -silent -no-obsolete -locations none game window dialogs controls resources \
+  (cd "$src" && "$lupdate" -silent -no-obsolete -locations none "${folders[@]}" \
      -ts "$scratch/cubango_$lang.ts") >/dev/null 2>&1
   if grep -q 'type="unfinished"' "$scratch/cubango_$lang.ts"; then
     echo "cubango_$lang.ts lacks a translation of:"
