@@ -9,6 +9,7 @@
 #include "imagelib/RK8Lib.h"
 #include "imagelib/RK8Segment.h"
 #include "surfaces/RK8ImageData.h"
+#include "tests/support/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -24,26 +25,6 @@
 #include <vector>
 
 namespace {
-
-// A picture of the library decoded into a surface, given back when done.
-class Picture {
-public:
-    Picture(TRK8Library& lib, const std::string& name)
-        : lib_(lib), node_(lib.LoadImage(name)), data_(lib.GetImageData(node_)) {}
-    ~Picture() {
-        lib_.ReleaseImageData(node_);
-        lib_.FreeImage(node_);
-    }
-    int Width() const { return data_->GetBounds().Right; }
-    int Height() const { return data_->GetBounds().Bottom; }
-    int Key() const { return data_->TransparentKey(); }
-    uint8_t At(int x, int y) const { return data_->GetPixel(TPoint{x, y}); }
-
-private:
-    TRK8Library& lib_;
-    TImageNode* node_;
-    TRK8ImageData* data_;
-};
 
 const char* LibraryFile(int density) {
     switch (density) {

@@ -6,6 +6,7 @@
 #include "imagelib/RK8Lib.h"
 #include "imagelib/RK8Writer.h"
 #include "surfaces/RK8ImageData.h"
+#include "tests/support/Picture.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -111,14 +112,11 @@ TEST(LanguagePictures, ADenseScreenTakesTheLanguageLibraryOfItsDensity) {
         EXPECT_EQ(QFileInfo(words.FileName()).fileName().toStdString(),
                   LanguageLibraryName(language, Density));
         EXPECT_EQ(words.Density(), Density);
-        TImageNode* node = words.LoadImage("rules");
-        const TRK8ImageData* rules = words.GetImageData(node);
-        ASSERT_NE(rules, nullptr);
+        const Picture rules(words, "rules");
+        ASSERT_TRUE(rules);
         // Surfaces measure view pixels: the 1x size, drawn from twice the pixels.
-        EXPECT_EQ(rules->GetBounds().Right, 184);
-        EXPECT_EQ(rules->GetBounds().Bottom, 225);
-        words.ReleaseImageData(node);
-        words.FreeImage(node);
+        EXPECT_EQ(rules.Width(), 184);
+        EXPECT_EQ(rules.Height(), 225);
         EXPECT_EQ(&pictures.For("panel"), &base);
     }
 

@@ -6,6 +6,7 @@
 #include "imagelib/RK8Lib.h"
 #include "platform/Density.h"
 #include "platform/Palette.h"
+#include "tests/support/Picture.h"
 #include "tests/window/CellLooks.h"
 #include "tests/window/GameWindow.h"
 #include "ui_FormCBG.h"
@@ -20,24 +21,6 @@ namespace {
 
 // The run's ratio.
 const int K = qEnvironmentVariableIntValue("QT_SCALE_FACTOR");
-
-// A stored picture of the open library, given back when done.
-class Picture {
-public:
-    explicit Picture(const std::string& Name, TRK8Library& Library = *GameLibrary)
-        : library_(Library), node_(Library.LoadImage(Name)), data_(Library.GetImageData(node_)) {}
-    ~Picture() {
-        library_.ReleaseImageData(node_);
-        library_.FreeImage(node_);
-    }
-    TRK8ImageData& operator*() { return *data_; }
-    TRK8ImageData* operator->() { return data_; }
-
-private:
-    TRK8Library& library_;
-    TImageNode* node_;
-    TRK8ImageData* data_;
-};
 
 uint8_t Stored(TRK8ImageData& S, int X, int Y) {
     const uint8_t v = *S.StartLine(X, Y);
@@ -77,7 +60,7 @@ TEST(DenseView, OpensTheDenseLibraryWithTheLayoutInViewPixels) {
 // their view positions in the Kx pictures' own pixels.
 TEST(DenseView, WorkingSurfaceHoldsTheDensePicturesAtKTimesTheViewPositions) {
     TGameWindow w;
-    Picture panel("panel"), title("title");
+    Picture panel(*GameLibrary, "panel"), title(*GameLibrary, "title");
     struct Case {
         const char* what;
         QRect area;
@@ -158,7 +141,7 @@ TEST(DenseView, ALanguagesWordsComeFromItsDenseLibrary) {
     EXPECT_EQ(words->Density(), K);
     EXPECT_EQ(w->ui->cmdT1->GetImageLibrary(), GameLibrary) << "a picture without words";
 
-    Picture germanTitle("title", *words), englishTitle("title");
+    Picture germanTitle(*words, "title"), englishTitle(*GameLibrary, "title");
     const QRect title(55, 7, 82, 121);
     EXPECT_EQ(Mismatches(*w->FWork, title, *germanTitle, QPoint(0, 0)), 0);
     EXPECT_GT(Mismatches(*w->FWork, title, *englishTitle, QPoint(0, 0)), 0);
