@@ -6,6 +6,7 @@
 #include "dialogs/AboutTexts.h"
 #include "dialogs/Players.h"
 #include "game/CbgGame.h"
+#include "tests/support/GameLanguages.h"
 #include "window/Language.h"
 #include "window/Roster.h"
 
@@ -130,13 +131,6 @@ TEST_P(DialogLanguage, ShowsNoEnglishTextAndFits) {
             continue;
         EXPECT_NE(text.toStdString(), source.toStdString()) << what << " is left in English";
     }
-}
-
-std::vector<std::string> GameLanguages() {
-    std::vector<std::string> out;
-    for (const QString& code : QString(CBG_LANGUAGES).split(','))
-        out.push_back(code.toStdString());
-    return out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DialogLanguage, testing::ValuesIn(GameLanguages()),

@@ -3,6 +3,7 @@
 // every text drawn with it.
 
 #include "controls/RK8FontMetrics.h"
+#include "tests/support/GameLanguages.h"
 #include "tests/translations/Catalogues.h"
 #include "window/Windows1252.h"
 

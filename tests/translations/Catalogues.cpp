@@ -4,13 +4,6 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
-std::vector<std::string> GameLanguages() {
-    std::vector<std::string> out;
-    for (const QString& code : QString(CBG_LANGUAGES).split(','))
-        out.push_back(code.toStdString());
-    return out;
-}
-
 QString BuiltCatalogueFolder() {
     return QStringLiteral(CBG_BIN_DIR "/translations");
 }

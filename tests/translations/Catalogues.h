@@ -3,7 +3,6 @@
 // in the tree, with its scope, English source and translation.
 
 #include <QString>
-#include <string>
 #include <vector>
 
 struct TCatalogueMessage {
@@ -13,8 +12,6 @@ struct TCatalogueMessage {
     bool Unfinished = false;
 };
 
-// The languages the game ships besides English.
-std::vector<std::string> GameLanguages();
 // The messages of translations/cubango_<Language>.ts; fails the test when
 // the file cannot be read.
 std::vector<TCatalogueMessage> ReadCatalogue(const QString& Language);

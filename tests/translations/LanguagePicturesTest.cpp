@@ -6,6 +6,7 @@
 #include "imagelib/RK8Lib.h"
 #include "imagelib/RK8Writer.h"
 #include "surfaces/RK8ImageData.h"
+#include "tests/support/GameLanguages.h"
 #include "tests/support/Picture.h"
 
 #include <QFile>
@@ -100,8 +101,9 @@ TEST(LanguagePictures, ADenseScreenTakesTheLanguageLibraryOfItsDensity) {
     TRK8Library base;
     base.SetDensity(Density);
     base.Open(CBG_BIN_DIR "/cbg@2x.rk8");
-    for (const QString& language : QString(CBG_LANGUAGES).split(',')) {
-        SCOPED_TRACE(language.toStdString());
+    for (const std::string& code : GameLanguages()) {
+        SCOPED_TRACE(code);
+        const QString language = QString::fromStdString(code);
         QObject owner;
         testing::internal::CaptureStderr();
         const TLanguagePictures pictures(&owner, base, CBG_BIN_DIR "/", language);

@@ -6,6 +6,7 @@
 #include "controls/VelButton.h"
 #include "imagelib/RK8Lib.h"
 #include "surfaces/RK8ImageData.h"
+#include "tests/support/GameLanguages.h"
 #include "tests/translations/Catalogues.h"
 #include "tests/window/GameWindow.h"
 #include "window/GameActions.h"
