@@ -6,6 +6,9 @@
 #include <QPoint>
 #include <QRect>
 
+#include <array>
+#include <vector>
+
 // Board geometry in view pixels: the middle of a cell's tile.
 inline QPoint CellCentre(int X, int Y, int Q) {
     return QPoint(238 + 80 * (X - 1) + (Q == 2 || Q == 4 ? 34 : 0) + 17,
@@ -32,13 +35,20 @@ struct TView {
         const QPoint c = CellCentre(X, Y, Q);
         return SameAt(Other, QRect(c.x() - 12, c.y() - 12, 24, 24));
     }
-    int CellsChangedFrom(const TView& Other) const {
-        int n = 0;
+    // A cell as X, Y and Q.
+    using TCell = std::array<int, 3>;
+    // The cells that look different here than in Other, in board order.
+    std::vector<TCell> ChangedCells(const TView& Other) const {
+        std::vector<TCell> cells;
         for (int X = 1; X <= 4; ++X)
             for (int Y = 1; Y <= 4; ++Y)
                 for (int Q = 1; Q <= 4; ++Q)
-                    n += !CellLooksAsIn(Other, X, Y, Q);
-        return n;
+                    if (!CellLooksAsIn(Other, X, Y, Q))
+                        cells.push_back({X, Y, Q});
+        return cells;
+    }
+    int CellsChangedFrom(const TView& Other) const {
+        return static_cast<int>(ChangedCells(Other).size());
     }
     // The colour of a cell's tile near its top edge, above the picture and
     // below the keyboard cursor's ring: the owner's colour whatever the

@@ -29,17 +29,6 @@ std::optional<TView> WaitForCells(const TWindow& W, const TView& Start, int Cell
                        [&](const TView& v) { return v.CellsChangedFrom(Start) == Cells; });
 }
 
-// The cells, as flat numbers, that look different in View than in Start.
-std::vector<int> ChangedCells(const TView& View, const TView& Start) {
-    std::vector<int> cells;
-    for (int X = 1; X <= 4; ++X)
-        for (int Y = 1; Y <= 4; ++Y)
-            for (int Q = 1; Q <= 4; ++Q)
-                if (!View.CellLooksAsIn(Start, X, Y, Q))
-                    cells.push_back((X - 1) * 16 + (Y - 1) * 4 + Q - 1);
-    return cells;
-}
-
 // The status line under the board: idle, a person to move, the computer
 // thinking, and back; the looks differ from each other.
 TEST_F(EndToEndGuide, StatusLineChangesThroughAGame) {
@@ -113,7 +102,7 @@ TEST_F(EndToEndGuide, CtrlZRestoresTheBoardAndTheHintFlashesACell) {
     ASSERT_TRUE(flashing) << "no empty cell flashed after H";
     Keep(*flashing, "hint");
     EXPECT_TRUE(WaitForView(*Window, ShownMs, [&](const TView& v) {
-        return ChangedCells(v, start) == ChangedCells(*answered, start);
+        return v.ChangedCells(start) == answered->ChangedCells(start);
     })) << "the hint did not end, or it played a move";
     ASSERT_TRUE(Close());
 }
@@ -167,8 +156,8 @@ TEST_F(EndToEndGuide, RecordsAfterTwoGames) {
 // Whether every cell that differs from Start shows Player1's or Player2's
 // colour: a move's flash, which ends in the owner's colour, is over.
 bool TilesShowTheirOwners(const TView& View, const TView& Start, QRgb Player1, QRgb Player2) {
-    for (const int n : ChangedCells(View, Start)) {
-        const QRgb c = View.TileColour(n / 16 + 1, n / 4 % 4 + 1, n % 4 + 1);
+    for (const auto& [x, y, q] : View.ChangedCells(Start)) {
+        const QRgb c = View.TileColour(x, y, q);
         if (c != Player1 && c != Player2)
             return false;
     }
@@ -188,20 +177,20 @@ TEST_F(EndToEndGuide, AGameSurvivesACloseAndARestart) {
     // ends the flash of its answer: from then on its first tile shows its
     // colour. Its second answer flashes for a few steps; the board is kept
     // once that is over, as the game draws it at the next start.
-    const std::vector<int> firstRound = ChangedCells(*first, start);
-    const int answer = firstRound[0] == 0 ? firstRound[1] : firstRound[0];
+    const std::vector<TView::TCell> firstRound = first->ChangedCells(start);
+    const TView::TCell answer =
+        firstRound[0] == TView::TCell{1, 1, 1} ? firstRound[1] : firstRound[0];
     // The far corner, unless the computer took it.
     const std::array<int, 3> second =
         first->CellLooksAsIn(start, 4, 4, 4) ? std::array{4, 4, 4} : std::array{4, 1, 1};
     Window->Click(CellCentre(second[0], second[1], second[2]));
     const auto closed = WaitForView(*Window, AnswerMs, [&](const TView& v) {
         return v.CellsChangedFrom(start) == 4 &&
-               TilesShowTheirOwners(
-                   v, start, v.TileColour(1, 1, 1),
-                   v.TileColour(answer / 16 + 1, answer / 4 % 4 + 1, answer % 4 + 1));
+               TilesShowTheirOwners(v, start, v.TileColour(1, 1, 1),
+                                    v.TileColour(answer[0], answer[1], answer[2]));
     });
     ASSERT_TRUE(closed) << "the computer did not answer move 2, or its tile kept flashing: cells "
-                        << testing::PrintToString(ChangedCells(Window->View(), start))
+                        << testing::PrintToString(Window->View().ChangedCells(start))
                         << " differ from the start";
     Keep(*closed, "resume-closed");
     ASSERT_TRUE(Close());
@@ -212,9 +201,9 @@ TEST_F(EndToEndGuide, AGameSurvivesACloseAndARestart) {
     // rounds then reaches the empty board of the start.
     ASSERT_TRUE(Open()) << "after the restart";
     const auto restored = WaitForView(
-        *Window, ShownMs, [&](const TView& v) { return ChangedCells(v, *closed).empty(); });
+        *Window, ShownMs, [&](const TView& v) { return v.ChangedCells(*closed).empty(); });
     ASSERT_TRUE(restored) << "the board came back with other tiles: cells "
-                          << testing::PrintToString(ChangedCells(Window->View(), *closed))
+                          << testing::PrintToString(Window->View().ChangedCells(*closed))
                           << " differ";
     Keep(*restored, "resume-restarted");
     X.Key("ctrl+z");
@@ -225,7 +214,7 @@ TEST_F(EndToEndGuide, AGameSurvivesACloseAndARestart) {
     const auto empty = WaitForView(
         *Window, ShownMs, [&](const TView& v) { return v.CellsChangedFrom(*restored) == 4; });
     ASSERT_TRUE(empty) << "the first round was not in the undo history";
-    EXPECT_EQ(ChangedCells(*restored, *empty), ChangedCells(*closed, start))
+    EXPECT_EQ(restored->ChangedCells(*empty), closed->ChangedCells(start))
         << "the board came back with other cells";
     ASSERT_TRUE(Close());
 }
