@@ -116,15 +116,17 @@ TEST(MainWindow, OpensIdleAtItsFixedSizeWithEveryButtonInPlace) {
     EXPECT_EQ(w->FPlayerEntry[2], "Computer*2");
 }
 
+// An opaque picture of W by H pixels of colour 0.
+TRK8SourceImage Blank(const std::string& Name, int W, int H) {
+    return {Name, uint16_t(W), uint16_t(H), std::vector<uint8_t>(size_t(W) * size_t(H)), false, 0};
+}
+
 // A library with every picture the game needs at its size, blank; Change
 // may remove or alter pictures before it is encoded.
 std::vector<uint8_t>
 GameShapedLibrary(const std::function<void(std::vector<TRK8SourceImage>&)>& Change = {}) {
     std::vector<TRK8SourceImage> images;
-    auto add = [&](const std::string& Name, int W, int H) {
-        images.push_back({Name, uint16_t(W), uint16_t(H),
-                          std::vector<uint8_t>(size_t(W) * size_t(H)), false, 0});
-    };
+    auto add = [&](const std::string& Name, int W, int H) { images.push_back(Blank(Name, W, H)); };
     for (const TNeededPicture& p : NeededGamePictures())
         add(p.Name, p.Width ? p.Width : 8, p.Height ? p.Height : 8);
     int fontW, fontH;
@@ -138,9 +140,7 @@ GameShapedLibrary(const std::function<void(std::vector<TRK8SourceImage>&)>& Chan
 void Resize(std::vector<TRK8SourceImage>& Images, const std::string& Name, int W, int H) {
     for (TRK8SourceImage& i : Images)
         if (i.Name == Name)
-            i = TRK8SourceImage{Name,        uint16_t(W),
-                                uint16_t(H), std::vector<uint8_t>(size_t(W) * size_t(H)),
-                                false,       0};
+            i = Blank(Name, W, H);
 }
 
 // Whatever is wrong with the library, the start stops with exactly one
