@@ -14,6 +14,23 @@
 
 TBitmapInfo RK8BitmapInfo = MakePaletteIndexBitmapInfo();
 
+namespace {
+
+// Puts a stream back where it was, however the reads in between end.
+class TPositionKeeper {
+public:
+    explicit TPositionKeeper(QIODevice& Stream) : FStream(Stream), FPosition(Stream.pos()) {}
+    ~TPositionKeeper() { FStream.seek(FPosition); }
+    TPositionKeeper(const TPositionKeeper&) = delete;
+    TPositionKeeper& operator=(const TPositionKeeper&) = delete;
+
+private:
+    QIODevice& FStream;
+    const qint64 FPosition;
+};
+
+} // namespace
+
 TRK8Library::TRK8Library(QObject* Owner)
     : QObject(Owner), FDirectory(std::make_unique<std::map<std::string, uint32_t>>()) {}
 
@@ -119,6 +136,16 @@ void TRK8Library::CheckImage(const std::string& Name, bool MustExist) const {
     if (MustExist)
         throw RK8Exception("Image \"" + Name + "\" does not exist");
     throw RK8Exception("Image name \"" + Name + "\" is already in use");
+}
+
+TRK8ImageHeader TRK8Library::ImageHeader(const std::string& Name) const {
+    CheckImage(Name, true);
+    const TPositionKeeper keeper(*FStream);
+    SeekTo(*FStream, ImageOffset(Name));
+    TRK8ImageHeader header;
+    ReadExact(*FStream, &header, sizeof header);
+    TRK8Image::ValidateImageHeader(header);
+    return header;
 }
 
 TImageNode* TRK8Library::LoadImage(const std::string& Name) {

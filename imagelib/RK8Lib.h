@@ -80,6 +80,10 @@ public:
     uint32_t ImageOffset(const std::string& Name) const;
     // Raises unless ImageExists(Name) equals MustExist.
     void CheckImage(const std::string& Name, bool MustExist) const;
+    // The named record's header, read from the open file and validated as
+    // Open validates it, without loading the picture. Raises as LoadImage
+    // does for a name not in the directory; the file's position is kept.
+    TRK8ImageHeader ImageHeader(const std::string& Name) const;
 
     // The display palette, built once per opened file: the display's static
     // colours at both ends, the file's colours between them. The library

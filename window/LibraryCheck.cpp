@@ -3,8 +3,7 @@
 #include "controls/RK8FontMetrics.h"
 #include "imagelib/RK8FileFormat.h"
 #include "imagelib/RK8Lib.h"
-
-#include <QFile>
+#include "surfaces/VelStd.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -31,28 +30,16 @@ std::string Size(int Width, int Height) {
     throw std::runtime_error("picture \"" + Name + "\" " + What);
 }
 
-class THeaders {
-public:
-    explicit THeaders(const TRK8Library& Library) : FLibrary(Library), FFile(Library.FileName()) {
-        if (!FFile.open(QIODevice::ReadOnly))
-            throw std::runtime_error("cannot read " + Library.FileName().toStdString());
+// The stored header of Name; throws naming it when it is not there.
+TRK8ImageHeader HeaderOf(const TRK8Library& Library, const std::string& Name) {
+    if (!Library.ImageExists(Name))
+        Fail(Name, "is missing");
+    try {
+        return Library.ImageHeader(Name);
+    } catch (const RK8Exception&) {
+        Fail(Name, "cannot be read");
     }
-    // The stored header of Name; throws naming it when it is not there.
-    TRK8ImageHeader Of(const std::string& Name) {
-        const uint32_t offset = FLibrary.ImageOffset(Name);
-        if (offset == 0)
-            Fail(Name, "is missing");
-        TRK8ImageHeader header;
-        if (!FFile.seek(offset) ||
-            FFile.read(reinterpret_cast<char*>(&header), sizeof header) != sizeof header)
-            Fail(Name, "cannot be read");
-        return header;
-    }
-
-private:
-    const TRK8Library& FLibrary;
-    QFile FFile;
-};
+}
 
 } // namespace
 
@@ -74,14 +61,12 @@ void FontPictureSize(const TRK8FontMetrics& Metrics, int& Width, int& Height) {
 }
 
 void CheckGameLibrary(const TRK8Library& Library) {
-    THeaders headers(Library);
     // A library of density k holds every picture at k times its size.
     const int k = Library.Density();
     for (const TNeededPicture& p : NeededPictures) {
-        const TRK8ImageHeader h = headers.Of(p.Name);
+        const TRK8ImageHeader h = HeaderOf(Library, p.Name);
         const int width = k * p.Width, height = k * p.Height;
-        const bool fits = (width == 0 || h.Width == width) && (height == 0 || h.Height == height) &&
-                          h.Width > 0 && h.Height > 0;
+        const bool fits = (width == 0 || h.Width == width) && (height == 0 || h.Height == height);
         if (fits)
             continue;
         std::string needed = width == 0 ? "a picture of some size" : Size(width, height);
@@ -94,7 +79,7 @@ void CheckGameLibrary(const TRK8Library& Library) {
     FontPictureSize(GameFontMetrics(), width, height);
     width *= k;
     height *= k;
-    const TRK8ImageHeader font = headers.Of(GameFontPicture);
+    const TRK8ImageHeader font = HeaderOf(Library, GameFontPicture);
     if (font.Width < width || font.Height < height)
         Fail(GameFontPicture, "is " + Size(font.Width, font.Height) +
                                   " pixels, too small for the glyphs of its font (at least " +
@@ -102,13 +87,11 @@ void CheckGameLibrary(const TRK8Library& Library) {
 }
 
 void CheckLanguageLibrary(const TRK8Library& Language, const TRK8Library& Base) {
-    THeaders language(Language);
-    THeaders base(Base);
     for (const auto& [name, offset] : Language.Directory()) {
         if (!Base.ImageExists(name))
             Fail(name, "is not a picture of the game");
-        const TRK8ImageHeader l = language.Of(name);
-        const TRK8ImageHeader b = base.Of(name);
+        const TRK8ImageHeader l = HeaderOf(Language, name);
+        const TRK8ImageHeader b = HeaderOf(Base, name);
         if (l.Width != b.Width || l.Height != b.Height)
             Fail(name, "is " + Size(l.Width, l.Height) + " pixels; the game's is " +
                            Size(b.Width, b.Height));

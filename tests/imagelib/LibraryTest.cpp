@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <cstddef>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,6 +58,33 @@ TEST_F(LibraryFixture, NamesFoldToLowerCase) {
     // The caller's spelling goes into the message.
     EXPECT_RK8_ERROR(Library.CheckImage("TiTle", false), "Image name \"TiTle\" is already in use");
     EXPECT_NO_THROW(Library.CheckImage("Other", false));
+}
+
+TEST_F(LibraryFixture, ImageHeaderIsReadFromTheOpenFileAndValidated) {
+    auto device =
+        MemoryDevice(LibraryBytes({ReadyRecord("tile", 4, 1), ReadyRecord("Title", 6, 2)}));
+    auto* buffer = static_cast<QBuffer*>(device.get());
+    Library.Open(std::move(device), "lib.rk8");
+    const TRK8ImageHeader title = Library.ImageHeader("TITLE");
+    EXPECT_EQ(std::string(title.Name), "Title");
+    EXPECT_EQ(title.Width, 6);
+    EXPECT_EQ(title.Height, 2);
+    EXPECT_RK8_ERROR(Library.ImageHeader("nothing"), "Image \"nothing\" does not exist");
+
+    // A later load must not find the file moved.
+    ASSERT_TRUE(buffer->seek(7));
+    Library.ImageHeader("tile");
+    EXPECT_EQ(buffer->pos(), 7);
+
+    // A header spoilt since the open is refused, not handed out.
+    const qsizetype version =
+        static_cast<qsizetype>(Library.ImageOffset("tile") + offsetof(TRK8ImageHeader, Version));
+    buffer->buffer()[version] = 9;
+    EXPECT_RK8_ERROR(Library.ImageHeader("tile"), "Invalid RK8 image header");
+    EXPECT_EQ(buffer->pos(), 7);
+
+    Library.Close();
+    EXPECT_RK8_ERROR(Library.ImageHeader("title"), "Image \"title\" does not exist");
 }
 
 TEST_F(LibraryFixture, LaterRecordOfTheSameNameWins) {
