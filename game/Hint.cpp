@@ -2,7 +2,7 @@
 
 #include "game/CbgGame.h"
 
-bool HintCell(TCbgGame& Game, TCellPos& Cell) {
+bool HintCell(const TCbgGame& Game, TCellPos& Cell) {
     const uint8_t Player = Game.FCurrentPlayer;
     if (Player != owPlayer1 && Player != owPlayer2)
         return false;
@@ -11,6 +11,6 @@ bool HintCell(TCbgGame& Game, TCellPos& Cell) {
         return false;
     TSearchLimits Limits;
     Limits.Nodes = HintNodes;
-    Cell = Game.FExpert.BestCell(Board, Player, Limits).Cell;
+    Cell = TExpertSearch().BestCell(Board, Player, Limits).Cell;
     return true;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The cell a hint shows: the strongest computer opponent's choice for the
 // player to move, the Expert's, searched within a fixed number of positions
-// so that the same position always gets the same hint and the window waits
-// only a moment. It draws nothing from the random generator, so asking for
-// a hint never changes what the computer plays later.
+// so that the window waits only a moment. Each hint searches afresh, with
+// none of the game's own Expert's table or history, so the same position
+// always gets the same hint, however the game came to it. It draws nothing
+// from the random generator, so asking for a hint never changes what the
+// computer plays later.
 
 #include "game/CellTypes.h"
 
@@ -14,6 +16,5 @@ class TCbgGame;
 // Positions the hint's search may visit (some tens of milliseconds).
 constexpr uint64_t HintNodes = 50000;
 
-// False when nobody is to move or no cell is empty. Searches with
-// Game.FExpert, whose table it keeps.
-bool HintCell(TCbgGame& Game, TCellPos& Cell);
+// False when nobody is to move or no cell is empty.
+bool HintCell(const TCbgGame& Game, TCellPos& Cell);
