@@ -64,8 +64,12 @@ void TCbgGame::SetGameState(uint8_t State) {
         DrawStatusText(FStatusText);
     }
     if (State == gsIdle || State == gsPlaying) {
-        if (FGameState == gsOver && !FStatusText.empty())
+        if (FGameState == gsOver && !FStatusText.empty()) {
             EraseStatusText(FStatusText);
+            // The rules page brings the result back; a game in play has none.
+            if (State == gsPlaying)
+                FStatusText.clear();
+        }
         FFlashing = false;
     }
     if (State == gsPlaying) {

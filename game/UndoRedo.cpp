@@ -28,9 +28,8 @@ bool TCbgGame::TakeBackMove() {
     FFlashCount = 0;
     FWinner = wnNone;
     if (Reopen) {
-        // Erases the result text; the winning line may be drawn highlighted.
+        // Clears the result text; the winning line may be drawn highlighted.
         SetGameState(gsPlaying);
-        FStatusText.clear();
         RedrawBoard();
     } else {
         RedrawCell(C.X, C.Y, C.Q);

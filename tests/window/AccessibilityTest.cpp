@@ -44,6 +44,20 @@ struct TEventLog {
     std::vector<std::string> Events;
 };
 
+// Starts a game against Bob that player 1 wins with a block line.
+void PlayToAWin(TFormCBG& Form) {
+    Form.SetPlayerEntry(2, "Bob");
+    Form.StartButtonClick();
+    for (const auto& [mine, theirs] : {std::pair{TCellPos{1, 1, 1}, TCellPos{4, 4, 4}},
+                                       {TCellPos{1, 1, 2}, TCellPos{4, 4, 3}},
+                                       {TCellPos{1, 1, 3}, TCellPos{3, 4, 4}}}) {
+        Form.HumanMove(mine);
+        Form.HumanMove(theirs);
+    }
+    Form.HumanMove(TCellPos{1, 1, 4});
+    ASSERT_EQ(Form.FGameState, gsOver);
+}
+
 TEST(AccessibleButtons, SayWhatTheyDoAndWhetherTheyAreOn) {
     TGameWindow w;
     struct Case {
@@ -219,17 +233,7 @@ TEST(AccessibleResult, IsReadableTextAndAResultIsTold) {
     EXPECT_EQ(result->textInterface()->characterCount(), 0);
 
     TEventLog log(*w);
-    w->SetPlayerEntry(2, "Bob");
-    w->StartButtonClick();
-    // Player 1 fills block 1's top row and left column ... a block line wins.
-    for (const auto& [mine, theirs] : {std::pair{TCellPos{1, 1, 1}, TCellPos{4, 4, 4}},
-                                       {TCellPos{1, 1, 2}, TCellPos{4, 4, 3}},
-                                       {TCellPos{1, 1, 3}, TCellPos{3, 4, 4}}}) {
-        w->HumanMove(mine);
-        w->HumanMove(theirs);
-    }
-    w->HumanMove(TCellPos{1, 1, 4});
-    ASSERT_EQ(w->FGameState, gsOver);
+    PlayToAWin(*w);
     const QString text = QString::fromStdString(w->FStatusText);
     ASSERT_FALSE(text.isEmpty());
     EXPECT_EQ(result->textInterface()->text(0, result->textInterface()->characterCount()), text);
@@ -237,6 +241,29 @@ TEST(AccessibleResult, IsReadableTextAndAResultIsTold) {
     EXPECT_TRUE(log.Has(QAccessible::TextUpdated, "Result"));
     EXPECT_TRUE(log.Has(QAccessible::ValueChanged, "Result"));
     EXPECT_TRUE(log.Has(QAccessible::Alert, "Result"));
+}
+
+// A result belongs to its game: a new game, or the same one reopened by
+// undo, gives the screen reader no result until it ends again.
+TEST(AccessibleResult, GoesWithTheGameItBelongsTo) {
+    const std::pair<const char*, void (*)(TFormCBG&)> Cases[] = {
+        {"Start", [](TFormCBG& F) { F.StartButtonClick(); }},
+        {"undo", [](TFormCBG& F) { F.Undo(); }},
+    };
+    for (const auto& [What, Leave] : Cases) {
+        TGameWindow w;
+        QAccessibleInterface* window = Of(w.Form.get());
+        QAccessibleInterface* result = window->child(window->childCount() - 1);
+        PlayToAWin(*w);
+        ASSERT_GT(result->textInterface()->characterCount(), 0) << What;
+        TEventLog log(*w);
+        Leave(*w);
+        ASSERT_EQ(w->FGameState, gsPlaying) << What;
+        w->AccessibleEvents->Update();
+        EXPECT_EQ(result->textInterface()->characterCount(), 0) << What;
+        EXPECT_EQ(result->text(QAccessible::Value), QString()) << What;
+        EXPECT_TRUE(log.Has(QAccessible::TextUpdated, "Result")) << What;
+    }
 }
 
 } // namespace
