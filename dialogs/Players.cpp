@@ -2,10 +2,10 @@
 
 #include "dialogs/DialogFonts.h"
 #include "dialogs/Guarded.h"
-#include "dialogs/LevelBarStyle.h"
 #include "dialogs/NameValidator.h"
 #include "dialogs/ScreenCentre.h"
 #include "game/CbgGame.h"
+#include "game/LevelNames.h"
 #include "game/PlayerEntry.h"
 #include "platform/MessageBox.h"
 #include "window/Records.h"
@@ -14,10 +14,14 @@
 
 #include "ui_DlgPlayers.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -28,18 +32,25 @@ constexpr int InfoRole = Qt::UserRole;
 // The roster position an item came from while the dialog is open; -1 for
 // names added in the dialog.
 constexpr int RosterIndexRole = Qt::UserRole + 1;
+// Room for a level's name in two lines under its tick.
+constexpr int TickLabelHeight = 28;
 
-// The line-weight levels run from "Easy" (4) at the bar's left end to
-// "Hard" (0); the Expert, which searches, is the position beyond Hard.
-constexpr int WeakestLevel = 4;
-constexpr int ExpertPosition = WeakestLevel + 1;
+// The bar's positions are the levels weakest first; an entry of a level
+// the table lacks shows at the middle level.
+constexpr uint8_t MiddleLevel = 2;
 
 uint8_t LevelAt(int Position) {
-    return static_cast<uint8_t>(Position >= ExpertPosition ? ExpertLevel : WeakestLevel - Position);
+    const auto levels = LevelsWeakestFirst();
+    return levels[static_cast<size_t>(std::clamp(Position, 0, int(levels.size()) - 1))].Level;
 }
 
 int PositionOf(uint8_t Level) {
-    return Level == ExpertLevel ? ExpertPosition : std::max(0, WeakestLevel - Level);
+    const int at = LevelPosition(Level);
+    return at >= 0 ? at : LevelPosition(MiddleLevel);
+}
+
+QString LevelName(uint8_t Level) {
+    return QCoreApplication::translate(LevelNameScope, LevelWording(Level));
 }
 
 // A roster entry as the dialog shows it. A person gets the middle level, so
@@ -48,7 +59,7 @@ TPlayerInfo InfoOfEntry(const std::string& Entry, bool BuiltIn) {
     TPlayerInfo info;
     info.IsComputer = EntryIsComputer(Entry);
     info.IsBuiltIn = BuiltIn;
-    info.Level = info.IsComputer ? EntryLevel(Entry) : 2;
+    info.Level = info.IsComputer ? EntryLevel(Entry) : MiddleLevel;
     return info;
 }
 
@@ -73,11 +84,10 @@ TDlgPlayers::TDlgPlayers(TCbgGame& MainWindow, TRoster& Roster, QWidget* Parent)
     const QRect buttons = ui->cmdNew->geometry();
     lblRecord->setGeometry(ui->cbxName->x(), buttons.bottom() + 1, ui->cbxName->width(), 13);
     setFont(DialogFont(TFontFamily::ffSans, 11));
-    setFixedSize(302, 192);
+    // The form's size: the controls are placed for it.
+    setFixedSize(size());
     ui->cbxName->setValidator(new TNameValidator(this));
-    auto* levelBarStyle = new TLevelBarStyle;
-    levelBarStyle->setParent(this);
-    ui->scrLevel->setStyle(levelBarStyle);
+    MakeLevelBar();
 
     connect(ui->cbxName, &TNameComboBox::Change, this, Guarded(this, &TDlgPlayers::cbxNameChange));
     connect(ui->cbxName, &QComboBox::activated, this, Guarded(this, &TDlgPlayers::cbxNameClick));
@@ -88,7 +98,7 @@ TDlgPlayers::TDlgPlayers(TCbgGame& MainWindow, TRoster& Roster, QWidget* Parent)
     connect(ui->cmdDelete, &QPushButton::clicked, this,
             Guarded(this, &TDlgPlayers::cmdDeleteClick));
     connect(ui->chkAuto, &QCheckBox::clicked, this, Guarded(this, &TDlgPlayers::chkAutoClick));
-    connect(ui->scrLevel, &QScrollBar::valueChanged, this,
+    connect(ui->scrLevel, &QSlider::valueChanged, this,
             Guarded(this, &TDlgPlayers::scrLevelChange));
     // The dialog closes with OK even when passing the choice on fails.
     connect(ui->cmdOK, &QPushButton::clicked, this, [this] {
@@ -99,6 +109,41 @@ TDlgPlayers::TDlgPlayers(TCbgGame& MainWindow, TRoster& Roster, QWidget* Parent)
 }
 
 TDlgPlayers::~TDlgPlayers() = default;
+
+void TDlgPlayers::MakeLevelBar() {
+    QSlider& bar = *ui->scrLevel;
+    const auto levels = LevelsWeakestFirst();
+    bar.setRange(0, int(levels.size()) - 1);
+    // Each name centred under its tick, as wide as the space between two
+    // ticks, in two lines where it needs them.
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = Qt::Horizontal;
+    const int handle = bar.style()->pixelMetric(QStyle::PM_SliderLength, &option, &bar);
+    const int span = bar.width() - handle;
+    const int step = span / std::max(1, int(levels.size()) - 1);
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const int centre =
+            bar.x() + handle / 2 +
+            QStyle::sliderPositionFromValue(bar.minimum(), bar.maximum(), int(i), span);
+        auto* tick = new QLabel(LevelName(levels[i].Level), this);
+        tick->setObjectName(QStringLiteral("lblTick%1").arg(i));
+        tick->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        tick->setWordWrap(true);
+        tick->setGeometry(centre - step / 2, bar.geometry().bottom() + 1, step, TickLabelHeight);
+        FTickLabels.push_back(tick);
+    }
+    bar.setAccessibleName(tr("Strength"));
+    QFont bold = ui->lblLevel->font();
+    bold.setBold(true);
+    ui->lblLevel->setFont(bold);
+}
+
+void TDlgPlayers::ShowLevelName() {
+    const QString name = LevelName(LevelAt(ui->scrLevel->value()));
+    ui->lblLevel->setText(name);
+    ui->scrLevel->setAccessibleDescription(name);
+}
 
 void TDlgPlayers::setVisible(bool Visible) {
     if (Visible && !isVisible())
@@ -232,11 +277,12 @@ void TDlgPlayers::UpdateControls() {
     ui->chkAuto->setEnabled(!info.IsBuiltIn);
     ui->cmdDelete->setEnabled(!info.IsBuiltIn);
     ui->lblBuiltIn->setVisible(info.IsBuiltIn);
-    ui->lblEasy->setVisible(info.IsComputer);
-    ui->lblHard->setVisible(info.IsComputer);
-    ui->lblExpert->setVisible(info.IsComputer);
     ui->scrLevel->setVisible(info.IsComputer);
+    ui->lblLevel->setVisible(info.IsComputer);
+    for (QLabel* tick : FTickLabels)
+        tick->setVisible(info.IsComputer);
     ui->scrLevel->setValue(PositionOf(info.Level));
+    ShowLevelName();
     FBuiltInSelected = info.IsBuiltIn;
     const int index = ui->cbxName->currentIndex();
     lblRecord->setVisible(FRecords && index >= 0);
@@ -344,7 +390,7 @@ void TDlgPlayers::scrLevelChange() {
     TPlayerInfo info = SelectedInfo();
     info.Level = LevelAt(ui->scrLevel->value());
     SetSelectedInfo(info);
-    FocusName();
+    ShowLevelName();
 }
 
 void TDlgPlayers::cmdOKClick() {

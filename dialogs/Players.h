@@ -86,6 +86,10 @@ private:
     TPlayerInfo SelectedInfo() const;
     void SetSelectedInfo(const TPlayerInfo& Info);
     void FocusName();
+    // The bar's range and a name under each tick, from the table of levels.
+    void MakeLevelBar();
+    // The current level's name over the bar, as the bar stands.
+    void ShowLevelName();
 
     // The roster's name of the selected item as it was when the dialog
     // opened; empty for a name added in the dialog.
@@ -95,6 +99,7 @@ private:
 
     std::unique_ptr<Ui::DlgPlayers> ui;
     QLabel* lblRecord = nullptr;
+    std::vector<QLabel*> FTickLabels;
     TRecordsFile* FRecords = nullptr;
     // The roster's entries as the dialog opened, by roster index.
     std::vector<std::string> FOpenedEntries;

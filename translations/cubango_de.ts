@@ -128,30 +128,6 @@
         <translation>Spieler 2</translation>
     </message>
     <message>
-        <source>Hardest</source>
-        <translation>Sehr schwer</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Schwer</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Mittel</translation>
-    </message>
-    <message>
-        <source>Easy</source>
-        <translation>Leicht</translation>
-    </message>
-    <message>
-        <source>Easiest</source>
-        <translation>Sehr leicht</translation>
-    </message>
-    <message>
-        <source>Expert</source>
-        <translation>Profi</translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>Start</translation>
     </message>
@@ -261,18 +237,6 @@
         <translation>Computergesteuert</translation>
     </message>
     <message>
-        <source>Easy</source>
-        <translation>Sanft</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Stark</translation>
-    </message>
-    <message>
-        <source>Expert</source>
-        <translation>Profi</translation>
-    </message>
-    <message>
         <source>&amp;New</source>
         <translation>&amp;Neu</translation>
     </message>
@@ -287,6 +251,33 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>LevelNames</name>
+    <message>
+        <source>Easiest</source>
+        <translation>Sehr leicht</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>Hardest</source>
+        <translation>Sehr schwer</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Profi</translation>
     </message>
 </context>
 <context>
@@ -365,6 +356,10 @@
     <message>
         <source>Delete %1 from the players, with the record of their games?</source>
         <translation>%1 mitsamt der Spielbilanz aus den Spielern löschen?</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Spielstärke</translation>
     </message>
 </context>
 <context>

@@ -128,30 +128,6 @@
         <translation>jugador 2</translation>
     </message>
     <message>
-        <source>Hardest</source>
-        <translation>Muy difícil</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Difícil</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Medio</translation>
-    </message>
-    <message>
-        <source>Easy</source>
-        <translation>Fácil</translation>
-    </message>
-    <message>
-        <source>Easiest</source>
-        <translation>Muy fácil</translation>
-    </message>
-    <message>
-        <source>Expert</source>
-        <translation>Genio</translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>Empezar</translation>
     </message>
@@ -261,18 +237,6 @@
         <translation>Juega el ordenador</translation>
     </message>
     <message>
-        <source>Easy</source>
-        <translation>Fácil</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Difícil</translation>
-    </message>
-    <message>
-        <source>Expert</source>
-        <translation>Genio</translation>
-    </message>
-    <message>
         <source>&amp;New</source>
         <translation>&amp;Nuevo</translation>
     </message>
@@ -287,6 +251,33 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>LevelNames</name>
+    <message>
+        <source>Easiest</source>
+        <translation>Muy fácil</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Hardest</source>
+        <translation>Muy difícil</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Genio</translation>
     </message>
 </context>
 <context>
@@ -365,6 +356,10 @@
     <message>
         <source>Delete %1 from the players, with the record of their games?</source>
         <translation>¿Borrar a %1 de los jugadores, con el historial de sus partidas?</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Nivel</translation>
     </message>
 </context>
 <context>

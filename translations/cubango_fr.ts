@@ -128,30 +128,6 @@
         <translation>joueur 2</translation>
     </message>
     <message>
-        <source>Hardest</source>
-        <translation>Très difficile</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Difficile</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Moyen</translation>
-    </message>
-    <message>
-        <source>Easy</source>
-        <translation>Facile</translation>
-    </message>
-    <message>
-        <source>Easiest</source>
-        <translation>Très facile</translation>
-    </message>
-    <message>
-        <source>Expert</source>
-        <translation>Expert</translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>Jouer</translation>
     </message>
@@ -261,18 +237,6 @@
         <translation>Joué par l&apos;ordinateur</translation>
     </message>
     <message>
-        <source>Easy</source>
-        <translation>Aisé</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Dur</translation>
-    </message>
-    <message>
-        <source>Expert</source>
-        <translation>Expert</translation>
-    </message>
-    <message>
         <source>&amp;New</source>
         <translation>&amp;Nouveau</translation>
     </message>
@@ -287,6 +251,33 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>LevelNames</name>
+    <message>
+        <source>Easiest</source>
+        <translation>Très facile</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Hardest</source>
+        <translation>Très difficile</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
     </message>
 </context>
 <context>
@@ -365,6 +356,10 @@
     <message>
         <source>Delete %1 from the players, with the record of their games?</source>
         <translation>Supprimer %1 des joueurs, avec le bilan de ses parties ?</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Niveau</translation>
     </message>
 </context>
 <context>

@@ -128,30 +128,6 @@
         <translation>giocatore 2</translation>
     </message>
     <message>
-        <source>Hardest</source>
-        <translation>Molto difficile</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Difficile</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Medio</translation>
-    </message>
-    <message>
-        <source>Easy</source>
-        <translation>Facile</translation>
-    </message>
-    <message>
-        <source>Easiest</source>
-        <translation>Molto facile</translation>
-    </message>
-    <message>
-        <source>Expert</source>
-        <translation>Asso</translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>Inizia</translation>
     </message>
@@ -261,18 +237,6 @@
         <translation>Gioca il computer</translation>
     </message>
     <message>
-        <source>Easy</source>
-        <translation>Base</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Forte</translation>
-    </message>
-    <message>
-        <source>Expert</source>
-        <translation>Asso</translation>
-    </message>
-    <message>
         <source>&amp;New</source>
         <translation>&amp;Nuovo</translation>
     </message>
@@ -287,6 +251,33 @@
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>LevelNames</name>
+    <message>
+        <source>Easiest</source>
+        <translation>Molto facile</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Hardest</source>
+        <translation>Molto difficile</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Asso</translation>
     </message>
 </context>
 <context>
@@ -365,6 +356,10 @@
     <message>
         <source>Delete %1 from the players, with the record of their games?</source>
         <translation>Eliminare %1 dai giocatori, insieme al bilancio delle sue partite?</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Livello</translation>
     </message>
 </context>
 <context>

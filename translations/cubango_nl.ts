@@ -128,30 +128,6 @@
         <translation>speler 2</translation>
     </message>
     <message>
-        <source>Hardest</source>
-        <translation>Zeer moeilijk</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Moeilijk</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Gemiddeld</translation>
-    </message>
-    <message>
-        <source>Easy</source>
-        <translation>Makkelijk</translation>
-    </message>
-    <message>
-        <source>Easiest</source>
-        <translation>Zeer makkelijk</translation>
-    </message>
-    <message>
-        <source>Expert</source>
-        <translation>Expert</translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>Start</translation>
     </message>
@@ -261,18 +237,6 @@
         <translation>Computerspeler</translation>
     </message>
     <message>
-        <source>Easy</source>
-        <translation>Zwak</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Sterk</translation>
-    </message>
-    <message>
-        <source>Expert</source>
-        <translation>Expert</translation>
-    </message>
-    <message>
         <source>&amp;New</source>
         <translation>&amp;Nieuw</translation>
     </message>
@@ -287,6 +251,33 @@
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>LevelNames</name>
+    <message>
+        <source>Easiest</source>
+        <translation>Zeer makkelijk</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Makkelijk</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Gemiddeld</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Moeilijk</translation>
+    </message>
+    <message>
+        <source>Hardest</source>
+        <translation>Zeer moeilijk</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
     </message>
 </context>
 <context>
@@ -365,6 +356,10 @@
     <message>
         <source>Delete %1 from the players, with the record of their games?</source>
         <translation>%1 met de uitslagen van zijn partijen uit de spelers verwijderen?</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Speelsterkte</translation>
     </message>
 </context>
 <context>

@@ -128,30 +128,6 @@
         <translation>jogador 2</translation>
     </message>
     <message>
-        <source>Hardest</source>
-        <translation>Muito difícil</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Difícil</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Médio</translation>
-    </message>
-    <message>
-        <source>Easy</source>
-        <translation>Fácil</translation>
-    </message>
-    <message>
-        <source>Easiest</source>
-        <translation>Muito fácil</translation>
-    </message>
-    <message>
-        <source>Expert</source>
-        <translation>Perito</translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>Iniciar</translation>
     </message>
@@ -261,18 +237,6 @@
         <translation>Joga o computador</translation>
     </message>
     <message>
-        <source>Easy</source>
-        <translation>Fácil</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Difícil</translation>
-    </message>
-    <message>
-        <source>Expert</source>
-        <translation>Perito</translation>
-    </message>
-    <message>
         <source>&amp;New</source>
         <translation>&amp;Novo</translation>
     </message>
@@ -287,6 +251,33 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>LevelNames</name>
+    <message>
+        <source>Easiest</source>
+        <translation>Muito fácil</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Médio</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Hardest</source>
+        <translation>Muito difícil</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Perito</translation>
     </message>
 </context>
 <context>
@@ -365,6 +356,10 @@
     <message>
         <source>Delete %1 from the players, with the record of their games?</source>
         <translation>Apagar %1 dos jogadores, com o registo dos seus jogos?</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Nível</translation>
     </message>
 </context>
 <context>

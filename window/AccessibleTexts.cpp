@@ -1,6 +1,7 @@
 #include "window/AccessibleTexts.h"
 
 #include "controls/VelButton.h"
+#include "game/LevelNames.h"
 #include "game/PlayerEntry.h"
 #include "ui_FormCBG.h"
 #include "window/Cbg_main.h"
@@ -41,13 +42,6 @@ const char* const Places[4] = {QT_TRANSLATE_NOOP("AccessibleTexts", "top left"),
 const char* const Owners[3] = {QT_TRANSLATE_NOOP("AccessibleTexts", "empty"),
                                QT_TRANSLATE_NOOP("AccessibleTexts", "player 1"),
                                QT_TRANSLATE_NOOP("AccessibleTexts", "player 2")};
-// Level 0 is the strongest of the line-weight levels.
-const char* const LevelNames[ExpertLevel + 1] = {QT_TRANSLATE_NOOP("AccessibleTexts", "Hardest"),
-                                                 QT_TRANSLATE_NOOP("AccessibleTexts", "Hard"),
-                                                 QT_TRANSLATE_NOOP("AccessibleTexts", "Medium"),
-                                                 QT_TRANSLATE_NOOP("AccessibleTexts", "Easy"),
-                                                 QT_TRANSLATE_NOOP("AccessibleTexts", "Easiest"),
-                                                 QT_TRANSLATE_NOOP("AccessibleTexts", "Expert")};
 
 } // namespace
 
@@ -113,7 +107,7 @@ QString PanelName(const TFormCBG& Form, uint8_t Slot) {
     const uint8_t level = EntryLevel(entry);
     return Tr(QT_TRANSLATE_NOOP("AccessibleTexts", "Player %1: %2, computer, %3"))
         .arg(Slot)
-        .arg(name, level <= ExpertLevel ? Tr(LevelNames[level]) : QString());
+        .arg(name, QCoreApplication::translate(LevelNameScope, LevelWording(level)));
 }
 
 QString PanelTurn(const TFormCBG& Form, uint8_t Slot) {

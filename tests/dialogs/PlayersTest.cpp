@@ -4,6 +4,7 @@
 
 #include "dialogs/Players.h"
 #include "game/CbgGame.h"
+#include "game/LevelNames.h"
 #include "game/PlayerEntry.h"
 #include "platform/MessageBox.h"
 #include "tests/window/BoxRecorder.h"
@@ -17,7 +18,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -56,7 +59,7 @@ protected:
 
     TNameComboBox* Name() const { return Dialog.findChild<TNameComboBox*>("cbxName"); }
     QCheckBox* Auto() const { return Dialog.findChild<QCheckBox*>("chkAuto"); }
-    QScrollBar* Level() const { return Dialog.findChild<QScrollBar*>("scrLevel"); }
+    QSlider* Level() const { return Dialog.findChild<QSlider*>("scrLevel"); }
     QPushButton* Button(const char* Name) const { return Dialog.findChild<QPushButton*>(Name); }
     QLabel* Label(const char* Name) const { return Dialog.findChild<QLabel*>(Name); }
 
@@ -189,7 +192,7 @@ TEST_F(PlayersDialogTest, BuiltInNamesRefuseEditsAndDeletionButTheirLevelMoves) 
 
     Choose("Computer");
     ASSERT_TRUE(Level()->isVisibleTo(&Dialog));
-    Level()->setValue(4); // "Hard": the strongest level
+    Level()->setValue(LevelPosition(0)); // the strongest line-weight level
     Button("cmdOK")->click();
     EXPECT_EQ(Game.GetPlayerEntry(2), "Computer*0");
     EXPECT_EQ(RosterText(), "Amy|Computer*0!|Human!");
@@ -220,8 +223,9 @@ TEST_P(NewPlayerTest, ReachesSlotAndRoster) {
         Auto()->click();
         ASSERT_TRUE(Level()->isVisibleTo(&Dialog));
         EXPECT_EQ(Level()->value(), 2);
-        // "Easy" at the left end, the Expert at the right end, beyond "Hard".
-        Level()->setValue(std::string(GetParam().Entry) == "Ann*5" ? Level()->maximum() : 0);
+        // The weakest at the left end.
+        Level()->setValue(std::string(GetParam().Entry) == "Ann*5" ? LevelPosition(ExpertLevel)
+                                                                   : 0);
     }
     Button("cmdOK")->click();
     EXPECT_FALSE(Dialog.isVisible());
@@ -393,6 +397,7 @@ struct TLevelCase {
     const char* Title;
     const char* Entry;
     int Position; // of the bar: 4 - level, and 5 for the Expert
+    const char* Name;
 };
 
 void PrintTo(const TLevelCase& Case, std::ostream* Out) {
@@ -407,20 +412,82 @@ TEST_P(LevelTest, ComputerEntryShowsItsLevelOnTheBar) {
     Choose("Bob");
     EXPECT_TRUE(Auto()->isChecked());
     EXPECT_TRUE(Level()->isVisibleTo(&Dialog));
-    EXPECT_TRUE(Label("lblEasy")->isVisibleTo(&Dialog));
-    EXPECT_TRUE(Label("lblHard")->isVisibleTo(&Dialog));
-    EXPECT_TRUE(Label("lblExpert")->isVisibleTo(&Dialog));
     EXPECT_EQ(Level()->value(), GetParam().Position);
+    EXPECT_EQ(Label("lblLevel")->text(), GetParam().Name);
 }
 
 // A level that is no digit 0..5 plays as level 2, and is shown so.
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LevelTest,
-    testing::Values(TLevelCase{"Level_x", "Bob*x", 2}, TLevelCase{"Level_empty", "Bob*", 2},
-                    TLevelCase{"Level_7", "Bob*7", 2}, TLevelCase{"Level_0", "Bob*0", 4},
-                    TLevelCase{"Level_4", "Bob*4", 0}, TLevelCase{"Level_3", "Bob*3", 1},
-                    TLevelCase{"Level_5", "Bob*5", 5}, TLevelCase{"Level_6", "Bob*6", 2}),
-    [](const auto& Info) { return std::string(Info.param.Title); });
+INSTANTIATE_TEST_SUITE_P(Cases, LevelTest,
+                         testing::Values(TLevelCase{"Level_x", "Bob*x", 2, "Medium"},
+                                         TLevelCase{"Level_empty", "Bob*", 2, "Medium"},
+                                         TLevelCase{"Level_7", "Bob*7", 2, "Medium"},
+                                         TLevelCase{"Level_0", "Bob*0", 4, "Hardest"},
+                                         TLevelCase{"Level_4", "Bob*4", 0, "Easiest"},
+                                         TLevelCase{"Level_3", "Bob*3", 1, "Easy"},
+                                         TLevelCase{"Level_5", "Bob*5", 5, "Expert"},
+                                         TLevelCase{"Level_6", "Bob*6", 2, "Medium"}),
+                         [](const auto& Info) { return std::string(Info.param.Title); });
+
+// Every level of the table has a tick and its name centred under it, in
+// the table's order and without overlapping the next; the built-in Computer
+// is named like any other.
+TEST_F(PlayersDialogTest, TheBarNamesEveryLevelAtItsTick) {
+    SetUpRoster();
+    Open(2);
+    Choose("Computer");
+    EXPECT_EQ(Label("lblLevel")->text(), "Medium");
+    const auto levels = LevelsWeakestFirst();
+    ASSERT_EQ(Level()->maximum() - Level()->minimum() + 1, int(levels.size()));
+    QStyleOptionSlider option;
+    option.initFrom(Level());
+    option.orientation = Qt::Horizontal;
+    option.minimum = Level()->minimum();
+    option.maximum = Level()->maximum();
+    int lastRight = -1;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const QLabel* tick = Label(QStringLiteral("lblTick%1").arg(i).toLatin1().constData());
+        ASSERT_NE(tick, nullptr) << i;
+        EXPECT_TRUE(tick->isVisibleTo(&Dialog));
+        EXPECT_EQ(tick->text(), levels[i].Wording);
+        option.sliderPosition = option.sliderValue = int(i);
+        const QRect handle = Level()->style()->subControlRect(QStyle::CC_Slider, &option,
+                                                              QStyle::SC_SliderHandle, Level());
+        const int tickX = Level()->x() + handle.center().x();
+        EXPECT_LE(std::abs(tick->geometry().center().x() - tickX), 1) << levels[i].Wording;
+        EXPECT_GT(tick->x(), lastRight) << levels[i].Wording;
+        lastRight = tick->geometry().right();
+    }
+    Choose("Human");
+    EXPECT_FALSE(Label("lblTick0")->isVisibleTo(&Dialog));
+    EXPECT_FALSE(Label("lblLevel")->isVisibleTo(&Dialog));
+}
+
+// From the name box Tab reaches the bar past the check box, the arrows move
+// it and its name follows; Return in the name box presses OK.
+TEST_F(PlayersDialogTest, TheBarAndOKAnswerTheKeyboard) {
+    SetUpRoster({"Zed*2"});
+    Open(2);
+    Dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Dialog));
+    Choose("Zed");
+    Name()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Auto());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Level());
+    QTest::keyClick(Level(), Qt::Key_Right);
+    EXPECT_EQ(Level()->value(), 3);
+    EXPECT_EQ(Label("lblLevel")->text(), "Hard");
+    EXPECT_EQ(QApplication::focusWidget(), Level());
+    QTest::keyClick(Level(), Qt::Key_Left);
+    QTest::keyClick(Level(), Qt::Key_Left);
+    EXPECT_EQ(Label("lblLevel")->text(), "Easy");
+
+    Name()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(Dialog.isVisible());
+    EXPECT_EQ(Game.GetPlayerEntry(2), "Zed*3");
+}
 
 TEST_F(PlayersDialogTest, CancelChangesNothing) {
     SetUpRoster({"Amy"});

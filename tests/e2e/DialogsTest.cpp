@@ -81,12 +81,12 @@ TEST_F(EndToEndDialogs, ComputerInSlot1PlaysTheGameByItself) {
     ASSERT_FALSE(players.isEmpty()) << "the Players dialog did not open";
     // Keys go to the window with the focus, which must be the dialog.
     X.Activate(players);
-    const QRect strength(150, 62, 140, 36); // shown for a computer only
+    const QRect strength(24, 68, 352, 76); // shown for a computer only
     const QImage human = Look(X, players, strength);
     ClickIn(X, players, {120, 30}); // the name box, showing "Human"
     X.Key("Up");                    // the item before it, "Computer"
     ASSERT_TRUE(Changes(X, players, strength, human)) << "no strength bar for the computer";
-    ClickIn(X, players, {46, 169}); // cmdOK
+    ClickIn(X, players, {46, 224}); // cmdOK
     ASSERT_TRUE(X.WaitForGone("Select Player #1", ShownMs))
         << "OK did not close the Players dialog";
 
@@ -108,14 +108,15 @@ TEST_F(EndToEndDialogs, ExpertChosenOnTheStrengthBarAnswersInTheUsualPause) {
     const QString players = X.WaitForWindow("Select Player #2", ShownMs);
     ASSERT_FALSE(players.isEmpty()) << "the Players dialog did not open";
     X.Activate(players);
-    // Three steps of the bar's right arrow: from the middle past Hard to Expert.
-    const QRect bar(179, 79, 72, 17);
+    // Three clicks on the bar's groove right of its handle: from the middle
+    // past the two hard levels to Expert.
+    const QRect bar(40, 92, 319, 12); // the groove, above the ticks
     for (int step = 1; step <= 3; ++step) {
         const QImage before = Look(X, players, bar);
         ClickIn(X, players, {bar.right() - 6, bar.center().y()});
         ASSERT_TRUE(Changes(X, players, bar, before)) << "the bar did not move, step " << step;
     }
-    ClickIn(X, players, {46, 169}); // cmdOK
+    ClickIn(X, players, {46, 224}); // cmdOK
     ASSERT_TRUE(X.WaitForGone("Select Player #2", ShownMs))
         << "OK did not close the Players dialog";
 
