@@ -3,7 +3,12 @@
 // save never replaces something that is not a file of ours.
 //
 // The bytes go to a temporary file beside the target, which then replaces
-// the target in one step. Path may name a regular file or a name that does
+// the target in one step. Every write, the sync and the close are checked
+// (a full disk or a quota shows at any of them), so the target is replaced
+// only by a file known to hold every byte. The temporary file is named
+// "<target>.XXXXXX" (six letters and digits of both cases); after a save
+// succeeds, such files left beside the target by a save that was killed
+// halfway are removed. Path may name a regular file or a name that does
 // not exist yet; a symbolic link (or a chain of them) that ends at a regular
 // file is followed and the file it ends at is replaced, the link stays. A
 // device, FIFO, socket, folder or a link that leads nowhere is refused and

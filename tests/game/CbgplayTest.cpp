@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -263,6 +264,70 @@ TEST(Cbgplay, BadInputGetsOneLineAndStatusTwo) {
         EXPECT_EQ(R.Err.rfind("cbgplay: ", 0), 0u) << C.Args << ": " << R.Err;
         EXPECT_EQ(std::count(R.Err.begin(), R.Err.end(), '\n'), 1) << C.Args << ": " << R.Err;
     }
+}
+
+// The exact lines for budgets and arguments people get wrong: one range for
+// every budget out of it, one budget at a time, and a runaway argument cut.
+TEST(Cbgplay, BudgetsAndLongArgumentsGetExactLines) {
+    const std::string Long(100000, 'x');
+    const struct {
+        std::string Args;
+        std::string Err;
+    } Cases[] = {
+        {"replay --think 0 c5",
+         "cbgplay: --think must be a whole number from 1 to 3600000, not '0'\n"},
+        {"replay --think -5 c5",
+         "cbgplay: --think must be a whole number from 1 to 3600000, not '-5'\n"},
+        {"replay --nodes 0 c5",
+         "cbgplay: --nodes must be a whole number from 1 to 18446744073709551615, not '0'\n"},
+        {"replay --think 50 --nodes 10 c5",
+         "cbgplay: --think and --nodes cannot be given together\n"},
+        {"arena --p1 5 --p2 0 --nodes 10 --think 50",
+         "cbgplay: --think and --nodes cannot be given together\n"},
+        {"replay " + Long, "cbgplay: move 1 '" + Long.substr(0, 64) +
+                               "...' (100000 bytes) is neither XYQ (digits 1 to 4) nor cL "
+                               "(level 0 to 5)\n"},
+        {"replay --seed " + Long, "cbgplay: --seed must be a whole number from 0 to "
+                                  "18446744073709551615, not '" +
+                                      Long.substr(0, 64) + "...' (100000 bytes)\n"},
+        {"arena --p1 0 --p2 0 --" + Long,
+         "cbgplay: unknown argument '--" + Long.substr(0, 62) + "...' (100002 bytes) for arena\n"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Args.substr(0, 80));
+        const TRun R = Cbgplay(C.Args);
+        EXPECT_EQ(R.Status, 2);
+        EXPECT_EQ(R.Err, C.Err);
+        EXPECT_LT(R.Err.size(), 200u);
+    }
+}
+
+// A reader that goes away before the output is written: one line and
+// status 2, not a death by SIGPIPE.
+TEST(Cbgplay, AReaderThatGoesAwayGivesOneLineAndStatusTwo) {
+    int Ends[2];
+    ASSERT_EQ(pipe(Ends), 0);
+    close(Ends[0]);
+    const std::string ErrFile = testing::TempDir() + "cbgplay_pipe_" + std::to_string(getpid());
+    const pid_t Child = fork();
+    ASSERT_NE(Child, -1);
+    if (Child == 0) {
+        dup2(Ends[1], STDOUT_FILENO);
+        const int Err = open(ErrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(Err, STDERR_FILENO);
+        execl(CBGPLAY_PATH, CBGPLAY_PATH, "replay", "111", "222", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(Ends[1]);
+    int Raw = 0;
+    ASSERT_EQ(waitpid(Child, &Raw, 0), Child);
+    ASSERT_TRUE(WIFEXITED(Raw)) << "killed by signal " << WTERMSIG(Raw);
+    EXPECT_EQ(WEXITSTATUS(Raw), 2);
+    std::ifstream Err(ErrFile);
+    std::stringstream S;
+    S << Err.rdbuf();
+    EXPECT_EQ(S.str(), "cbgplay: cannot write the output\n");
+    std::remove(ErrFile.c_str());
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 #include "platform/SafeSave.h"
+#include "platform/SafeSaveCalls.h"
 #include "tests/support/ScratchNodes.h"
+#include "tests/support/SmallTmpfs.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -162,6 +166,125 @@ TEST_F(SafeSave, RefusesWhatThePlayerMayNotWriteAndKeepsTheOldFile) {
         QFile::setPermissions(Path("out"), rw);
         EXPECT_EQ(Read("out"), "old");
     }
+}
+
+// Entries of a folder, hidden and special ones too, in byte order.
+std::string EntriesOf(const QString& Folder) {
+    QStringList names = QDir(Folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                               QDir::NoDotAndDotDot);
+    names.sort();
+    return names.join(' ').toStdString();
+}
+
+void ExpectRefusedWith(const QString& Target, const char* Reason) {
+    try {
+        SaveFileSafely(Target, QByteArray(10000, 'n'));
+        ADD_FAILURE() << "saved";
+    } catch (const ESaveFailed& e) {
+        EXPECT_EQ(e.Reason(), Reason);
+    }
+}
+
+// A disk that is really full: the old file stays whole and nothing is left
+// beside it, for a new file as for a replaced one.
+TEST(SafeSaveOnAFullDisk, IsRefusedAndKeepsTheOldFile) {
+    const TSmallTmpfs disk;
+    if (!disk.Mounted())
+        GTEST_SKIP() << "tmpfs cannot be mounted here";
+    disk.Write("old.dat", "old bytes");
+    disk.Fill();
+    const std::string before = EntriesOf(disk.Path());
+    ExpectRefusedWith(disk.Path("old.dat"), std::strerror(ENOSPC));
+    ExpectRefusedWith(disk.Path("new.dat"), std::strerror(ENOSPC));
+    EXPECT_EQ(disk.Read("old.dat"), "old bytes");
+    EXPECT_EQ(EntriesOf(disk.Path()), before);
+}
+
+// The calls of a save, each failing in its turn as a disk, a quota or a
+// device makes them fail.
+struct TFailure {
+    const char* Name;
+    TSaveCalls Calls;
+    int Error;
+};
+
+int Failing = 0; // the errno the failing call gives
+int WrittenBeforeFailing = 0;
+
+ssize_t FailingWrite(int, const void*, size_t) {
+    errno = Failing;
+    return -1;
+}
+// Takes some bytes, then fails: a disk that fills during the save.
+ssize_t ShortThenFailingWrite(int Fd, const void* Bytes, size_t Count) {
+    if (WrittenBeforeFailing > 0) {
+        WrittenBeforeFailing = 0;
+        return ::write(Fd, Bytes, Count / 2);
+    }
+    errno = Failing;
+    return -1;
+}
+ssize_t WriteNothing(int, const void*, size_t) {
+    return 0;
+}
+int FailingSync(int) {
+    errno = Failing;
+    return -1;
+}
+int FailingClose(int Fd) {
+    ::close(Fd);
+    errno = Failing;
+    return -1;
+}
+
+TEST_F(SafeSave, AFailedWriteSyncOrCloseKeepsTheOldFile) {
+    const TSaveCalls system = SystemSaveCalls();
+    const TFailure failures[] = {
+        {"write over quota", {FailingWrite, system.Sync, system.Close}, EDQUOT},
+        {"write to a failing device", {FailingWrite, system.Sync, system.Close}, EIO},
+        {"disk full halfway", {ShortThenFailingWrite, system.Sync, system.Close}, ENOSPC},
+        {"device takes nothing", {WriteNothing, system.Sync, system.Close}, ENOSPC},
+        {"sync of a failing device", {system.Write, FailingSync, system.Close}, EIO},
+        {"sync over quota", {system.Write, FailingSync, system.Close}, EDQUOT},
+        {"close over quota", {system.Write, system.Sync, FailingClose}, EDQUOT},
+    };
+    for (const TFailure& f : failures) {
+        SCOPED_TRACE(f.Name);
+        FDir.remove();
+        FDir = QTemporaryDir();
+        Write("out", "old");
+        const std::string before = EntriesOf(FDir.path());
+        Failing = f.Error;
+        WrittenBeforeFailing = 1;
+        SaveCalls() = f.Calls;
+        ExpectRefusedWith(Path("out"), std::strerror(f.Error));
+        SaveCalls() = system;
+        EXPECT_EQ(Read("out"), "old");
+        EXPECT_EQ(EntriesOf(FDir.path()), before);
+    }
+}
+
+// A save killed before its temporary file replaced the target leaves that
+// file; the next save that succeeds removes it, and only files of that shape.
+TEST_F(SafeSave, RemovesTheTemporaryFilesOfKilledSavesOnlyAfterSucceeding) {
+    Write("out", "old");
+    const QStringList leftovers = {"out.AbC123", "out.qWxyzZ"};
+    const QStringList kept = {"out.backup", "out.BACKUP",   "out.2024ab",
+                              "out.Ab12",   "other.AbC123", "out.AbC123x"};
+    for (const QString& name : leftovers + kept)
+        Write(name, "partial");
+    Link(Path("out"), "out.LnKlnk"); // a link is never ours to remove
+    SaveCalls().Write = FailingWrite;
+    Failing = ENOSPC;
+    EXPECT_THROW(SaveFileSafely(Path("out"), "new"), ESaveFailed);
+    SaveCalls() = SystemSaveCalls();
+    for (const QString& name : leftovers)
+        EXPECT_TRUE(QFile::exists(Path(name))) << name.toStdString();
+    SaveFileSafely(Path("out"), "new");
+    EXPECT_EQ(Read("out"), "new");
+    QStringList left = kept + QStringList{"out", "out.LnKlnk"};
+    left.sort();
+    EXPECT_EQ(EntriesOf(FDir.path()), left.join(' ').toStdString());
 }
 
 } // namespace

@@ -11,17 +11,17 @@
 int RunArena(TArgs& Args) {
     int Levels[3] = {-1, -1, -1};
     uint64_t Games = 1;
-    TSearchLimits Limits;
+    TExpertBudget Budget;
     while (!Args.Done()) {
         const std::string& Arg = Args.Take();
         if (Arg == "--p1" || Arg == "--p2")
             Levels[Arg == "--p1" ? 1 : 2] = ParseLevel(Args.Value(Arg), Arg);
         else if (Arg == "--games")
-            Games = ParseNumber(Args.Value(Arg), UINT32_MAX, "--games");
+            Games = ParseNumber(Args.Value(Arg), 0, UINT32_MAX, "--games");
         else if (Arg == "--seed")
-            SeedRandom(ParseNumber(Args.Value(Arg), UINT64_MAX, "--seed"));
-        else if (!ParseExpertLimit(Args, Arg, Limits))
-            throw TUsageError("unknown argument '" + Arg + "' for arena");
+            SeedRandom(ParseNumber(Args.Value(Arg), 0, UINT64_MAX, "--seed"));
+        else if (!Budget.Parse(Args, Arg))
+            throw TUsageError("unknown argument " + Shown(Arg) + " for arena");
     }
     for (int Slot = 1; Slot <= 2; ++Slot)
         if (Levels[Slot] < 0)
@@ -29,7 +29,7 @@ int RunArena(TArgs& Args) {
                               " with a level from 0 to 5");
 
     TCbgGame Game;
-    Game.FExpertLimits = Limits;
+    Game.FExpertLimits = Budget.Limits;
     Game.SetPlayerEntry(1, "Computer*" + std::to_string(Levels[1]));
     Game.SetPlayerEntry(2, "Computer*" + std::to_string(Levels[2]));
     Game.ResetGame();

@@ -2,7 +2,17 @@
 
 #include "game/PlayerEntry.h"
 
-uint64_t ParseNumber(const std::string& Text, uint64_t Max, const std::string& What) {
+std::string Shown(const std::string& Arg) {
+    if (Arg.size() <= MaxShownArgument)
+        return "'" + Arg + "'";
+    size_t Cut = MaxShownArgument;
+    // Not inside a UTF-8 sequence: back to the start of its character.
+    while (Cut > 0 && (uint8_t(Arg[Cut]) & 0xC0) == 0x80)
+        --Cut;
+    return "'" + Arg.substr(0, Cut) + "...' (" + std::to_string(Arg.size()) + " bytes)";
+}
+
+uint64_t ParseNumber(const std::string& Text, uint64_t Min, uint64_t Max, const std::string& What) {
     // Leading zeros add nothing; the overflow check bounds the rest.
     uint64_t Value = 0;
     bool Valid = !Text.empty();
@@ -13,31 +23,29 @@ uint64_t ParseNumber(const std::string& Text, uint64_t Max, const std::string& W
         }
         Value = Value * 10 + uint64_t(C - '0');
     }
-    if (!Valid)
-        throw TUsageError(What + " must be a whole number from 0 to " + std::to_string(Max) +
-                          ", not '" + Text + "'");
+    if (!Valid || Value < Min)
+        throw TUsageError(What + " must be a whole number from " + std::to_string(Min) + " to " +
+                          std::to_string(Max) + ", not " + Shown(Text));
     return Value;
 }
 
 uint8_t ParseLevel(const std::string& Text, const std::string& What) {
     if (Text.size() != 1 || Text[0] < '0' || Text[0] > char('0' + ExpertLevel))
-        throw TUsageError(What + " must be a level from 0 to 5, not '" + Text + "'");
+        throw TUsageError(What + " must be a level from 0 to 5, not " + Shown(Text));
     return uint8_t(Text[0] - '0');
 }
 
-bool ParseExpertLimit(TArgs& Args, const std::string& Arg, TSearchLimits& Limits) {
-    if (Arg == "--think") {
-        // At least a millisecond: a budget of 0 would leave nothing to search with.
-        Limits.ThinkMs = int32_t(ParseNumber(Args.Value(Arg), MaxThinkMs, "--think"));
-        if (Limits.ThinkMs == 0)
-            throw TUsageError("--think must be at least 1 millisecond");
-    } else if (Arg == "--nodes") {
-        Limits.Nodes = ParseNumber(Args.Value(Arg), UINT64_MAX, "--nodes");
-        if (Limits.Nodes == 0)
-            throw TUsageError("--nodes must be at least 1");
-    } else {
+bool TExpertBudget::Parse(TArgs& Args, const std::string& Arg) {
+    if (Arg != "--think" && Arg != "--nodes")
         return false;
-    }
+    if (!FGiven.empty() && FGiven != Arg)
+        throw TUsageError("--think and --nodes cannot be given together");
+    FGiven = Arg;
+    // At least a millisecond or a position: 0 would leave nothing to search with.
+    if (Arg == "--think")
+        Limits.ThinkMs = int32_t(ParseNumber(Args.Value(Arg), 1, MaxThinkMs, Arg));
+    else
+        Limits.Nodes = ParseNumber(Args.Value(Arg), 1, UINT64_MAX, Arg);
     return true;
 }
 

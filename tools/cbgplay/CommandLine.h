@@ -14,8 +14,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A whole decimal number in 0..Max, or TUsageError naming What.
-uint64_t ParseNumber(const std::string& Text, uint64_t Max, const std::string& What);
+// An argument as a message shows it: quoted, and cut to its first
+// MaxShownArgument bytes (at a character's start) with its length told, so
+// a runaway argument gives a line, not a screenful.
+inline constexpr size_t MaxShownArgument = 64;
+std::string Shown(const std::string& Arg);
+
+// A whole decimal number in Min..Max, or TUsageError naming What.
+uint64_t ParseNumber(const std::string& Text, uint64_t Min, uint64_t Max, const std::string& What);
 // A level digit 0..5 (5 the Expert).
 uint8_t ParseLevel(const std::string& Text, const std::string& What);
 
@@ -36,9 +42,18 @@ private:
     size_t FNext = 0;
 };
 
-// --think MS or --nodes N, Arg already taken: sets the Expert's budget and
-// answers true; false for any other argument.
-bool ParseExpertLimit(TArgs& Args, const std::string& Arg, TSearchLimits& Limits);
+// The Expert's budget from --think MS or --nodes N: one or the other, since
+// a node budget ignores the clock.
+class TExpertBudget {
+public:
+    // Arg already taken: true when it was --think or --nodes and its value
+    // is now in Limits.
+    bool Parse(TArgs& Args, const std::string& Arg);
+    TSearchLimits Limits;
+
+private:
+    std::string FGiven; // the option that set the budget
+};
 
 int RunReplay(TArgs& Args);
 int RunArena(TArgs& Args);

@@ -40,31 +40,31 @@ int RunReplay(TArgs& Args) {
     bool Scores = false;
     bool Candidates = false;
     std::vector<std::string> Moves;
-    TSearchLimits Limits;
+    TExpertBudget Budget;
     while (!Args.Done()) {
         const std::string& Arg = Args.Take();
         if (Arg == "--seed")
-            SeedRandom(ParseNumber(Args.Value(Arg), UINT64_MAX, "--seed"));
+            SeedRandom(ParseNumber(Args.Value(Arg), 0, UINT64_MAX, "--seed"));
         else if (Arg == "--scores")
             Scores = true;
         else if (Arg == "--candidates")
             Candidates = true;
-        else if (ParseExpertLimit(Args, Arg, Limits))
+        else if (Budget.Parse(Args, Arg))
             continue;
         else if (Arg.size() > 1 && Arg[0] == '-')
-            throw TUsageError("unknown option '" + Arg + "' for replay");
+            throw TUsageError("unknown option " + Shown(Arg) + " for replay");
         else
             Moves.push_back(Arg);
     }
 
     TCbgGame Game;
-    Game.FExpertLimits = Limits;
+    Game.FExpertLimits = Budget.Limits;
     Game.ResetGame();
     Game.StartButtonClick();
     int N = 0;
     for (const std::string& Move : Moves) {
         ++N;
-        const std::string Token = "move " + std::to_string(N) + " '" + Move + "'";
+        const std::string Token = "move " + std::to_string(N) + " " + Shown(Move);
         if (Move == "u") {
             if (!Game.CanUndo())
                 throw TUsageError(Token + ": there is no move to take back");

@@ -2,6 +2,7 @@
 
 #include "tools/cbgplay/CommandLine.h"
 
+#include <csignal>
 #include <iostream>
 
 namespace {
@@ -20,6 +21,9 @@ int CheckedOutput(int Status) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A reader that goes away (a pipe into head) is an output that cannot be
+    // written, told like any other, not a death by signal.
+    std::signal(SIGPIPE, SIG_IGN);
     const std::string Usage = "usage: cbgplay replay [--seed N] [--scores] [--candidates] "
                               "[--think MS | --nodes N] MOVE... "
                               "| cbgplay arena --p1 L --p2 L [--games N] [--seed S] "
@@ -33,7 +37,7 @@ int main(int argc, char** argv) {
             return CheckedOutput(RunReplay(Args));
         if (Command == "arena")
             return CheckedOutput(RunArena(Args));
-        throw TUsageError("unknown command '" + Command + "'; " + Usage);
+        throw TUsageError("unknown command " + Shown(Command) + "; " + Usage);
     } catch (const TUsageError& E) {
         // What was played before the bad input stays on stdout, ahead of the error.
         std::cout.flush();
