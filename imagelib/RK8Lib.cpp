@@ -9,6 +9,7 @@
 #include "surfaces/VelStd.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -54,6 +55,11 @@ void TRK8Library::Close() {
 }
 
 void TRK8Library::Open(const QString& Name) {
+    // Opening a FIFO would wait for a writer forever, and a device never ends.
+    const QFileInfo Info(Name);
+    if (Info.exists() && !Info.isFile())
+        throw RK8Exception("Cannot open file \"" + Name.toStdString() +
+                           "\": it is not a regular file");
     Open(std::make_unique<QFile>(Name), Name);
 }
 

@@ -3,16 +3,21 @@
 
 #include "imagelib/RK8Writer.h"
 #include "tests/support/ScratchNodes.h"
+#include "tests/support/SmallTmpfs.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <random>
 #include <string>
@@ -354,7 +359,6 @@ TEST_F(Rk8tool, NamesAlikeIgnoringCaseAreRefusedAtTheSecond) {
 
 // An endless or runaway recipe stops with a message, not with all memory.
 TEST_F(Rk8tool, RecipesAreCappedInSizeLineLengthAndImageCount) {
-    using namespace ScratchNodes;
     WritePng(SmallPicture());
     std::string Many;
     for (int I = 0; I <= 4096; ++I)
@@ -362,7 +366,6 @@ TEST_F(Rk8tool, RecipesAreCappedInSizeLineLengthAndImageCount) {
     WriteFile("many.txt", Many);
     WriteFile("long.txt", "# " + std::string(1100, 'x') + "\n");
     WriteFile("huge.txt", "#" + std::string(size_t(1) << 21, ' ') + "\n");
-    const bool HaveZero = MakeCharDevice(QString::fromStdString(Path("zero")), MemoryMajor, 5);
     const struct {
         const char* Recipe;
         std::string Line;
@@ -370,18 +373,91 @@ TEST_F(Rk8tool, RecipesAreCappedInSizeLineLengthAndImageCount) {
         {"many.txt", Path("many.txt") + ":4097: more than 4096 images"},
         {"long.txt", Path("long.txt") + ":1: line longer than 1024 characters"},
         {"huge.txt", "recipe " + Path("huge.txt") + " is larger than 1048576 bytes"},
-        {"zero", "recipe " + Path("zero") + " is larger than 1048576 bytes"},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Recipe);
-        if (std::string(C.Recipe) == "zero" && !HaveZero) {
-            std::printf("[ SKIPPED  ] mknod is not permitted here\n");
-            continue;
-        }
         ExpectFailure(Run({"pack", QString::fromStdString(Path(C.Recipe)),
                            QString::fromStdString(Path("out.rk8"))}),
                       C.Line);
     }
+}
+
+// A FIFO or a device as a recipe or a library would block the tool or never
+// end: each is refused at once with one line.
+TEST_F(Rk8tool, InputsThatAreNotFilesAreRefusedAtOnce) {
+    using namespace ScratchNodes;
+    const QString Fifo = QString::fromStdString(Path("fifo"));
+    const QString Zero = QString::fromStdString(Path("zero"));
+    ASSERT_TRUE(MakeFifo(Fifo));
+    const bool HaveZero = MakeCharDevice(Zero, MemoryMajor, 5);
+    const QString Out = QString::fromStdString(Path("out"));
+    for (const QString& Input : {Fifo, Zero}) {
+        if (Input == Zero && !HaveZero) {
+            std::printf("[ SKIPPED  ] mknod is not permitted here\n");
+            continue;
+        }
+        const std::string Library =
+            "Cannot open file \"" + Input.toStdString() + "\": it is not a regular file";
+        const struct {
+            QStringList Args;
+            std::string Line;
+        } Cases[] = {
+            {{"pack", Input, Out}, "recipe " + Input.toStdString() + " is not a regular file"},
+            {{"list", Input}, Library},
+            {{"dump", Input, "small"}, Library},
+            {{"extract", Input, "small", Out}, Library},
+        };
+        for (const auto& C : Cases) {
+            SCOPED_TRACE(C.Args.join(' ').toStdString());
+            ExpectFailure(Run(C.Args), C.Line);
+            EXPECT_FALSE(QFile::exists(Out));
+        }
+    }
+}
+
+// A runaway argument is shown by its start and end, so the one line stays a line.
+TEST_F(Rk8tool, ARunawayArgumentIsCutInTheMessage) {
+    WritePng(SmallPicture());
+    WriteFile("r.txt", "image small small.png\n");
+    const QString Lib = QString::fromStdString(Path("a.rk8"));
+    ASSERT_EQ(Run({"pack", QString::fromStdString(Path("r.txt")), Lib}).Status, 0);
+    const QString Long(100000, 'x');
+    for (const QStringList& Args :
+         {QStringList{"dump", Lib, Long},
+          QStringList{"pack", QString::fromStdString(Path("r.txt")), Lib, "--form", Long}}) {
+        SCOPED_TRACE(Args[0].toStdString());
+        const TResult R = Run(Args);
+        EXPECT_EQ(R.Status, 1);
+        EXPECT_EQ(R.Err.rfind("rk8tool: ", 0), 0u);
+        EXPECT_NE(R.Err.find("xxx\u2026xxx"), std::string::npos);
+        EXPECT_LT(R.Err.size(), 400u) << R.Err.substr(0, 200);
+        EXPECT_EQ(std::count(R.Err.begin(), R.Err.end(), '\n'), 1);
+    }
+}
+
+// Outputs under a page on a disk that is full: the old file stays whole and
+// the failure is the usual one line.
+TEST_F(Rk8tool, AFullDiskKeepsTheOldOutputAndGivesOneLine) {
+    const TSmallTmpfs Disk;
+    if (!Disk.Mounted())
+        GTEST_SKIP() << "tmpfs cannot be mounted here";
+    WritePng(SmallPicture());
+    WriteFile("r.txt", "image small small.png\n");
+    const QString Recipe = QString::fromStdString(Path("r.txt"));
+    const QString Lib = QString::fromStdString(Path("a.rk8"));
+    ASSERT_EQ(Run({"pack", Recipe, Lib}).Status, 0);
+    ASSERT_LT(QFileInfo(Lib).size(), 16 * 1024);
+    Disk.Write("old.rk8", "old library");
+    Disk.Write("old.png", "old picture");
+    Disk.Fill();
+    const std::string Full = std::strerror(ENOSPC);
+    ExpectFailure(Run({"pack", Recipe, Disk.Path("old.rk8")}),
+                  "WriteLibraryFile: cannot write " + Disk.Path("old.rk8").toStdString() + ": " +
+                      Full);
+    ExpectFailure(Run({"extract", Lib, "small", Disk.Path("old.png")}),
+                  "cannot write " + Disk.Path("old.png").toStdString() + ": " + Full);
+    EXPECT_EQ(Disk.Read("old.rk8"), "old library");
+    EXPECT_EQ(Disk.Read("old.png"), "old picture");
 }
 
 } // namespace

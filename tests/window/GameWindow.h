@@ -13,11 +13,13 @@
 #include <memory>
 
 struct TGameWindow {
-    explicit TGameWindow(const QByteArray& Roster = {}, const std::string& Library = CBG_BIN_DIR) {
+    // DataFolder holds the player's files in place of the home, when given.
+    explicit TGameWindow(const QByteArray& Roster = {}, const std::string& Library = CBG_BIN_DIR,
+                         const QString& DataFolder = {}) {
         if (!Roster.isEmpty())
             Home.Write("players.dat", Roster);
         ProgramFolder = Library + "/";
-        InstallFolder = Home.Path().toStdString() + "/";
+        InstallFolder = (DataFolder.isEmpty() ? Home.Path() : DataFolder).toStdString() + "/";
         StartupFailed = false;
         SeedRandom(1);
         Form = std::make_unique<TFormCBG>();

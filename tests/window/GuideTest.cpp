@@ -7,6 +7,7 @@
 #include "imagelib/RK8Lib.h"
 #include "platform/DeviceContext.h"
 #include "platform/Palette.h"
+#include "tests/support/SmallTmpfs.h"
 #include "tests/window/CellLooks.h"
 #include "tests/window/GameWindow.h"
 #include "ui_FormCBG.h"
@@ -21,6 +22,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -322,6 +326,42 @@ TEST(RecordsOfTheWindow, FinishedGamesCountAndUndoTakesTheResultBack) {
     EXPECT_EQ(onDisk().Total("Bob"), (TTally{0, 0, 1, 1}));
     EXPECT_EQ(w.Home.Read("records.dat"),
               "Cubango records 1\r\nBob\tHuman\t0\t0\t1\t1\r\nHuman\tBob\t1\t0\t0\t1\r\n");
+}
+
+// A full disk: every file the game writes gives its box, and the files
+// from before stay whole with nothing left beside them.
+TEST(FullDisk, EverySaveOfTheGameIsToldAndKeepsTheOldFiles) {
+    const TSmallTmpfs disk;
+    if (!disk.Mounted())
+        GTEST_SKIP() << "tmpfs cannot be mounted here";
+    const QByteArray roster = "Ann\r\nBob\r\n";
+    const QByteArray records = "Cubango records 1\r\nAnn\tBob\t1\t0\t0\t0\r\n";
+    disk.Write("players.dat", roster);
+    disk.Write("records.dat", records);
+    TGameWindow w({}, CBG_BIN_DIR, disk.Path());
+    disk.Fill();
+    const QStringList before = QDir(disk.Path()).entryList(QDir::Files | QDir::Hidden);
+    StartAgainst(*w, "Bob");
+    for (const TCellPos& C : ShortWin)
+        w->HumanMove(C);
+    w->StartButtonClick();
+    w->HumanMove({1, 1, 1});
+    w.Form.reset();
+    const std::string full = std::strerror(ENOSPC);
+    ASSERT_EQ(w.Boxes.Texts.size(), 3u);
+    for (const char* file : {"records.dat", "players.dat", "savedgame.dat"}) {
+        SCOPED_TRACE(file);
+        const auto box =
+            std::find_if(w.Boxes.Texts.begin(), w.Boxes.Texts.end(), [&](const std::string& t) {
+                return t.find(disk.Path(file).toStdString()) != std::string::npos;
+            });
+        ASSERT_NE(box, w.Boxes.Texts.end());
+        EXPECT_NE(box->find(full), std::string::npos) << *box;
+        EXPECT_EQ(w.Boxes.Kinds[size_t(box - w.Boxes.Texts.begin())], TMessageKind::mkError);
+    }
+    EXPECT_EQ(disk.Read("players.dat"), roster);
+    EXPECT_EQ(disk.Read("records.dat"), records);
+    EXPECT_EQ(QDir(disk.Path()).entryList(QDir::Files | QDir::Hidden), before);
 }
 
 TEST(Resume, AGameInProgressSurvivesTheWindowsClose) {

@@ -45,6 +45,10 @@ public:
     }
 
     TRecipe Read() {
+        // A FIFO would block the open, a device never end.
+        const QFileInfo Info(FPath);
+        if (Info.exists() && !Info.isFile())
+            throw std::runtime_error("recipe " + FPath.toStdString() + " is not a regular file");
         QFile File(FPath);
         if (!File.open(QIODevice::ReadOnly))
             throw std::runtime_error("cannot read recipe " + FPath.toStdString());

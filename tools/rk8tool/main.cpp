@@ -4,6 +4,8 @@
 #include "tools/rk8tool/Commands.h"
 #include "tools/rk8tool/Recipe.h"
 
+#include "platform/ElidedText.h"
+
 #include <QCoreApplication>
 
 #include <cstdio>
@@ -32,6 +34,10 @@ void Run(const QStringList& Args) {
         throw std::runtime_error(Usage);
 }
 
+// A runaway argument (a name or path of thousands of characters) is shown
+// by its start and end; a real path stays whole.
+constexpr qsizetype MaxShownRun = 256;
+
 // Qt's own warnings (a damaged PNG, for one) would add lines to stderr, which
 // holds exactly one line on failure.
 void DropQtMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
@@ -49,7 +55,8 @@ int main(int argc, char** argv) {
         if (std::fflush(stdout) != 0)
             throw std::runtime_error("cannot write the output");
     } catch (const std::exception& E) {
-        std::fprintf(stderr, "rk8tool: %s\n", E.what());
+        const QByteArray Line = ElideLongRuns(QString::fromUtf8(E.what()), MaxShownRun).toUtf8();
+        std::fprintf(stderr, "rk8tool: %s\n", Line.constData());
         return 1;
     }
     return 0;
