@@ -126,7 +126,11 @@ QString TempSuffix() {
 // exists (the umask's otherwise).
 TUniqueFd CreateTemp(const QString& Path, const QString& Target, QString& Temp) {
     struct stat old {};
-    const bool hadOld = ::stat(QFile::encodeName(Target).constData(), &old) == 0;
+    const QByteArray nativeTarget = QFile::encodeName(Target);
+    const bool hadOld = ::stat(nativeTarget.constData(), &old) == 0;
+    // A file the player made read-only is not replaced behind their back.
+    if (hadOld && ::access(nativeTarget.constData(), W_OK) != 0)
+        Refuse(Path, std::strerror(errno));
     for (int tries = 0; tries < TempNameTries; ++tries) {
         Temp = Target + "." + TempSuffix();
         TUniqueFd fd(::open(QFile::encodeName(Temp).constData(),
