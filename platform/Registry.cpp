@@ -1,15 +1,24 @@
 #include "platform/Registry.h"
 
 #include "platform/SafeSave.h"
+#include "platform/TerminationSignals.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QThread>
 
 namespace {
+
+// How long a write waits for another copy that holds the settings' lock:
+// as long as QSettings itself would before calling the lock stale.
+constexpr int LiveLockWaitMs = 30000;
+constexpr int LockPollMs = 20;
 
 // Splits "Software\Org[\App]" into organisation and application names.
 bool SplitKey(const std::string& Key, QString& Org, QString& App) {
@@ -31,6 +40,28 @@ QString FileFor(const QString& Org, const QString& App) {
 
 std::unique_ptr<QSettings> SettingsFor(const QString& Org, const QString& App) {
     return std::make_unique<QSettings>(FileFor(Org, App), QSettings::IniFormat);
+}
+
+// QSettings takes a lock file beside its file for every write, and waits
+// until an existing one is 30 s old before it calls it stale: a lock left
+// by a copy that was killed would hold up every save, the one at exit too.
+// A lock that nobody holds (no process has its file locked) is removed at
+// once; one a live copy holds is waited for, until the session asks the
+// program to stop. False when the lock is still there.
+bool ClearTheWayForAWrite(const QString& SettingsFile) {
+    const QString lockName = SettingsFile + ".lock";
+    const QDeadlineTimer deadline(LiveLockWaitMs);
+    for (;;) {
+        if (!QFileInfo(lockName).isFile())
+            return true;
+        // Removes the file only when no process holds it.
+        QLockFile(lockName).removeStaleLockFile();
+        if (!QFileInfo::exists(lockName))
+            return true;
+        if (TerminationRequested() || deadline.hasExpired())
+            return false;
+        QThread::msleep(LockPollMs);
+    }
 }
 
 } // namespace
@@ -72,8 +103,20 @@ bool TRegistry::OpenKey(const std::string& Key, bool CanCreate) {
 
 void TRegistry::CloseKey() {
     if (FSettings)
-        FSettings->sync();
+        Sync();
     FSettings.reset();
+}
+
+bool TRegistry::Sync() {
+    if (!ClearTheWayForAWrite(FSettings->fileName()) && TerminationRequested()) {
+        // The program is ending while another copy holds the lock: the
+        // change is given up, since the settings' own close would wait
+        // for that lock again.
+        (void)FSettings.release();
+        return false;
+    }
+    FSettings->sync();
+    return FSettings->status() == QSettings::NoError;
 }
 
 bool TRegistry::ReadString(const std::string& Name, std::string& Value) const {
@@ -113,22 +156,19 @@ bool TRegistry::WriteString(const std::string& Name, const std::string& Value) {
     if (!FSettings)
         return false;
     FSettings->setValue(QString::fromStdString(Name), QString::fromStdString(Value));
-    FSettings->sync();
-    return FSettings->status() == QSettings::NoError;
+    return Sync();
 }
 
 bool TRegistry::DeleteValue(const std::string& Name) {
     if (!FSettings)
         return false;
     FSettings->remove(QString::fromStdString(Name));
-    FSettings->sync();
-    return FSettings->status() == QSettings::NoError;
+    return Sync();
 }
 
 bool TRegistry::WriteBool(const std::string& Name, bool Value) {
     if (!FSettings)
         return false;
     FSettings->setValue(QString::fromStdString(Name), int32_t{Value ? 1 : 0});
-    FSettings->sync();
-    return FSettings->status() == QSettings::NoError;
+    return Sync();
 }

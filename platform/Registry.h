@@ -40,5 +40,7 @@ public:
     static std::string FileForKey(const std::string& Key);
 
 private:
+    // Writes the open key's changes; false when they did not reach the file.
+    bool Sync();
     std::unique_ptr<QSettings> FSettings;
 };

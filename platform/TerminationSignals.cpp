@@ -17,9 +17,12 @@ namespace {
 TUniqueFd SignalWriteEnd;
 TUniqueFd SignalReadEnd;
 bool Requested = false;
+// Set by the handler itself, for waits that run outside any event loop.
+volatile std::sig_atomic_t SignalArrived = 0;
 
 void OnSignal(int) {
     const int savedErrno = errno;
+    SignalArrived = 1;
     const char byte = 1;
     [[maybe_unused]] const ssize_t n = ::write(SignalWriteEnd.Get(), &byte, 1);
     errno = savedErrno;
@@ -34,7 +37,7 @@ void Drain() {
 } // namespace
 
 bool TerminationRequested() {
-    return Requested;
+    return Requested || SignalArrived != 0;
 }
 
 void QuitOnTerminationSignals() {

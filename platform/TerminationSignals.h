@@ -7,6 +7,7 @@
 // The signal ends every event loop running, a message box's or a modal
 // dialog's included, and from then on TerminationRequested() holds: message
 // boxes return at once without showing (their text goes to stderr), and the
-// program entry does not start its message loop.
+// program entry does not start its message loop. It holds from the moment
+// the signal arrives, so a wait outside the event loop can end too.
 void QuitOnTerminationSignals();
 bool TerminationRequested();

@@ -1,10 +1,15 @@
 #include "platform/Registry.h"
+#include "platform/TerminationSignals.h"
 #include "tests/support/ScratchNodes.h"
 #include "tests/window/TempHome.h"
 
 #include <QDir>
+#include <QLockFile>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <functional>
+#include <future>
 
 #include <gtest/gtest.h>
 
@@ -137,6 +142,40 @@ TEST(Registry, BooleanIsWrittenAsAnInteger) {
     EXPECT_FALSE(b);
     EXPECT_TRUE(reg.ReadString("Directory", s));
     EXPECT_EQ(s, "/opt/cbg");
+}
+
+// Far beyond a write that does not wait, far below the 30 s QSettings
+// waits before it calls a lock stale.
+constexpr std::chrono::seconds NoHang{10};
+
+// A copy killed during a save leaves the settings' lock file, empty: the next
+// write takes it at once. While a live copy holds it, a termination signal
+// ends the wait and the write is given up.
+TEST(Registry, ALockNobodyHoldsIsTakenAtOnceAndASignalEndsTheWaitForALiveOne) {
+    TTempHome home;
+    const QString lock = home.Path("config/Velworks/CBG.conf.lock");
+    home.Write("config/Velworks/CBG.conf.lock", "");
+    const auto write = [](const char* Value) {
+        return std::async(std::launch::async, [Value] {
+            TRegistry reg;
+            return reg.OpenKey(CbgKey, true) && reg.WriteString("Directory", Value);
+        });
+    };
+    auto left = write("/left");
+    ASSERT_EQ(left.wait_for(NoHang), std::future_status::ready);
+    EXPECT_TRUE(left.get());
+    EXPECT_FALSE(QFileInfo::exists(lock));
+    EXPECT_TRUE(home.Read("config/Velworks/CBG.conf").contains("Directory=/left"));
+
+    QLockFile live(lock); // held by this process, through its own open file
+    ASSERT_TRUE(live.tryLock(0));
+    QuitOnTerminationSignals();
+    std::raise(SIGTERM);
+    auto held = write("/held");
+    ASSERT_EQ(held.wait_for(NoHang), std::future_status::ready);
+    EXPECT_FALSE(held.get());
+    EXPECT_TRUE(QFileInfo::exists(lock));
+    EXPECT_TRUE(home.Read("config/Velworks/CBG.conf").contains("Directory=/left"));
 }
 
 } // namespace
