@@ -101,7 +101,7 @@ TEST_F(EndToEnd, ADrawnGameBetweenTwoPeopleEndsWithEveryCellOwned) {
     const QRect dialog = X.Geometry(players);
     X.Click(dialog.x() + 120, dialog.y() + 30); // the name box
     X.Key("Up");
-    X.Click(dialog.x() + 46, dialog.y() + 169); // cmdOK
+    X.Click(dialog.x() + 46, dialog.y() + 224); // cmdOK
     ASSERT_TRUE(X.WaitForGone("Select Player #2", ShownMs))
         << "the Players dialog did not close on OK";
     X.Activate(Window->Id);
