@@ -163,11 +163,14 @@ const QImage& PanelImage() {
 
         // Result line: one flat strip of the text colour, framed in wood.
         const QRect strip = theme::ResultStrip;
-        QImage rim = NewImage(strip.width() + 2, strip.height() + 6);
+        QImage rim = NewImage(strip.width() + 4, strip.height() + 6);
         PaintWood(rim, ViewRect(rim), 9, theme::WoodDark);
         p.drawImage(strip.left() - 2, strip.top() - 3, rim);
-        p.fillRect(strip.left() - 2, strip.top() - 3, strip.width() + 2, 1, theme::WoodDeep);
+        p.fillRect(strip.left() - 2, strip.top() - 3, strip.width() + 4, 1, theme::WoodDeep);
         p.fillRect(strip.left() - 2, strip.top() - 3, 1, strip.height() + 6, theme::WoodDeep);
+        p.fillRect(strip.right() + 2, strip.top() - 3, 1, strip.height() + 6, theme::WoodDeep);
+        p.fillRect(strip.right() + 1, strip.top(), 1, strip.height() + 1,
+                   Shade(theme::WoodLight, 1.1));
         p.fillRect(strip.left() - 1, strip.top() - 1, strip.width() + 1, 1,
                    Shade(theme::WoodDeep, 0.8));
         p.fillRect(strip.left() - 1, strip.top() - 1, 1, strip.height() + 1,

@@ -61,28 +61,72 @@ namespace {
 
 constexpr int Baseline = 19;
 constexpr int FontPixels = 19;
+// The least coverage that the ramp draws as ink rather than background.
+constexpr int InkCoverage = 32;
+// Fitting rounds to device pixels; a few passes settle it.
+constexpr int FitPasses = 8;
 
-// Coverage of one glyph drawn in white on black, centred on the ink column range.
+// Coverage of the glyph drawn in white on black, its font units stretched by
+// Scale and moved right by Left view pixels, on the cell with its separating
+// columns.
+QImage DrawCoverage(const QString& Text, const QRawFont& Font, int InkWidth, double Scale,
+                    double Left) {
+    QImage cov = NewImage(InkWidth + 2, GlyphCellHeight, Qt::black);
+    QPainter p(&cov);
+    p.translate(Left, Baseline);
+    p.scale(Scale, 1.0);
+    DrawText(p, QPointF(0, 0), Text, Font, Qt::white);
+    return cov;
+}
+
+// The first and one past the last device column where the coverage is ink.
+std::pair<int, int> InkColumns(const QImage& Coverage) {
+    int first = -1, last = -1;
+    for (int x = 0; x < Coverage.width(); ++x)
+        for (int y = 0; y < Coverage.height(); ++y)
+            if (qRed(Coverage.pixel(x, y)) >= InkCoverage) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    return {first, last + 1};
+}
+
+// Coverage of one glyph whose ink fills exactly its InkWidth columns, so that
+// every pair of letters stands the same two columns apart: the outline is
+// stretched and moved until the ink, as the ramp draws it, begins in the
+// cell's first column and ends in its last.
 QImage GlyphCoverage(char32_t ch, int inkWidth) {
     const QString text = QString::fromUcs4(&ch, 1);
     static const QRawFont font = LoadFont(Face::SansBold, FontPixels);
     const QList<quint32> glyphs = font.glyphIndexesForString(text);
     const QRectF ink = glyphs.isEmpty() ? QRectF() : font.boundingRect(glyphs.front());
-    // Each glyph's ink is fitted to its width, so that every pair of letters stands
-    // the same two columns apart; narrow marks are not stretched far.
-    double scale = 1.0;
-    if (ink.width() > 0)
-        scale = std::min(inkWidth / ink.width(), 1.2);
-    QImage cov = NewImage(inkWidth + 2, GlyphCellHeight, Qt::black);
-    QPainter p(&cov);
-    const double centre = 1 + inkWidth / 2.0;
-    const double inkCentre = (ink.left() + ink.width() / 2) * scale;
-    // Whole device pixels keep the stems sharp.
-    const double x = std::round((centre - inkCentre) * Density()) / Density();
-    p.translate(x, Baseline);
-    p.scale(scale, 1.0);
-    DrawText(p, QPointF(0, 0), text, font, Qt::white);
-    return cov;
+    const int k = Density();
+    const int wantFirst = k, wantEnd = k + k * inkWidth;
+    double scale = ink.width() > 0 ? inkWidth / ink.width() : 1.0;
+    double left = 1 - ink.left() * scale;
+    QImage best;
+    int bestMiss = -1;
+    for (int pass = 0; pass < FitPasses; ++pass) {
+        // Whole device pixels keep the stems sharp.
+        left = std::round(left * k) / k;
+        QImage cov = DrawCoverage(text, font, inkWidth, scale, left);
+        const auto [first, end] = InkColumns(cov);
+        const int miss = first < 0 ? 0 : std::abs(first - wantFirst) + std::abs(end - wantEnd);
+        if (bestMiss < 0 || miss < bestMiss) {
+            best = cov;
+            bestMiss = miss;
+        }
+        if (miss == 0)
+            break;
+        // The font units the drawn ink spans, put where the cell wants them.
+        const double inkLeft = (double(first) / k - left) / scale;
+        const double inkRight = (double(end) / k - left) / scale;
+        scale = inkWidth / (inkRight - inkLeft);
+        left = 1 - inkLeft * scale;
+    }
+    return best;
 }
 
 } // namespace

@@ -53,8 +53,9 @@ constexpr int BoardTop = 54;
 constexpr int BlockPitch = 80;
 constexpr int BlockSize = 68;
 constexpr int CellSize = 34;
-// Result line: centred on x = 392, from y 380 to 405, up to 400 wide.
-constexpr QRect ResultStrip{192, 380, 400, 25};
+// Result line: from y 380 to 405, up to 398 wide, so that its frame closes
+// inside the view's right edge.
+constexpr QRect ResultStrip{192, 380, 398, 25};
 // Name strip of the player panels (button coordinates).
 constexpr QRect NameStrip{3, 33, 144, 25};
 

@@ -29,9 +29,9 @@
 #include <string>
 
 // The result strip under the board, in view pixels: the result and the
-// status line are drawn in it.
+// status line are drawn in it. Its frame closes inside the view's right edge.
 constexpr int32_t ResultStripLeft = 192;
-constexpr int32_t ResultStripWidth = 400;
+constexpr int32_t ResultStripWidth = 398;
 constexpr int32_t ResultStripTop = 380;
 // The title in the panel's top-left corner; clicks on it, ends included,
 // open the About dialog.

@@ -4,6 +4,7 @@
 // palette rule, and the flat text strips the game erases by filling with the font's
 // background index.
 
+#include "controls/RK8Font.h"
 #include "controls/RK8FontMetrics.h"
 #include "imagelib/RK8Image.h"
 #include "imagelib/RK8Lib.h"
@@ -166,10 +167,10 @@ TEST_P(ArtLibrary, TextStripsAreTheFontBackground) {
         int left, top, right, bottom; // half-open
     };
     // Names are cut to the button width minus 8 and centred; the result line is
-    // centred on x = 392 and up to 400 wide.
+    // centred on x = 391 and up to 398 wide.
     constexpr Strip strips[] = {
         {"player1", 4, 33, 146, 58},  {"player1", 4, 93, 146, 118},  {"player2", 4, 33, 146, 58},
-        {"player2", 4, 93, 146, 118}, {"panel", 192, 380, 592, 405},
+        {"player2", 4, 93, 146, 118}, {"panel", 192, 380, 590, 405},
     };
     for (const Strip& s : strips) {
         SCOPED_TRACE(std::string(s.picture) + " at y " + std::to_string(s.top));
@@ -181,6 +182,24 @@ TEST_P(ArtLibrary, TextStripsAreTheFontBackground) {
         EXPECT_EQ(other, 0);
     }
     EXPECT_EQ(font.Key(), -1) << "the font is opaque: its cells carry the strip colour";
+}
+
+// The result strip's frame closes inside the view: across the strip's rows
+// the view's last two columns are frame, darker than the strip, not more of it.
+TEST_P(ArtLibrary, TheResultStripsFrameClosesInsideTheView) {
+    Picture panel(*lib_, "panel");
+    ASSERT_EQ(panel.Width(), k * 592);
+    const auto& palette = *lib_->Palette();
+    const auto lightness = [&](int X, int Y) {
+        const auto& c = palette[panel.At(X, Y)];
+        return c.Red + c.Green + c.Blue;
+    };
+    for (int y = k * 380; y < k * 405; ++y) {
+        const int strip = lightness(k * 589, y);
+        for (int x = k * 590; x < k * 592; ++x)
+            EXPECT_LT(lightness(x, y), strip) << "x " << x << " y " << y;
+        EXPECT_LT(lightness(k * 592 - 1, y), lightness(k * 590, y)) << "no outline, y " << y;
+    }
 }
 
 // The two slots' indicators are told apart by colour: orange against blue.
@@ -351,6 +370,56 @@ TEST_P(ArtLibrary, FontCellsFollowTheGameMetrics) {
             EXPECT_TRUE(inkLeft > 0 && inkRight > 0) << "glyph " << i << " fills half its cell";
         }
     }
+}
+
+// A line of text drawn with the game's font: between the ink of two letters
+// the same gap everywhere, and the same wider gap at every space, so that no
+// word reads as two ("Pr ess"). Ink is measured as the columns where the
+// drawn line differs from the font's background.
+TEST_P(ArtLibrary, LettersOfALineStandEvenlyApart) {
+    // Drawn as the game draws, in view pixels on a library of its density.
+    TRK8Library library;
+    library.SetDensity(uint8_t(k));
+    library.Open(LibraryFile(k));
+    TRK8Font::RegisterMetrics(7, &GameFontMetrics());
+    TRK8Font font(&library, "07ma16bt");
+    const uint8_t background = font.BackgroundIndex();
+    for (const std::string line : {"Press Start to play", "Computer is thinking...",
+                                   "That cell is taken", "Wait for Human", "Amy wins"}) {
+        const int32_t width = font.TextWidth(line);
+        TImageNode* node =
+            library.CreateImage("line", uint16_t(width), uint16_t(font.CellHeight()));
+        TRK8ImageData& target = *library.GetImageData(node);
+        target.FillRect(target.GetBounds(), background);
+        TPoint pen{0, 0};
+        font.DrawText(pen, target, line);
+        // Stored pixels, k to a view pixel, read line by line.
+        std::vector<bool> ink(size_t(k * width), false);
+        for (int y = 0; y < k * font.CellHeight(); ++y) {
+            const uint8_t* row = target.StartLine(0, y);
+            for (int x = 0; x < k * width; ++x)
+                ink[size_t(x)] = ink[size_t(x)] || row[x] != background;
+        }
+        library.ReleaseImageData(node);
+        library.FreeImage(node);
+        // The gaps between runs of ink, in view pixels, and what each should be.
+        std::vector<int> gaps;
+        int runEnd = -1;
+        for (int x = 0; x < k * width; ++x) {
+            if (!ink[size_t(x)])
+                continue;
+            if (runEnd >= 0 && x > runEnd)
+                gaps.push_back(x - runEnd);
+            runEnd = x + 1;
+        }
+        std::vector<int> expected;
+        const int32_t space = GameFontMetrics().Glyphs[0].GlyphWidth;
+        for (size_t i = 1; i < line.size(); ++i)
+            if (line[i] != ' ')
+                expected.push_back(k * (line[i - 1] == ' ' ? 2 + space + 2 : 2));
+        EXPECT_EQ(gaps, expected) << line << " at " << k << "x";
+    }
+    TRK8Font::RegisterMetrics(7, nullptr);
 }
 
 // The game's own start meets each stored form: ready, plain lines, line-coded

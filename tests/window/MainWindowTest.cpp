@@ -353,7 +353,7 @@ void ExpectResultLine(TFormCBG& F, const std::string& Text) {
     if (Text.empty())
         return;
     const int32_t width = F.FFont->TextWidth(Text);
-    EXPECT_EQ(F.FStatusPos, (TPoint{(400 - width) / 2 + 192, 380}));
+    EXPECT_EQ(F.FStatusPos, (TPoint{(398 - width) / 2 + 192, 380}));
     const uint8_t background = F.FFont->BackgroundIndex();
     int ink = 0;
     for (int y = 380; y < 380 + 25; ++y)
@@ -366,7 +366,7 @@ int InkUnderTheBoard(TFormCBG& F, const TRect& Except = {}) {
     const uint8_t background = F.FFont->BackgroundIndex();
     int ink = 0;
     for (int y = 380; y < 405; ++y)
-        for (int x = 192; x < 592; ++x)
+        for (int x = 192; x < 590; ++x)
             if (x < Except.Left || x >= Except.Right || y < Except.Top || y >= Except.Bottom)
                 ink += F.FWork->GetPixel(TPoint{x, y}) != background;
     return ink;
