@@ -7,10 +7,10 @@
 #include "dialogs/ScreenCentre.h"
 #include "game/Random.h"
 #include "imagelib/RK8Lib.h"
+#include "pictures/LibraryPalette.h"
 #include "platform/DeviceContext.h"
 #include "platform/ScreenCursors.h"
-#include "window/Startup.h"
-#include "window/VelLib.h"
+#include "settings/Startup.h"
 
 #include "ui_DlgAbout.h"
 

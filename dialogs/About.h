@@ -8,7 +8,7 @@
 // with it and then draws no picture.
 
 #include "controls/LibraryReference.h"
-#include "window/DialogHooks.h"
+#include "dialogs/DialogHooks.h"
 
 #include <QDialog>
 #include <QUrl>

@@ -8,9 +8,9 @@
 #include "game/LevelNames.h"
 #include "game/PlayerEntry.h"
 #include "platform/MessageBox.h"
-#include "window/Records.h"
-#include "window/Roster.h"
-#include "window/Windows1252.h"
+#include "store/Records.h"
+#include "store/Roster.h"
+#include "store/Windows1252.h"
 
 #include "ui_DlgPlayers.h"
 

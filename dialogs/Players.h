@@ -8,8 +8,8 @@
 // Names are Unicode in the dialog and Windows-1252 in the roster; a
 // character without a code becomes "?".
 
+#include "dialogs/DialogHooks.h"
 #include "dialogs/PlayerInfo.h"
-#include "window/DialogHooks.h"
 
 #include <QDialog>
 #include <QString>

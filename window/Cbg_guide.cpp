@@ -10,13 +10,13 @@
 #include "platform/MessageBox.h"
 #include "platform/ReadFile.h"
 #include "platform/SafeSave.h"
+#include "settings/ProgramFolders.h"
+#include "store/Records.h"
+#include "store/SavedGame.h"
 #include "ui_FormCBG.h"
 #include "window/Cbg_main.h"
 #include "window/ContextMenu.h"
 #include "window/GameActions.h"
-#include "window/Header.h"
-#include "window/Records.h"
-#include "window/SavedGame.h"
 #include "window/StatusLine.h"
 
 #include <QAction>

@@ -2,8 +2,11 @@
 
 #include "CubangoVersion.h"
 
+#include "a11y/Accessibility.h"
+#include "a11y/AccessibleTexts.h"
 #include "controls/EventErrors.h"
 #include "controls/FocusMark.h"
+#include "controls/PaintBox.h"
 #include "controls/RK8Font.h"
 #include "controls/RK8FontMetrics.h"
 #include "controls/RK8Tile.h"
@@ -12,34 +15,31 @@
 #include "game/PlayerEntry.h"
 #include "game/Random.h"
 #include "imagelib/RK8Lib.h"
+#include "pictures/LanguagePictures.h"
+#include "pictures/LibraryCheck.h"
+#include "pictures/LibraryPalette.h"
+#include "pictures/ScreenDensity.h"
+#include "pictures/ScreenRatioWatch.h"
 #include "platform/Density.h"
 #include "platform/DeviceContext.h"
 #include "platform/KeyboardIndicators.h"
 #include "platform/MessageBox.h"
 #include "platform/Palette.h"
 #include "platform/ScreenCursors.h"
+#include "play/BoardKeyboard.h"
+#include "settings/Language.h"
+#include "settings/ProgramFolders.h"
+#include "settings/Startup.h"
+#include "store/Records.h"
+#include "store/Windows1252.h"
 #include "surfaces/RK8ImageData.h"
 #include "ui_FormCBG.h"
-#include "window/Accessibility.h"
-#include "window/AccessibleTexts.h"
-#include "window/BoardKeyboard.h"
 #include "window/ContextMenu.h"
 #include "window/GameActions.h"
 #include "window/HandCursors.h"
-#include "window/Header.h"
 #include "window/KeyWatch.h"
-#include "window/Language.h"
-#include "window/LanguagePictures.h"
-#include "window/LibraryCheck.h"
-#include "window/PaintBox.h"
-#include "window/Records.h"
-#include "window/ScreenDensity.h"
-#include "window/ScreenRatioWatch.h"
-#include "window/Startup.h"
 #include "window/StatusLine.h"
-#include "window/VelLib.h"
 #include "window/ViewPictures.h"
-#include "window/Windows1252.h"
 
 #include <QAction>
 #include <QApplication>
@@ -292,7 +292,9 @@ void TFormCBG::FormCreate() {
 }
 
 void TFormCBG::SetUpSlots() {
-    const TStartingEntries entries = LoadRoster(Roster, InstallFolder + RosterFileName);
+    const TStartingEntries entries =
+        LoadRoster(Roster, InstallFolder + RosterFileName,
+                   [](const std::string& Text) { ShowMessageBox(TMessageKind::mkError, Text); });
     FRosterLoaded = true;
     SetPlayerEntry(2, entries.Slot2);
     SetPlayerEntry(1, entries.Slot1);

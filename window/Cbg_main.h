@@ -11,14 +11,14 @@
 // saves the roster.
 
 #include "controls/FocusMark.h"
+#include "dialogs/DialogHooks.h"
 #include "game/CbgGame.h"
 #include "platform/Rect.h"
-#include "window/DialogHooks.h"
-#include "window/ExpertWorker.h"
-#include "window/HintFlash.h"
-#include "window/PictureTile.h"
-#include "window/Roster.h"
-#include "window/ThreatLens.h"
+#include "play/ExpertWorker.h"
+#include "play/HintFlash.h"
+#include "play/ThreatLens.h"
+#include "store/PictureTile.h"
+#include "store/Roster.h"
 #include "window/ViewSurfaces.h"
 
 #include <QWidget>

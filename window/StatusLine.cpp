@@ -3,8 +3,8 @@
 #include "controls/RK8Font.h"
 #include "game/CbgGame.h"
 #include "game/PlayerEntry.h"
+#include "store/Windows1252.h"
 #include "surfaces/RK8ImageData.h"
-#include "window/Windows1252.h"
 
 namespace {
 

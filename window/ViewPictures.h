@@ -6,7 +6,7 @@
 // set in place of the one in use.
 
 #include "imagelib/RK8Lib.h"
-#include "window/LanguagePictures.h"
+#include "pictures/LanguagePictures.h"
 #include "window/ViewSurfaces.h"
 
 #include <memory>

@@ -5,10 +5,10 @@
 
 #include "game/Random.h"
 #include "platform/MessageBox.h"
+#include "settings/ProgramFolders.h"
+#include "settings/Startup.h"
 #include "surfaces/RK8ImageData.h"
 #include "window/Cbg_main.h"
-#include "window/Header.h"
-#include "window/Startup.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

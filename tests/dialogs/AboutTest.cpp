@@ -7,7 +7,7 @@
 #include "imagelib/RK8Writer.h"
 #include "platform/DisplayInfo.h"
 #include "platform/MemoryBlocks.h"
-#include "window/Startup.h"
+#include "settings/Startup.h"
 
 #include <QApplication>
 #include <QCheckBox>

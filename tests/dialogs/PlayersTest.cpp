@@ -7,10 +7,10 @@
 #include "game/LevelNames.h"
 #include "game/PlayerEntry.h"
 #include "platform/MessageBox.h"
-#include "tests/window/BoxRecorder.h"
-#include "window/Records.h"
-#include "window/Roster.h"
-#include "window/Windows1252.h"
+#include "store/Records.h"
+#include "store/Roster.h"
+#include "store/Windows1252.h"
+#include "tests/support/BoxRecorder.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>

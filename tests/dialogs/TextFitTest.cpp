@@ -6,9 +6,9 @@
 #include "dialogs/AboutTexts.h"
 #include "dialogs/Players.h"
 #include "game/CbgGame.h"
+#include "settings/Language.h"
+#include "store/Roster.h"
 #include "tests/support/GameLanguages.h"
-#include "window/Language.h"
-#include "window/Roster.h"
 
 #include <QCheckBox>
 #include <QFontInfo>

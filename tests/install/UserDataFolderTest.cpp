@@ -2,10 +2,10 @@
 // player: the user's own data folder, registered as the "Directory"
 // setting; a writable program folder keeps it as before.
 
-#include "window/UserDataFolder.h"
+#include "settings/UserDataFolder.h"
 #include "platform/Registry.h"
-#include "window/Header.h"
-#include "window/Startup.h"
+#include "settings/ProgramFolders.h"
+#include "settings/Startup.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,9 +3,9 @@
 // every text drawn with it.
 
 #include "controls/RK8FontMetrics.h"
+#include "store/Windows1252.h"
 #include "tests/support/GameLanguages.h"
 #include "tests/translations/Catalogues.h"
-#include "window/Windows1252.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -2,7 +2,7 @@
 // library of its density; any other file leaves the English pictures, with a
 // line on stderr, and never stops the game.
 
-#include "window/LanguagePictures.h"
+#include "pictures/LanguagePictures.h"
 #include "imagelib/RK8Lib.h"
 #include "imagelib/RK8Writer.h"
 #include "surfaces/RK8ImageData.h"

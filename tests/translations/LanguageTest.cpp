@@ -1,7 +1,7 @@
 // The language follows the desktop's locale: the game's catalogue and Qt's
 // own for the standard buttons, English when the game has none.
 
-#include "window/Language.h"
+#include "settings/Language.h"
 #include "tests/translations/Catalogues.h"
 
 #include <QCoreApplication>

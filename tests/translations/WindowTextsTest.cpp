@@ -5,15 +5,15 @@
 #include "controls/RK8Font.h"
 #include "controls/VelButton.h"
 #include "imagelib/RK8Lib.h"
+#include "pictures/LanguagePictures.h"
+#include "settings/Language.h"
+#include "store/Windows1252.h"
 #include "surfaces/RK8ImageData.h"
 #include "tests/support/GameLanguages.h"
 #include "tests/translations/Catalogues.h"
 #include "tests/window/GameWindow.h"
 #include "window/GameActions.h"
-#include "window/Language.h"
-#include "window/LanguagePictures.h"
 #include "window/StatusLine.h"
-#include "window/Windows1252.h"
 
 #include <QAction>
 #include <QSet>

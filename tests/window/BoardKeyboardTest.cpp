@@ -1,12 +1,12 @@
-#include "window/BoardKeyboard.h"
+#include "play/BoardKeyboard.h"
 #include "controls/FocusMark.h"
+#include "controls/PaintBox.h"
 #include "controls/VelButton.h"
 #include "imagelib/RK8Lib.h"
+#include "play/BoardCursor.h"
 #include "surfaces/RK8ImageData.h"
 #include "tests/window/GameWindow.h"
 #include "ui_FormCBG.h"
-#include "window/BoardCursor.h"
-#include "window/PaintBox.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

@@ -6,11 +6,11 @@
 #include "imagelib/RK8Lib.h"
 #include "platform/Density.h"
 #include "platform/Palette.h"
+#include "settings/Language.h"
 #include "tests/support/Picture.h"
 #include "tests/window/CellLooks.h"
 #include "tests/window/GameWindow.h"
 #include "ui_FormCBG.h"
-#include "window/Language.h"
 
 #include <gtest/gtest.h>
 

@@ -7,16 +7,16 @@
 
 #include "controls/VelButton.h"
 #include "imagelib/RK8Lib.h"
+#include "pictures/LanguagePictures.h"
+#include "pictures/ScreenDensity.h"
 #include "platform/Density.h"
+#include "play/BoardKeyboard.h"
+#include "settings/Language.h"
 #include "surfaces/RK8ImageData.h"
 #include "tests/window/CellLooks.h"
 #include "tests/window/GameWindow.h"
 #include "tests/window/TwoThreats.h"
 #include "ui_FormCBG.h"
-#include "window/BoardKeyboard.h"
-#include "window/Language.h"
-#include "window/LanguagePictures.h"
-#include "window/ScreenDensity.h"
 #include "window/StatusLine.h"
 
 #include <gtest/gtest.h>

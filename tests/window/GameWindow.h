@@ -4,11 +4,11 @@
 // the active window so that timer steps run.
 
 #include "game/Random.h"
-#include "tests/window/BoxRecorder.h"
-#include "tests/window/TempHome.h"
+#include "settings/ProgramFolders.h"
+#include "settings/Startup.h"
+#include "tests/support/BoxRecorder.h"
+#include "tests/support/TempHome.h"
 #include "window/Cbg_main.h"
-#include "window/Header.h"
-#include "window/Startup.h"
 
 #include <memory>
 

@@ -8,13 +8,13 @@
 #include "platform/DeviceContext.h"
 #include "platform/Palette.h"
 #include "tests/support/SmallTmpfs.h"
+#include "store/Records.h"
+#include "store/SavedGame.h"
 #include "tests/window/CellLooks.h"
 #include "tests/window/GameWindow.h"
 #include "ui_FormCBG.h"
 #include "window/ContextMenu.h"
 #include "window/GameActions.h"
-#include "window/Records.h"
-#include "window/SavedGame.h"
 #include "window/StatusLine.h"
 
 #include <QAction>

@@ -1,8 +1,11 @@
+#include "controls/PaintBox.h"
 #include "controls/RK8Font.h"
 #include "controls/RK8FontMetrics.h"
 #include "controls/VelButton.h"
 #include "imagelib/RK8Lib.h"
 #include "imagelib/RK8Writer.h"
+#include "pictures/LibraryCheck.h"
+#include "pictures/LibraryPalette.h"
 #include "platform/DisplayInfo.h"
 #include "platform/Palette.h"
 #include "surfaces/RK8ImageData.h"
@@ -10,10 +13,7 @@
 #include "tests/window/CellLooks.h"
 #include "tests/window/GameWindow.h"
 #include "ui_FormCBG.h"
-#include "window/LibraryCheck.h"
-#include "window/PaintBox.h"
 #include "window/StatusLine.h"
-#include "window/VelLib.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,0 +1,199 @@
+#include "a11y/AccessibleBoard.h"
+
+#include "a11y/AccessibleTexts.h"
+#include "controls/EventErrors.h"
+#include "play/BoardCursor.h"
+#include "play/BoardKeyboard.h"
+#include "window/Cbg_main.h"
+
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+constexpr int GridSize = TBoardCursor::GridSize;
+
+// View pixels of a cell's box: the step from a cell to its neighbour in the
+// block, taken from the board's own geometry.
+int CellBoxSize(TFormCBG& Form) {
+    TCellPoint first, second;
+    Form.CellOrigin(1, 1, first, 1);
+    Form.CellOrigin(1, 1, second, 2);
+    return second.X - first.X;
+}
+
+class TAccessibleBoardCell : public QAccessibleInterface,
+                             public QAccessibleTableCellInterface,
+                             public QAccessibleActionInterface {
+public:
+    TAccessibleBoardCell(const TAccessibleBoard& Board, int Index)
+        : FBoardWidget(qobject_cast<QWidget*>(Board.object())), FForm(Board.Form()), FIndex(Index) {
+    }
+
+    TCellPos Pos() const { return TBoardCursor::CellAt(FIndex % GridSize, FIndex / GridSize); }
+
+    // QAccessibleInterface
+    bool isValid() const override { return !FBoardWidget.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        return FBoardWidget ? FBoardWidget->window()->windowHandle() : nullptr;
+    }
+    void* interface_cast(QAccessible::InterfaceType Type) override {
+        if (Type == QAccessible::TableCellInterface)
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        if (Type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface*>(this);
+        return nullptr;
+    }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(FBoardWidget.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text T) const override {
+        if (T == QAccessible::Name && isValid())
+            return CellName(FForm, Pos());
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!isValid())
+            return {};
+        const TCellPos p = Pos();
+        TCellPoint origin;
+        FForm.CellOrigin(p.X, p.Y, origin, p.Q);
+        const int box = CellBoxSize(FForm);
+        return QRect(FBoardWidget->mapToGlobal(QPoint(origin.X, origin.Y)), QSize(box, box));
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        if (!isValid())
+            return s;
+        s.focusable = true;
+        s.focused = FForm.BoardKeys && FForm.BoardKeys->Shown() &&
+                    FForm.BoardKeys->Cursor().Cell() == Pos();
+        s.invisible = !FBoardWidget->isVisible();
+        return s;
+    }
+
+    // QAccessibleTableCellInterface
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return FIndex % GridSize; }
+    int rowIndex() const override { return FIndex / GridSize; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+    // QAccessibleActionInterface
+    QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
+    void doAction(const QString& Action) override {
+        if (!isValid() || !FForm.BoardKeys)
+            return;
+        const TCellPos p = Pos();
+        TBoardKeyboard* keys = FForm.BoardKeys;
+        if (Action == setFocusAction()) {
+            FBoardWidget->setFocus(Qt::OtherFocusReason);
+            RunEventHandler([keys, p] { keys->PlaceCursor(p); });
+        } else if (Action == pressAction()) {
+            RunEventHandler([keys, p] { keys->Press(p); });
+        }
+    }
+    QStringList keyBindingsForAction(const QString& Action) const override {
+        if (Action == pressAction())
+            return {QStringLiteral("Return")};
+        return {};
+    }
+
+private:
+    QPointer<QWidget> FBoardWidget;
+    TFormCBG& FForm;
+    int FIndex;
+};
+
+} // namespace
+
+TAccessibleBoard::TAccessibleBoard(QWidget* Board, TFormCBG& Form)
+    : QAccessibleWidget(Board, QAccessible::Table), FForm(Form) {}
+
+TAccessibleBoard::~TAccessibleBoard() {
+    for (QAccessible::Id id : FCellIds)
+        if (id)
+            QAccessible::deleteAccessibleInterface(id);
+}
+
+void* TAccessibleBoard::interface_cast(QAccessible::InterfaceType Type) {
+    if (Type == QAccessible::TableInterface)
+        return static_cast<QAccessibleTableInterface*>(this);
+    return QAccessibleWidget::interface_cast(Type);
+}
+
+QAccessibleInterface* TAccessibleBoard::Cell(int Index) const {
+    if (Index < 0 || Index >= GridSize * GridSize)
+        return nullptr;
+    QAccessible::Id& id = FCellIds[static_cast<size_t>(Index)];
+    if (!id)
+        id = QAccessible::registerAccessibleInterface(new TAccessibleBoardCell(*this, Index));
+    return QAccessible::accessibleInterface(id);
+}
+
+int TAccessibleBoard::childCount() const {
+    return GridSize * GridSize;
+}
+
+QAccessibleInterface* TAccessibleBoard::child(int Index) const {
+    return Cell(Index);
+}
+
+int TAccessibleBoard::indexOfChild(const QAccessibleInterface* Child) const {
+    if (const auto* cell = dynamic_cast<const TAccessibleBoardCell*>(Child))
+        return cell->rowIndex() * GridSize + cell->columnIndex();
+    return -1;
+}
+
+QAccessibleInterface* TAccessibleBoard::childAt(int X, int Y) const {
+    const QPoint p = widget()->mapFromGlobal(QPoint(X, Y));
+    TCellPos cell;
+    if (!FForm.CellAtPoint(p.x(), p.y(), cell))
+        return nullptr;
+    return cellAt(TBoardCursor::RowOf(cell), TBoardCursor::ColumnOf(cell));
+}
+
+QAccessibleInterface* TAccessibleBoard::focusChild() const {
+    if (!FForm.BoardKeys || !FForm.BoardKeys->Shown())
+        return nullptr;
+    const TBoardCursor& c = FForm.BoardKeys->Cursor();
+    return cellAt(c.Row(), c.Column());
+}
+
+QString TAccessibleBoard::text(QAccessible::Text T) const {
+    if (T == QAccessible::Name)
+        return QCoreApplication::translate("AccessibleTexts", "Board");
+    return QAccessibleWidget::text(T);
+}
+
+QAccessibleInterface* TAccessibleBoard::cellAt(int Row, int Column) const {
+    if (Row < 0 || Row >= GridSize || Column < 0 || Column >= GridSize)
+        return nullptr;
+    return Cell(Row * GridSize + Column);
+}
+
+QString TAccessibleBoard::columnDescription(int Column) const {
+    return QCoreApplication::translate("AccessibleTexts", "Column %1").arg(Column + 1);
+}
+
+QString TAccessibleBoard::rowDescription(int Row) const {
+    return QCoreApplication::translate("AccessibleTexts", "Row %1").arg(Row + 1);
+}
+
+int TAccessibleBoard::columnCount() const {
+    return GridSize;
+}
+
+int TAccessibleBoard::rowCount() const {
+    return GridSize;
+}

@@ -1,0 +1,38 @@
+#include "app/GameDialogs.h"
+
+#include "dialogs/About.h"
+#include "dialogs/Players.h"
+#include "store/Records.h"
+#include "window/Cbg_main.h"
+
+#include <QObject>
+
+namespace {
+
+// Stands for the Players dialog until it first opens, then opens it.
+class TPlayersOnDemand : public QObject, public IPlayersDialog {
+public:
+    explicit TPlayersOnDemand(TFormCBG& Form) : QObject(&Form), FForm(Form) {}
+
+    void ShowModalForSlot(uint8_t Slot) override { Dialog().ShowModalForSlot(Slot); }
+
+private:
+    TDlgPlayers& Dialog() {
+        if (!FDialog) {
+            // A child of the main window, as its modal dialog must be.
+            FDialog = new TDlgPlayers(FForm, FForm.Roster, &FForm);
+            FDialog->SetRecords(FForm.Records.get());
+        }
+        return *FDialog;
+    }
+
+    TFormCBG& FForm;
+    TDlgPlayers* FDialog = nullptr;
+};
+
+} // namespace
+
+void CreateGameDialogs(TFormCBG& Form) {
+    Form.AboutDialog = new TDlgAbout(GameLibrary, &Form);
+    Form.PlayersDialog = new TPlayersOnDemand(Form);
+}

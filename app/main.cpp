@@ -1,0 +1,96 @@
+// The program entry: settings and folders, the display check, one running
+// copy, the data-file check, then the windows and the message loop.
+
+#include "app/DisplayCheck.h"
+#include "app/GameDialogs.h"
+#include "app/InstanceGuard.h"
+#include "dialogs/FontWarmUp.h"
+#include "dialogs/ScreenCentre.h"
+#include "platform/SingleInstance.h"
+#include "platform/TerminationSignals.h"
+#include "settings/Language.h"
+#include "settings/ProgramFolders.h"
+#include "settings/Startup.h"
+#include "window/Cbg_main.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+const char* const InstanceMutexName = "CBG32";
+const char* const InstanceMessage = "Check for CBG instance";
+
+// A start that ends before the game runs, after its message was shown.
+constexpr int StartFailedStatus = 1;
+
+int Run(TFontWarmUp& Fonts) {
+    if (StartupFailed)
+        return StartFailedStatus;
+    QDir::setCurrent(QString::fromStdString(ExecutableFolder()));
+    if (!DisplayIsUsable(DisplayColourBits()))
+        return StartFailedStatus;
+
+    TInstanceChannel channel(InstanceMutexName, InstanceMessage);
+    // Held until the process ends.
+    static TInstanceLock mutex(InstanceMutexName);
+    if (ClaimTheOnlyCopy(mutex, channel, stderr) == TInstanceOutcome::OtherCopyTold)
+        return 0;
+    if (!CheckDataFiles())
+        return StartFailedStatus;
+    QCoreApplication::processEvents();
+    // The application's title. Not set as the display name, which Qt would
+    // append to every window's caption.
+    QCoreApplication::setApplicationName("Cubango");
+    // The menu entry and the taskbar find the game's icon through these.
+    QGuiApplication::setDesktopFileName("org.example.Cubango");
+    QApplication::setWindowIcon(QIcon(":/icons/cubango-64.png"));
+
+    auto form = std::make_unique<TFormCBG>();
+    channel.OnMessage = [&form] { form->InstanceMessageReceived(); };
+    if (StartupFailed)
+        return StartFailedStatus;
+    // The dialogs come right after the first frame (or after a second, if
+    // the window is never painted): their fonts and styles are nothing the
+    // board view needs.
+    bool dialogsMade = false;
+    auto makeDialogs = [&form, &dialogsMade, &Fonts] {
+        if (dialogsMade)
+            return;
+        dialogsMade = true;
+        Fonts.Wait();
+        CreateGameDialogs(*form);
+        form->FormShow();
+    };
+    form->OnFirstFrame = makeDialogs;
+    QTimer::singleShot(1000, form.get(), makeDialogs);
+    CentreOnScreen(*form);
+    form->show();
+    // A signal during the start ended the boxes shown so far; end here too.
+    const int result = TerminationRequested() ? 0 : QApplication::exec();
+    // The roster is saved as the window goes.
+    form.reset();
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Pixel art scales by whole factors only, so every pixel stays a block.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    QApplication app(argc, argv);
+    QuitOnTerminationSignals();
+    // First, so that even the start-up messages are in the player's language.
+    const TLanguage language(QLocale::system(),
+                             TranslationsFolder(QString::fromStdString(ExecutableFolder())));
+    InitialiseStartup();
+    // A first start's About box is the first thing to draw text.
+    TFontWarmUp fonts(ShowSplashScreen && !StartupFailed);
+    const int result = Run(fonts);
+    FinaliseStartup();
+    return result;
+}

@@ -1,0 +1,55 @@
+#include "play/HintFlash.h"
+
+#include "game/CbgGame.h"
+
+void THintFlash::Show(TCbgGame& Game, const TCellPos& Cell) {
+    if (Active())
+        Cancel(Game);
+    FCell = Cell;
+    FLeft = Steps;
+    Draw(Game, true);
+}
+
+void THintFlash::Step(TCbgGame& Game) {
+    if (!Active())
+        return;
+    if (!StillApplies(Game)) {
+        FLeft = 0;
+        FOn = false;
+        return;
+    }
+    --FLeft;
+    Draw(Game, FLeft > 0 && !FOn);
+}
+
+void THintFlash::Cancel(TCbgGame& Game) {
+    if (!Active())
+        return;
+    FLeft = 0;
+    if (StillApplies(Game))
+        Draw(Game, false);
+    FOn = false;
+}
+
+void THintFlash::Redraw(TCbgGame& Game) {
+    if (FOn)
+        Draw(Game, true);
+}
+
+bool THintFlash::StillApplies(const TCbgGame& Game) const {
+    return Game.FGameState == gsPlaying && !Game.FRulesMode &&
+           Game.FBoard[FCell.X][FCell.Y][FCell.Q].Owner == owEmpty;
+}
+
+void THintFlash::Draw(TCbgGame& Game, bool On) {
+    FOn = On;
+    TBoardCell Look = Game.FBoard[FCell.X][FCell.Y][FCell.Q];
+    if (!On) {
+        Game.RedrawCell(FCell.X, FCell.Y, FCell.Q);
+        return;
+    }
+    Look.Owner = owHighlight;
+    TCellPoint Pos;
+    if (Game.CellOrigin(FCell.X, FCell.Y, Pos, FCell.Q))
+        Game.DrawTile(Pos, Look);
+}

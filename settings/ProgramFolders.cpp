@@ -1,0 +1,4 @@
+#include "settings/ProgramFolders.h"
+
+std::string ProgramFolder;
+std::string InstallFolder;

@@ -1,0 +1,220 @@
+#include "settings/Startup.h"
+
+#include "game/Random.h"
+#include "platform/MessageBox.h"
+#include "platform/Registry.h"
+#include "settings/ProgramFolders.h"
+#include "settings/UserDataFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <memory>
+#include <stdexcept>
+
+bool ShowSplashScreen = true;
+bool StartupFailed = false;
+
+namespace {
+
+const char* const CbgKey = "Software\\Velworks\\CBG";
+const char* const VelworksKey = "Software\\Velworks";
+const char* const NeededFiles[] = {"cbg.rk8"};
+
+std::unique_ptr<TRegistry>& Registry() {
+    static std::unique_ptr<TRegistry> registry;
+    return registry;
+}
+
+std::string& ExecutableFolderOverride() {
+    static std::string folder;
+    return folder;
+}
+
+bool IsFolder(const std::string& Path) {
+    return !Path.empty() && QFileInfo(QString::fromStdString(Path)).isDir();
+}
+
+// A relative setting as the folder it means now, at the start.
+std::string Absolute(const std::string& Path) {
+    if (Path.empty() || QDir::isAbsolutePath(QString::fromStdString(Path)))
+        return Path;
+    return QDir::current().absoluteFilePath(QString::fromStdString(Path)).toStdString();
+}
+
+void AddSeparator(std::string& Folder) {
+    if (Folder.empty() || Folder.back() != '/')
+        Folder += '/';
+}
+
+// The registry to use: the run's own, or a short-lived one before it exists.
+TRegistry& Settings(std::unique_ptr<TRegistry>& Local) {
+    if (Registry())
+        return *Registry();
+    Local = std::make_unique<TRegistry>();
+    return *Local;
+}
+
+// Whether reading a setting makes the game key's file on the way, as the
+// splash setting always has.
+enum class TKeyOpening { IfPresent, Creating };
+
+// A yes-or-no setting of the game's key; Default where it is missing or unreadable.
+bool ReadBoolSetting(const char* Name, bool Default, TKeyOpening Opening) {
+    std::unique_ptr<TRegistry> local;
+    TRegistry& reg = Settings(local);
+    bool value = Default;
+    if (reg.OpenKey(CbgKey, Opening == TKeyOpening::Creating)) {
+        reg.ReadBool(Name, value);
+        reg.CloseKey();
+    }
+    return value;
+}
+
+void WriteBoolSetting(const char* Name, bool Value) {
+    std::unique_ptr<TRegistry> local;
+    TRegistry& reg = Settings(local);
+    if (reg.OpenKey(CbgKey, true)) {
+        reg.WriteBool(Name, Value);
+        reg.CloseKey();
+    }
+}
+
+} // namespace
+
+TRegistry* SettingsRegistry() {
+    return Registry().get();
+}
+
+std::string ExecutableFolder() {
+    if (!ExecutableFolderOverride().empty())
+        return ExecutableFolderOverride();
+    return QCoreApplication::applicationDirPath().toStdString();
+}
+
+void SetExecutableFolderForTests(const std::string& Folder) {
+    ExecutableFolderOverride() = Folder;
+}
+
+void ReadSplashSetting() {
+    ShowSplashScreen = ReadBoolSetting("SplashScreen", true, TKeyOpening::Creating);
+}
+
+void WriteSplashSetting() {
+    WriteBoolSetting("SplashScreen", ShowSplashScreen);
+}
+
+bool ReadThreatLensSetting() {
+    return ReadBoolSetting("ThreatLens", false, TKeyOpening::IfPresent);
+}
+
+void WriteThreatLensSetting(bool On) {
+    WriteBoolSetting("ThreatLens", On);
+}
+
+void LocateFolders() {
+    std::unique_ptr<TRegistry> local;
+    TRegistry& reg = Settings(local);
+
+    ProgramFolder = ExecutableFolder();
+    AddSeparator(ProgramFolder);
+    InstallFolder.clear();
+
+    std::string devHome;
+    if (reg.OpenKey(VelworksKey, false)) {
+        if (!reg.ReadString("DevHome", devHome))
+            devHome.clear();
+        reg.CloseKey();
+    }
+    if (reg.OpenKey(CbgKey, true)) {
+        if (!reg.ReadString("Directory", InstallFolder))
+            InstallFolder.clear();
+        reg.CloseKey();
+    }
+    devHome = Absolute(devHome);
+    InstallFolder = Absolute(InstallFolder);
+    RemakeUserDataFolder(InstallFolder);
+
+    // Which setting the folder came from, for the message when it is missing.
+    const char* fromKey = InstallFolder.empty() ? nullptr : CbgKey;
+    const char* fromName = "Directory";
+    if (!IsFolder(InstallFolder) && !devHome.empty()) {
+        InstallFolder = devHome + "/CBG";
+        ProgramFolder = InstallFolder;
+        fromKey = VelworksKey;
+        fromName = "DevHome";
+    }
+    if (InstallFolder.empty())
+        InstallFolder =
+            InstallFolderWithoutSetting(ProgramFolder, FolderIsWritable(ProgramFolder), reg);
+    if (!IsFolder(InstallFolder)) {
+        const std::string message = "Unable to locate installation folder \"" + InstallFolder +
+                                    "\". Please re-install and try again.";
+        if (fromKey)
+            throw EFolderSetting(message, fromKey, fromName);
+        throw std::runtime_error(message);
+    }
+    AddSeparator(InstallFolder);
+    AddSeparator(ProgramFolder);
+}
+
+bool CheckDataFiles() {
+    for (const char* name : NeededFiles) {
+        if (!QFileInfo(QString::fromStdString(ProgramFolder + name)).isFile()) {
+            ShowMessageBox(TMessageKind::mkError,
+                           QCoreApplication::translate(
+                               "Startup", "Sorry! Cubango cannot find the needed file \"%1\".")
+                               .arg(name)
+                               .toStdString());
+            return false;
+        }
+    }
+    return true;
+}
+
+namespace {
+
+// Re-installing cannot mend a setting that outlives the install: name it
+// and its file, and offer to forget it. True when the player did.
+bool ForgetFolderSetting(const EFolderSetting& Error) {
+    const std::string question = std::string(Error.what()) +
+                                 "\n\nThe folder is named by the setting \"" + Error.Name +
+                                 "\" in \"" + TRegistry::FileForKey(Error.Key) +
+                                 "\". Forget this setting and start with the usual folder?";
+    if (ShowMessageBox(TMessageKind::mkYesNoWarning, question) != TMessageAnswer::maYes)
+        return false;
+    TRegistry& reg = *Registry();
+    if (!reg.OpenKey(Error.Key, false))
+        return false;
+    const bool forgotten = reg.DeleteValue(Error.Name);
+    reg.CloseKey();
+    return forgotten;
+}
+
+} // namespace
+
+void InitialiseStartup() {
+    Randomize();
+    try {
+        Registry() = std::make_unique<TRegistry>();
+        ReadSplashSetting();
+        try {
+            LocateFolders();
+        } catch (const EFolderSetting& e) {
+            // The question has said it all; No ends the start without more.
+            if (!ForgetFolderSetting(e)) {
+                StartupFailed = true;
+                return;
+            }
+            LocateFolders();
+        }
+    } catch (const std::exception& e) {
+        ShowMessageBox(TMessageKind::mkPlain, e.what());
+        StartupFailed = true;
+    }
+}
+
+void FinaliseStartup() {
+    WriteSplashSetting();
+    Registry().reset();
+}

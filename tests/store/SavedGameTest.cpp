@@ -1,0 +1,129 @@
+// The game kept over an exit: its text, the checks that make a saved game
+// trustworthy, and restoring it with its undo history.
+
+#include "store/SavedGame.h"
+#include "game/CbgGame.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void Play(TCbgGame& Game, std::initializer_list<TCellPos> Cells) {
+    for (const TCellPos& C : Cells)
+        Game.HumanMove(C);
+}
+
+// The second and third sets on, each showing two pictures.
+const TSavedTiles TwoSets{0b0110, {{{1, 2}, {2, 0}, {1, 3}, {2, 1}}}};
+
+TEST(SavedGame, TextHoldsSeatsMovesAndTheRedoLine) {
+    TCbgGame Game;
+    Game.ResetGame();
+    Game.SetPlayerEntry(1, "Ann");
+    Game.SetPlayerEntry(2, "Computer*3");
+    Game.StartButtonClick();
+    Game.FIsComputer[2] = false; // played by hand here
+    Play(Game, {{1, 1, 1}, {2, 2, 2}, {3, 3, 3}});
+    Game.TakeBackMove();
+    ASSERT_TRUE(GameInProgress(Game));
+    EXPECT_EQ(SavedGameText(Game, TwoSets), "Cubango saved game 2\nseat1 Ann\nseat2 Computer*3\n"
+                                            "tiles 0110 12 20 13 21\nmoves 2 111 222 333\n");
+
+    const TSavedGame Saved = ParseSavedGame(SavedGameText(Game, TwoSets));
+    EXPECT_EQ(Saved.Tiles, TwoSets);
+    TCbgGame Restored;
+    RestoreSavedGame(Restored, Saved);
+    EXPECT_TRUE(Restored.FBoard == Game.FBoard);
+    EXPECT_TRUE(Restored.FScores1 == Game.FScores1 && Restored.FScores2 == Game.FScores2);
+    EXPECT_EQ(Restored.FCurrentPlayer, 1);
+    EXPECT_EQ(Restored.FPlayerEntry[2], "Computer*3");
+    EXPECT_TRUE(Restored.CanRedo());
+    Restored.TakeBackMove();
+    Restored.TakeBackMove();
+    EXPECT_FALSE(Restored.CanUndo());
+}
+
+TEST(SavedGame, NotInProgressWhenIdleOrOverButBehindTheRulesPage) {
+    TCbgGame Game;
+    Game.ResetGame();
+    EXPECT_FALSE(GameInProgress(Game));
+    Game.StartButtonClick();
+    Game.HumanMove({1, 1, 1});
+    Game.RulesButtonClick(true);
+    EXPECT_TRUE(GameInProgress(Game));
+    EXPECT_EQ(SavedGameText(Game, TwoSets),
+              "Cubango saved game 2\nseat1 \nseat2 \ntiles 0110 12 20 13 21\nmoves 1 111\n");
+    Game.RulesButtonClick(false);
+    Game.ExitButtonClick();
+    EXPECT_FALSE(GameInProgress(Game));
+}
+
+TEST(SavedGame, UntrustworthyTextIsRefused) {
+    const struct {
+        const char* What;
+        const char* Text;
+    } Cases[] = {
+        {"empty", ""},
+        {"another version", "Cubango saved game 3\nseat1 A\nseat2 B\nmoves 0\n"},
+        {"a line short", "Cubango saved game 1\nseat1 A\nmoves 0\n"},
+        {"a line more", "Cubango saved game 1\nseat1 A\nseat2 B\nmoves 0\nmore\n"},
+        {"seats swapped", "Cubango saved game 1\nseat2 A\nseat1 B\nmoves 0\n"},
+        {"an empty seat", "Cubango saved game 1\nseat1 \nseat2 B\nmoves 0\n"},
+        {"no count", "Cubango saved game 1\nseat1 A\nseat2 B\nmoves \n"},
+        {"count too big", "Cubango saved game 1\nseat1 A\nseat2 B\nmoves 2 111\n"},
+        {"negative count", "Cubango saved game 1\nseat1 A\nseat2 B\nmoves -1 111\n"},
+        {"not a cell", "Cubango saved game 1\nseat1 A\nseat2 B\nmoves 1 151\n"},
+        {"a cell twice", "Cubango saved game 1\nseat1 A\nseat2 B\nmoves 2 111 111\n"},
+        {"moves after a win",
+         "Cubango saved game 1\nseat1 A\nseat2 B\nmoves 8 111 114 211 214 311 314 411 444\n"},
+        {"a game that ended",
+         "Cubango saved game 1\nseat1 A\nseat2 B\nmoves 7 111 114 211 214 311 314 411\n"},
+        {"tiles in version 1",
+         "Cubango saved game 1\nseat1 A\nseat2 B\ntiles 1000 02 00 03 01\nmoves 0\n"},
+        {"no tiles in version 2", "Cubango saved game 2\nseat1 A\nseat2 B\nmoves 0\n"},
+        {"tiles after the moves",
+         "Cubango saved game 2\nseat1 A\nseat2 B\nmoves 0\ntiles 1000 02 00 03 01\n"},
+        {"a switch not 0 or 1",
+         "Cubango saved game 2\nseat1 A\nseat2 B\ntiles 1020 02 00 03 01\nmoves 0\n"},
+        {"three switches",
+         "Cubango saved game 2\nseat1 A\nseat2 B\ntiles 100 02 00 03 01\nmoves 0\n"},
+        {"three tiles", "Cubango saved game 2\nseat1 A\nseat2 B\ntiles 1000 02 00 03\nmoves 0\n"},
+        {"a tile beyond the set",
+         "Cubango saved game 2\nseat1 A\nseat2 B\ntiles 1000 02 00 04 01\nmoves 0\n"},
+        {"a set beyond the four",
+         "Cubango saved game 2\nseat1 A\nseat2 B\ntiles 0000 42 00 03 01\nmoves 0\n"},
+        {"a set switched off",
+         "Cubango saved game 2\nseat1 A\nseat2 B\ntiles 1000 12 00 03 01\nmoves 0\n"},
+        {"one picture twice",
+         "Cubango saved game 2\nseat1 A\nseat2 B\ntiles 1100 02 00 13 10\nmoves 0\n"},
+    };
+    for (const auto& C : Cases)
+        EXPECT_THROW(ParseSavedGame(C.Text), std::runtime_error) << C.What;
+    // The same win taken back by one move is a game in progress.
+    EXPECT_NO_THROW(ParseSavedGame(
+        "Cubango saved game 1\nseat1 A\nseat2 B\nmoves 6 111 114 211 214 311 314 411\n"));
+    // With no set switched on, a deal takes tiles from any set.
+    EXPECT_NO_THROW(ParseSavedGame(
+        "Cubango saved game 2\nseat1 A\nseat2 B\ntiles 0000 32 00 13 21\nmoves 0\n"));
+}
+
+TEST(SavedGame, CrLfLineEndsReadAsLf) {
+    for (const QByteArray& Lf :
+         {QByteArray("Cubango saved game 1\nseat1 A\nseat2 B\nmoves 1 111 222\n"),
+          QByteArray("Cubango saved game 2\nseat1 A\nseat2 B\n"
+                     "tiles 0110 12 20 13 21\nmoves 1 111 222\n")}) {
+        SCOPED_TRACE(Lf.toStdString());
+        QByteArray CrLf = Lf;
+        CrLf.replace("\n", "\r\n");
+        const TSavedGame FromLf = ParseSavedGame(Lf);
+        TSavedGame FromCrLf;
+        ASSERT_NO_THROW(FromCrLf = ParseSavedGame(CrLf));
+        EXPECT_EQ(FromCrLf.Seat1, FromLf.Seat1);
+        EXPECT_EQ(FromCrLf.Seat2, FromLf.Seat2);
+        EXPECT_EQ(FromCrLf.Tiles, FromLf.Tiles);
+        EXPECT_EQ(FromCrLf.Moves, FromLf.Moves);
+        EXPECT_EQ(FromCrLf.Made, FromLf.Made);
+    }
+}
+
+} // namespace

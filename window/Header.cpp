@@ -1,4 +1,0 @@
-#include "window/Header.h"
-
-std::string ProgramFolder;
-std::string InstallFolder;
