@@ -12,9 +12,13 @@
 //
 // For "the best cell for the player to move within N ms":
 //     TExpertSearch().BestCell(Game.FBoard, Game.FCurrentPlayer, {N})
+//
+// The search runs at the widest processor level that this processor runs;
+// every level answers the same, position for position.
 
 #include "game/Bitboard.h"
 #include "game/CellTypes.h"
+#include "game/CpuLevel.h"
 
 #include <atomic>
 #include <cstdint>
@@ -33,11 +37,13 @@ struct TSearchResult {
     double Seconds = 0;
 };
 
+class IExpertCore;
+
 class TExpertSearch {
 public:
     static constexpr int32_t ProvenWin = 900000;
 
-    TExpertSearch();
+    explicit TExpertSearch(TCpuLevel Level = BestCpuLevel());
     ~TExpertSearch();
     TExpertSearch(const TExpertSearch&) = delete;
     TExpertSearch& operator=(const TExpertSearch&) = delete;
@@ -51,7 +57,9 @@ public:
     TSearchResult BestCell(const TBitboard& Board, uint8_t Player, const TSearchLimits& Limits,
                            const std::atomic<bool>* Cancel = nullptr);
 
+    // Forgets the table and the history, as a new search would start.
+    void Forget();
+
 private:
-    struct TImpl;
-    std::unique_ptr<TImpl> FImpl;
+    std::unique_ptr<IExpertCore> FCore;
 };

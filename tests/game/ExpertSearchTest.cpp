@@ -2,6 +2,7 @@
 
 #include "game/ExpertSearch.h"
 #include "game/CbgGame.h"
+#include "game/CpuLevel.h"
 #include "game/Random.h"
 #include "game/ThreatFinder.h"
 #include "tests/game/GameFixtures.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -166,6 +168,43 @@ TEST(ExpertSearch, ANodeBudgetRepeatsExactly) {
     EXPECT_EQ(A.Nodes, B.Nodes);
     // The budget, not the clock, ended it.
     EXPECT_EQ(A.Nodes, Nodes);
+}
+
+// Each processor level's copy of the search answers exactly as the generic
+// one: move by move through whole games, with tables kept warm alike, and
+// once more with a large budget in the middle of a game.
+TEST(ExpertSearch, EveryProcessorLevelAnswersAlike) {
+    const std::vector<TCpuLevel> Levels = RunnableCpuLevels();
+    if (Levels.size() < 2)
+        GTEST_SKIP() << "this processor runs only " << CpuLevelName(Levels.front());
+    auto Same = [](const TSearchResult& A, const TSearchResult& B) {
+        return A.Cell == B.Cell && A.Score == B.Score && A.Depth == B.Depth && A.Nodes == B.Nodes;
+    };
+    SeedRandom(27);
+    std::vector<std::unique_ptr<TExpertSearch>> Searches;
+    for (const TCpuLevel L : Levels)
+        Searches.push_back(std::make_unique<TExpertSearch>(L));
+    for (int G = 0; G < 3; ++G) {
+        TCbgGame Game;
+        Game.ResetGame();
+        Game.StartButtonClick();
+        Game.CarryOutMove(CellOfFlat(Random(64)));
+        while (Game.FGameState == gsPlaying) {
+            const uint8_t P = Game.FCurrentPlayer;
+            const uint64_t Budget = G == 0 && OccupiedCells(Game) == 12 ? 200000 : 4000;
+            const TSearchResult Generic = Searches[0]->BestCell(Game.FBoard, P, {1, Budget});
+            for (size_t L = 1; L < Levels.size(); ++L) {
+                const TSearchResult R = Searches[L]->BestCell(Game.FBoard, P, {1, Budget});
+                ASSERT_TRUE(Same(Generic, R))
+                    << CpuLevelName(Levels[L]) << " in game " << G << " after "
+                    << OccupiedCells(Game) << " tiles: " << CellText(R.Cell) << " score " << R.Score
+                    << " depth " << R.Depth << " nodes " << R.Nodes << ", generic "
+                    << CellText(Generic.Cell) << " " << Generic.Score << " " << Generic.Depth << " "
+                    << Generic.Nodes;
+            }
+            Game.CarryOutMove(Generic.Cell);
+        }
+    }
 }
 
 TEST(ExpertSearch, ACancelledSearchStillAnswersWithAnEmptyCell) {
