@@ -1,6 +1,7 @@
-// The Expert: its search speed against level 0's whole move (Google
-// Benchmark, both measured in the same run), and its strength in ladders of
-// games, which print their figures for people to read:
+// The Expert: its search speed at each processor level this machine runs,
+// against the generic x86-64 search in the same run (Google Benchmark), the
+// depth it completes in a move's time, and its strength in ladders of games,
+// which print their figures for people to read:
 //
 //   expert_bench                       the benchmarks, then a two-game taste of each ladder
 //   expert_bench --ladder [--games N] [--selfplay N] [--think MS | --nodes N] [--jobs J]
@@ -10,8 +11,8 @@
 // shares them among J copies of this program (each game on one core; the
 // longest move time is only fair on a machine with J idle cores).
 
-#include "bench/game/MidGame.h"
 #include "game/CbgGame.h"
+#include "game/CpuLevel.h"
 #include "game/ExpertSearch.h"
 #include "game/PlayerEntry.h"
 #include "game/Random.h"
@@ -33,34 +34,99 @@ using TClock = std::chrono::steady_clock;
 
 // --- Benchmarks --------------------------------------------------------------
 
-// The baseline: level 0 choosing a cell in the same position.
-void BM_LevelZeroChoice(benchmark::State& State) {
-    TCbgGame Game;
-    PlayMidGame(Game);
-    Game.FLevel[Game.FCurrentPlayer] = 0;
-    SeedRandom(3);
-    for (auto _ : State) {
-        TCellPos Cell;
-        int32_t Passes = 0;
-        benchmark::DoNotOptimize(Game.ChooseComputerCell(Cell, Passes));
-    }
-}
-BENCHMARK(BM_LevelZeroChoice);
+// Middle-game positions the search cannot settle: from Expert-against-Expert
+// games after random two-move openings, the position once MidGameTiles tiles
+// are down, kept when a search of ProbeNodes positions proves nothing.
+constexpr int MidGameTiles = 16;
+constexpr int PositionCount = 8;
+constexpr uint64_t ProbeNodes = 50000;
+// Positions a measured search may visit, and the clock of the depth table.
+constexpr uint64_t MeasuredNodes = 100000;
+constexpr int32_t DepthThinkMs = 250;
 
-// A search of a fixed number of positions, so the figure reads as positions
-// per second. The table stays warm from one search to the next, as it does
-// from move to move in a game.
-void BM_ExpertSearch(benchmark::State& State) {
-    TCbgGame Game;
-    PlayMidGame(Game);
-    const TSearchLimits Limits{250, uint64_t(State.range(0))};
-    TExpertSearch Search;
+int OccupiedTiles(const TCbgGame& Game) {
+    return __builtin_popcountll(TBitboard::FromBoard(Game.FBoard).Occupied());
+}
+
+struct TPosition {
+    TBitboard Board;
+    uint8_t Player = 0;
+};
+
+const std::vector<TPosition>& MidGamePositions() {
+    static const std::vector<TPosition> Positions = [] {
+        std::vector<TPosition> Found;
+        SeedRandom(27);
+        TExpertSearch Players[2];
+        TExpertSearch Probe;
+        while (int(Found.size()) < PositionCount) {
+            TCbgGame Game;
+            Game.ResetGame();
+            Game.StartButtonClick();
+            while (Game.FGameState == gsPlaying && OccupiedTiles(Game) < MidGameTiles) {
+                const uint8_t P = Game.FCurrentPlayer;
+                TCellPos C;
+                if (OccupiedTiles(Game) < 2) {
+                    do
+                        C = CellOfFlat(int(Random(CellCount)));
+                    while (Game.FBoard[C.X][C.Y][C.Q].Owner != owEmpty);
+                } else {
+                    C = Players[P - 1].BestCell(Game.FBoard, P, {1, 3000}).Cell;
+                }
+                Game.CarryOutMove(C);
+            }
+            if (Game.FGameState != gsPlaying)
+                continue;
+            const TPosition Position{TBitboard::FromBoard(Game.FBoard), Game.FCurrentPlayer};
+            Probe.Forget();
+            const TSearchResult R =
+                Probe.BestCell(Position.Board, Position.Player, {1, ProbeNodes});
+            if (R.Depth > 0 && R.Score < TExpertSearch::ProvenWin &&
+                R.Score > -TExpertSearch::ProvenWin)
+                Found.push_back(Position);
+        }
+        return Found;
+    }();
+    return Positions;
+}
+
+// The baseline of the figures below: the generic x86-64 search, cold.
+TCpuLevel LevelOf(const benchmark::State& State) {
+    return State.range(0) == 0 ? TCpuLevel::Generic : TCpuLevel::X86_64_V3;
+}
+
+// Each position in turn, MeasuredNodes positions each. Cold: the table and
+// history forgotten before each search (outside the timing). Warm: kept from
+// the search of the position before, as from move to move in a game.
+void ExpertSearch(benchmark::State& State, bool Cold) {
+    const std::vector<TPosition>& Positions = MidGamePositions();
+    TExpertSearch Search(LevelOf(State));
     uint64_t Nodes = 0;
-    for (auto _ : State)
-        Nodes += Search.BestCell(Game.FBoard, Game.FCurrentPlayer, Limits).Nodes;
+    size_t Next = 0;
+    for (auto _ : State) {
+        const TPosition& P = Positions[Next++ % Positions.size()];
+        if (Cold) {
+            State.PauseTiming();
+            Search.Forget();
+            State.ResumeTiming();
+        }
+        Nodes += Search.BestCell(P.Board, P.Player, {1, MeasuredNodes}).Nodes;
+    }
     State.counters["positions/s"] = benchmark::Counter(double(Nodes), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_ExpertSearch)->Arg(20000)->Unit(benchmark::kMillisecond);
+void BM_ExpertCold(benchmark::State& State) {
+    ExpertSearch(State, true);
+}
+void BM_ExpertWarm(benchmark::State& State) {
+    ExpertSearch(State, false);
+}
+void Levels(benchmark::internal::Benchmark* B) {
+    B->ArgName("x86-64-v3")->Unit(benchmark::kMillisecond)->Iterations(PositionCount * 6);
+    for (const TCpuLevel L : RunnableCpuLevels())
+        B->Arg(L == TCpuLevel::Generic ? 0 : 1);
+}
+BENCHMARK(BM_ExpertCold)->Apply(Levels);
+BENCHMARK(BM_ExpertWarm)->Apply(Levels);
 
 class TRatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -68,22 +134,42 @@ public:
         ConsoleReporter::ReportRuns(Runs);
         for (const Run& R : Runs)
             if (!R.error_occurred && R.run_type == Run::RT_Iteration)
-                FTimes.emplace_back(R.benchmark_name(),
-                                    R.GetAdjustedRealTime() *
-                                        (R.time_unit == benchmark::kMillisecond ? 1e6 : 1.0));
+                FRates.emplace_back(R.benchmark_name(), R.counters.at("positions/s").value);
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        if (FTimes.empty() || FTimes.front().second <= 0)
+        if (FRates.empty() || FRates.front().second <= 0)
             return;
-        std::printf("\n%-32s %14s %16s\n", "benchmark", "ns", "level-0 choices");
-        for (const auto& [Name, Ns] : FTimes)
-            std::printf("%-32s %14.1f %16.1f\n", Name.c_str(), Ns, Ns / FTimes.front().second);
+        std::printf("\n%-32s %16s %18s\n", "benchmark", "M positions/s", "generic cold");
+        for (const auto& [Name, Rate] : FRates)
+            std::printf("%-32s %16.2f %17.2fx\n", Name.c_str(), Rate / 1e6,
+                        Rate / FRates.front().second);
     }
 
 private:
-    std::vector<std::pair<std::string, double>> FTimes;
+    std::vector<std::pair<std::string, double>> FRates;
 };
+
+// The depth each level completes within DepthThinkMs on each position, cold.
+void PrintDepths() {
+    std::printf("\ncompleted depth and positions/s in %d ms, cold, %d positions of %d tiles\n",
+                DepthThinkMs, PositionCount, MidGameTiles);
+    for (const TCpuLevel L : RunnableCpuLevels()) {
+        TExpertSearch Search(L);
+        std::string Depths;
+        uint64_t Nodes = 0;
+        double Seconds = 0;
+        for (const TPosition& P : MidGamePositions()) {
+            Search.Forget();
+            const TSearchResult R = Search.BestCell(P.Board, P.Player, {DepthThinkMs, 0});
+            Depths += " " + std::to_string(R.Depth);
+            Nodes += R.Nodes;
+            Seconds += R.Seconds;
+        }
+        std::printf("%-10s depths%s  |  %.2f M positions/s\n", CpuLevelName(L), Depths.c_str(),
+                    double(Nodes) / Seconds / 1e6);
+    }
+}
 
 // --- Ladders -------------------------------------------------------------------
 
@@ -286,6 +372,7 @@ int main(int argc, char** argv) {
         TRatioReporter Reporter;
         benchmark::RunSpecifiedBenchmarks(&Reporter);
         benchmark::Shutdown();
+        PrintDepths();
         // A taste of the ladders, quick enough for one short pass in CI.
         std::printf("\n");
         RunLadders(argv[0], 2, 2, TSearchLimits{10, 0}, 1);
