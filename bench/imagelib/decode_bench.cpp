@@ -1,8 +1,14 @@
-// Loading a board-like picture in each stored form, against memcpy of the
-// same decoded bytes, against libpng reading the picture as an indexed PNG,
-// and against a plain escape-byte run-length decoder written with memchr and
-// memset, given the line-coded form's items in its own code. Prints the
-// ratios after the usual table.
+// Loading pictures in each stored form against three baselines measured in
+// the same run: memcpy of the same decoded bytes, libpng reading each
+// picture as an indexed PNG, and a plain escape-byte run-length decoder (one
+// 16-byte store for items of up to 16 bytes, memchr, memcpy and memset for
+// longer ones) given the line-coded form's items in its own code.
+//
+// The pictures: the game's panel and the whole game library as they are
+// stored in the built cbg.rk8 (DECODE_BENCH_RK8 names another library), the
+// panel once more re-encoded in each form, and two synthetic pictures of the
+// panel's size, flat areas and a painted, dithered board. Prints the ratios
+// after the usual table.
 //
 // glibc hands freed blocks above its trim threshold back to the system, and
 // every load here frees and allocates the same blocks again; main turns that
@@ -10,14 +16,17 @@
 
 #include "imagelib/RK8Encoder.h"
 #include "imagelib/RK8Image.h"
+#include "imagelib/RK8Lib.h"
 #include "imagelib/RK8Segment.h"
 #include "imagelib/RK8Writer.h"
+#include "surfaces/RK8ImageData.h"
 
 #include <benchmark/benchmark.h>
 #include <png.h>
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -26,11 +35,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <emmintrin.h>
 #include <malloc.h>
 #include <map>
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -145,60 +157,116 @@ TRK8SourceImage PaintedPicture() {
     return P;
 }
 
-// An indexed PNG named by DECODE_BENCH_PNG (a picture of the game, say)
-// is measured as a third picture.
-std::vector<std::pair<std::string, TRK8SourceImage>> MakePictures() {
-    std::vector<std::pair<std::string, TRK8SourceImage>> All = {{"flat", BoardPicture()},
-                                                                {"painted", PaintedPicture()}};
-    const QImage Given(QString::fromLocal8Bit(qgetenv("DECODE_BENCH_PNG")));
-    if (Given.format() == QImage::Format_Indexed8) {
-        TRK8SourceImage P{"given",
-                          uint16_t(Given.width()),
-                          uint16_t(Given.height()),
-                          std::vector<uint8_t>(size_t(Given.width()) * Given.height()),
-                          false,
-                          0};
-        for (int Y = 0; Y < Given.height(); ++Y)
-            std::memcpy(P.Pixels.data() + size_t(Y) * P.Width, Given.constScanLine(Y), P.Width);
-        All.emplace_back("given", P);
+// A picture: its pixels, and where it comes from a library, its record
+// there as stored.
+struct TPicture {
+    std::string Label;
+    TRK8SourceImage Pixels;
+    uint32_t Offset = 0; // of its record in TLibrary::Bytes, 0 when synthetic
+};
+
+struct TLibrary {
+    QByteArray Bytes; // the whole file
+    std::vector<TPicture> Pictures;
+};
+
+// Every picture of the library file, read through the game's own library.
+TLibrary ReadLibrary(const QString& File) {
+    TLibrary Result;
+    QFile Raw(File);
+    if (!Raw.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + File.toStdString());
+    Result.Bytes = Raw.readAll();
+    TRK8Library Library;
+    Library.Open(File);
+    for (const auto& [Name, Offset] : Library.Directory()) {
+        TImageNode* Node = Library.LoadImage(Name);
+        TRK8ImageData* Data = Library.GetImageData(Node);
+        if (!Data)
+            throw std::runtime_error("cannot draw " + Name);
+        const auto Width = uint16_t(Data->FWidth), Height = uint16_t(Data->FHeight);
+        TPicture P{
+            Name, {Name, Width, Height, std::vector<uint8_t>(size_t(Width) * Height)}, Offset};
+        for (int32_t Y = 0; Y < Height; ++Y)
+            std::memcpy(P.Pixels.Pixels.data() + size_t(Y) * Width, Data->StartLine(0, Y), Width);
+        Library.ReleaseImageData(Node);
+        Library.FreeImage(Node);
+        Result.Pictures.push_back(std::move(P));
     }
+    return Result;
+}
+
+const TLibrary& GameLibrary() {
+    static const TLibrary Library = [] {
+        const QByteArray Given = qgetenv("DECODE_BENCH_RK8");
+        return ReadLibrary(Given.isEmpty() ? QStringLiteral(CBG_DATA_FILE)
+                                           : QString::fromLocal8Bit(Given));
+    }();
+    return Library;
+}
+
+// The pictures measured one by one; the panel first.
+const std::vector<TPicture>& Pictures() {
+    static const std::vector<TPicture> All = [] {
+        const std::vector<TPicture>& Stored = GameLibrary().Pictures;
+        const auto Panel = std::find_if(Stored.begin(), Stored.end(),
+                                        [](const TPicture& P) { return P.Label == "panel"; });
+        if (Panel == Stored.end())
+            throw std::runtime_error("the library holds no panel");
+        return std::vector<TPicture>{
+            *Panel, {"synthetic-flat", BoardPicture()}, {"synthetic-painted", PaintedPicture()}};
+    }();
     return All;
 }
 
-const std::vector<std::pair<std::string, TRK8SourceImage>>& Pictures() {
-    static const auto All = MakePictures();
-    return All;
+uint64_t PixelBytes(const TRK8SourceImage& P) {
+    return TRK8Image::ImageBytes(P.Width, P.Height);
 }
 
-const TRK8SourceImage& Picture(size_t Index) {
-    return Pictures()[Index].second;
+// Reads one record from Stream at Offset, decodes it, and locks every band
+// (which fetches ready bands): the whole load path.
+void LoadRecord(QBuffer& Stream, uint32_t Offset) {
+    Stream.seek(Offset);
+    TRK8Image Image;
+    Image.LoadFromStream(Stream);
+    Image.DecodeSegments();
+    for (int I = 0; I < Image.SegmentCount(); ++I) {
+        benchmark::DoNotOptimize(Image.FSegments[I]->Lock());
+        Image.FSegments[I]->Unlock();
+    }
 }
 
-// The whole load path of one record from a memory stream: read the record,
-// decode, and lock every band (which fetches ready bands).
+// A picture encoded anew in one form, loaded from a memory stream.
 void BM_Load(benchmark::State& State, size_t Index, TRK8Form Form) {
     TRK8WriteOptions Options;
     Options.Form = Form;
-    const std::vector<uint8_t> Record = EncodeImageRecord(Picture(Index), Options);
+    const TRK8SourceImage& P = Pictures()[Index].Pixels;
+    const std::vector<uint8_t> Record = EncodeImageRecord(P, Options);
     QByteArray Bytes(reinterpret_cast<const char*>(Record.data()), qsizetype(Record.size()));
     QBuffer Stream(&Bytes);
     Stream.open(QIODevice::ReadOnly);
-    for (auto _ : State) {
-        Stream.seek(0);
-        TRK8Image Image;
-        Image.LoadFromStream(Stream);
-        Image.DecodeSegments();
-        for (int I = 0; I < Image.SegmentCount(); ++I) {
-            benchmark::DoNotOptimize(Image.FSegments[I]->Lock());
-            Image.FSegments[I]->Unlock();
-        }
-    }
+    for (auto _ : State)
+        LoadRecord(Stream, 0);
     State.counters["stored_bytes"] = double(Record.size());
-    State.SetBytesProcessed(int64_t(State.iterations()) * TRK8Image::ImageBytes(W, H));
+    State.SetBytesProcessed(int64_t(State.iterations() * PixelBytes(P)));
+}
+
+// Pictures as the library file stores them, each from its record.
+void BM_Stored(benchmark::State& State, std::vector<const TPicture*> Set) {
+    QByteArray Bytes = GameLibrary().Bytes;
+    QBuffer Stream(&Bytes);
+    Stream.open(QIODevice::ReadOnly);
+    uint64_t Pixels = 0;
+    for (const TPicture* P : Set)
+        Pixels += PixelBytes(P->Pixels);
+    for (auto _ : State)
+        for (const TPicture* P : Set)
+            LoadRecord(Stream, P->Offset);
+    State.SetBytesProcessed(int64_t(State.iterations() * Pixels));
 }
 
 void BM_Memcpy(benchmark::State& State) {
-    std::vector<uint8_t> From(TRK8Image::ImageBytes(W, H), 1), To(From.size());
+    std::vector<uint8_t> From(PixelBytes(Pictures().front().Pixels), 1), To(From.size());
     for (auto _ : State) {
         std::memcpy(To.data(), From.data(), From.size());
         benchmark::ClobberMemory();
@@ -206,15 +274,22 @@ void BM_Memcpy(benchmark::State& State) {
     State.SetBytesProcessed(int64_t(State.iterations()) * int64_t(From.size()));
 }
 
-void BM_Libpng(benchmark::State& State, size_t Index) {
-    const QByteArray Png = IndexedPng(Picture(Index));
-    std::vector<uint8_t> Out;
-    for (auto _ : State) {
-        DecodePng(Png, Out);
-        benchmark::DoNotOptimize(Out.data());
+void BM_Libpng(benchmark::State& State, std::vector<const TPicture*> Set) {
+    std::vector<QByteArray> Pngs;
+    uint64_t Pixels = 0, Stored = 0;
+    for (const TPicture* P : Set) {
+        Pngs.push_back(IndexedPng(P->Pixels));
+        Pixels += PixelBytes(P->Pixels);
+        Stored += uint64_t(Pngs.back().size());
     }
-    State.counters["stored_bytes"] = double(Png.size());
-    State.SetBytesProcessed(int64_t(State.iterations()) * TRK8Image::ImageBytes(W, H));
+    std::vector<uint8_t> Out;
+    for (auto _ : State)
+        for (const QByteArray& Png : Pngs) {
+            DecodePng(Png, Out);
+            benchmark::DoNotOptimize(Out.data());
+        }
+    State.counters["stored_bytes"] = double(Stored);
+    State.SetBytesProcessed(int64_t(State.iterations() * Pixels));
 }
 
 // The comparison decoder's coding: bytes other than the escape stand for
@@ -340,49 +415,77 @@ private:
 // through this pointer keeps the library's.
 void* (*volatile LibraryMemset)(void*, int, size_t) = std::memset;
 
-// The same work as a load: the coded bytes are read from a memory stream
-// into a new block, then decoded into another new block, with the bounds
-// checks a decoder of untrusted files needs.
-void BM_EscapeRuns(benchmark::State& State, size_t Index) {
-    uint8_t Escape = 0;
-    const std::vector<uint8_t> Coded = TItemRecoder(Picture(Index)).Coded(Escape);
-    QByteArray Bytes(reinterpret_cast<const char*>(Coded.data()), qsizetype(Coded.size()));
-    QBuffer Stream(&Bytes);
-    Stream.open(QIODevice::ReadOnly);
-    const size_t Size = Picture(Index).Pixels.size();
-    for (auto _ : State) {
-        Stream.seek(0);
-        const auto In = std::make_unique_for_overwrite<uint8_t[]>(Coded.size());
-        if (Stream.read(reinterpret_cast<char*>(In.get()), qint64(Coded.size())) !=
-            qint64(Coded.size()))
-            throw std::runtime_error("short read");
-        const auto Out = std::make_unique_for_overwrite<uint8_t[]>(Size);
-        const uint8_t* P = In.get();
-        const uint8_t* const End = P + Coded.size();
-        uint8_t* O = Out.get();
-        uint8_t* const OutEnd = O + Size;
-        while (P < End) {
-            const auto* E = static_cast<const uint8_t*>(std::memchr(P, Escape, size_t(End - P)));
-            const size_t Literals = size_t((E ? E : End) - P);
-            if (Literals > size_t(OutEnd - O))
-                throw std::runtime_error("output overflow");
+// Both blocks of the comparison decoder have this many bytes to spare at
+// their ends, for its 16-byte stores and loads.
+constexpr size_t Slack = 16;
+
+// Decodes Coded[0, Size) into Out[0, Pixels), checking every bound; both
+// blocks hold Slack more bytes. An item of up to 16 bytes is one load and
+// one store of 16 bytes, which may run past it into bytes written later.
+void DecodeEscapeRuns(const uint8_t* P, size_t Size, uint8_t Escape, uint8_t* O, size_t Pixels) {
+    const uint8_t* const End = P + Size;
+    uint8_t* const OutEnd = O + Pixels;
+    while (P < End) {
+        const auto* E = static_cast<const uint8_t*>(std::memchr(P, Escape, size_t(End - P)));
+        const size_t Literals = size_t((E ? E : End) - P);
+        if (Literals > size_t(OutEnd - O))
+            throw std::runtime_error("output overflow");
+        if (Literals <= 16)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(O),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(P)));
+        else
             std::memcpy(O, P, Literals);
-            O += Literals;
-            if (!E)
-                break;
-            if (End - E < 3 || E[1] > OutEnd - O)
-                throw std::runtime_error("bad run");
+        O += Literals;
+        if (!E)
+            break;
+        if (End - E < 3 || E[1] > OutEnd - O)
+            throw std::runtime_error("bad run");
+        if (E[1] <= 16)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(O), _mm_set1_epi8(char(E[2])));
+        else
             LibraryMemset(O, E[2], E[1]);
-            O += E[1];
-            P = E + 3;
-        }
-        if (O != OutEnd)
-            throw std::runtime_error("short output");
-        benchmark::DoNotOptimize(Out.get());
-        benchmark::ClobberMemory();
+        O += E[1];
+        P = E + 3;
     }
-    State.counters["stored_bytes"] = double(Coded.size());
-    State.SetBytesProcessed(int64_t(State.iterations()) * int64_t(Size));
+    if (O != OutEnd)
+        throw std::runtime_error("short output");
+}
+
+// The same work as a load: the coded bytes of each picture are read from a
+// memory stream into a new block, then decoded into another new block.
+void BM_EscapeRuns(benchmark::State& State, std::vector<const TPicture*> Set) {
+    struct TCoded {
+        std::vector<uint8_t> Bytes;
+        uint8_t Escape = 0;
+        size_t Pixels = 0;
+    };
+    std::vector<TCoded> All;
+    uint64_t Pixels = 0, Stored = 0;
+    for (const TPicture* P : Set) {
+        TCoded C;
+        C.Bytes = TItemRecoder(P->Pixels).Coded(C.Escape);
+        C.Pixels = P->Pixels.Pixels.size();
+        Pixels += PixelBytes(P->Pixels);
+        Stored += C.Bytes.size();
+        All.push_back(std::move(C));
+    }
+    for (auto _ : State)
+        for (const TCoded& C : All) {
+            QByteArray Bytes = QByteArray::fromRawData(
+                reinterpret_cast<const char*>(C.Bytes.data()), qsizetype(C.Bytes.size()));
+            QBuffer Stream(&Bytes);
+            Stream.open(QIODevice::ReadOnly);
+            const auto In = std::make_unique_for_overwrite<uint8_t[]>(C.Bytes.size() + Slack);
+            if (Stream.read(reinterpret_cast<char*>(In.get()), qint64(C.Bytes.size())) !=
+                qint64(C.Bytes.size()))
+                throw std::runtime_error("short read");
+            const auto Out = std::make_unique_for_overwrite<uint8_t[]>(C.Pixels + Slack);
+            DecodeEscapeRuns(In.get(), C.Bytes.size(), C.Escape, Out.get(), C.Pixels);
+            benchmark::DoNotOptimize(Out.get());
+            benchmark::ClobberMemory();
+        }
+    State.counters["stored_bytes"] = double(Stored);
+    State.SetBytesProcessed(int64_t(State.iterations() * Pixels));
 }
 
 const std::pair<const char*, TRK8Form> Forms[] = {{"ready", TRK8Form::efReady},
@@ -391,15 +494,31 @@ const std::pair<const char*, TRK8Form> Forms[] = {{"ready", TRK8Form::efReady},
                                                   {"runs", TRK8Form::efRuns},
                                                   {"auto", TRK8Form::efAuto}};
 
+// The rows of one picture or set, by name.
+std::string Row(const std::string& Set, const char* What) {
+    return Set + "/" + What;
+}
+
+const char* const LibraryLabel = "library";
+
 void RegisterAll() {
     benchmark::RegisterBenchmark("memcpy", BM_Memcpy);
     for (size_t Index = 0; Index < Pictures().size(); ++Index) {
-        const std::string& Pic = Pictures()[Index].first;
-        benchmark::RegisterBenchmark((Pic + "/libpng").c_str(), BM_Libpng, Index);
-        benchmark::RegisterBenchmark((Pic + "/escape-runs").c_str(), BM_EscapeRuns, Index);
+        const TPicture& P = Pictures()[Index];
+        const std::vector<const TPicture*> One{&P};
+        benchmark::RegisterBenchmark(Row(P.Label, "libpng").c_str(), BM_Libpng, One);
+        benchmark::RegisterBenchmark(Row(P.Label, "escape-runs").c_str(), BM_EscapeRuns, One);
+        if (P.Offset != 0)
+            benchmark::RegisterBenchmark(Row(P.Label, "stored").c_str(), BM_Stored, One);
         for (const auto& [Name, Form] : Forms)
-            benchmark::RegisterBenchmark((Pic + "/" + Name).c_str(), BM_Load, Index, Form);
+            benchmark::RegisterBenchmark(Row(P.Label, Name).c_str(), BM_Load, Index, Form);
     }
+    std::vector<const TPicture*> All;
+    for (const TPicture& P : GameLibrary().Pictures)
+        All.push_back(&P);
+    benchmark::RegisterBenchmark(Row(LibraryLabel, "libpng").c_str(), BM_Libpng, All);
+    benchmark::RegisterBenchmark(Row(LibraryLabel, "escape-runs").c_str(), BM_EscapeRuns, All);
+    benchmark::RegisterBenchmark(Row(LibraryLabel, "stored").c_str(), BM_Stored, All);
 }
 
 // Keeps each run's time per iteration so the ratios can be printed at the end.
@@ -428,18 +547,31 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&Reporter);
     const auto& T = Reporter.Times;
     std::printf("\nFreed blocks stay in the heap between iterations (no trimming).\n");
-    for (const auto& [Pic, Image] : Pictures()) {
-        const std::string Png = Pic + "/libpng";
-        const std::string Runs = Pic + "/escape-runs";
+    std::printf("The library: %zu pictures of cbg.rk8, each from its record as stored.\n",
+                GameLibrary().Pictures.size());
+    std::vector<std::string> Sets;
+    for (const TPicture& P : Pictures())
+        Sets.push_back(P.Label);
+    Sets.emplace_back(LibraryLabel);
+    for (const std::string& Set : Sets) {
+        const std::string Png = Row(Set, "libpng"), Runs = Row(Set, "escape-runs");
         if (!T.count("memcpy") || !T.count(Png) || !T.count(Runs))
             continue;
-        std::printf("\n%-14s %14s %14s %18s\n", Pic.c_str(), "x libpng speed", "x memcpy speed",
+        std::printf("\n%-18s %14s %14s %18s\n", Set.c_str(), "x libpng speed", "x memcpy speed",
                     "x escape-runs speed");
-        for (const auto& [Name, Form] : Forms) {
-            const auto It = T.find(Pic + "/" + Name);
-            if (It != T.end())
-                std::printf("%-14s %14.2f %14.3f %18.2f\n", Name, T.at(Png) / It->second,
-                            T.at("memcpy") / It->second, T.at(Runs) / It->second);
+        std::vector<const char*> Names{"stored"};
+        for (const auto& [Name, Form] : Forms)
+            Names.push_back(Name);
+        for (const char* Name : Names) {
+            const auto It = T.find(Row(Set, Name));
+            if (It == T.end())
+                continue;
+            // memcpy copies as many bytes as each single picture has.
+            char Memcpy[32] = "-";
+            if (Set != LibraryLabel)
+                std::snprintf(Memcpy, sizeof Memcpy, "%.3f", T.at("memcpy") / It->second);
+            std::printf("%-18s %14.2f %14s %18.2f\n", Name, T.at(Png) / It->second, Memcpy,
+                        T.at(Runs) / It->second);
         }
     }
     benchmark::Shutdown();
