@@ -11,6 +11,17 @@
 
 namespace {
 
+// What a band costs to load, in hundredths of a nanosecond, as measured
+// with decode_bench on the game's pictures: a coded byte takes about 0.6 ns
+// to decode, a plain pixel 0.04 ns, a coded line 9 ns besides (its codes,
+// its padding), and ready lines are only read. A stored byte is weighed as
+// much as decoding a coded one: a form that stores more must decode that
+// much faster to be chosen.
+constexpr uint64_t CodedCostPerByte = 60;
+constexpr uint64_t CodedCostPerLine = 900;
+constexpr uint64_t PlainCostPerPixel = 4;
+constexpr uint64_t StoredByteCost = CodedCostPerByte;
+
 void CheckFits(const TRK8EncodedSegment& S) {
     // The decoder holds a segment's data in one block.
     if (S.Data.size() > MaxMemBlockBytes)
@@ -229,18 +240,41 @@ TRK8EncodedSegment EncodeSegment(const uint8_t* Band, uint16_t Width, uint16_t L
     case TRK8Form::efAuto:
         break;
     }
+    // The form cheapest to load, by LoadCost; candidates in the order that
+    // wins a tie.
     TRK8EncodedSegment Best = EncodeReady(Band, Width, Lines);
-    auto Consider = [&](auto Encode) {
+    uint64_t BestCost = LoadCost(TRK8Form::efReady, Best.Data.size(), Width, Lines);
+    auto Consider = [&](TRK8Form Candidate, auto Encode) {
         try {
             TRK8EncodedSegment S = Encode(Band, Width, Lines, E);
-            if (S.Data.size() < Best.Data.size())
+            const uint64_t Cost = LoadCost(Candidate, S.Data.size(), Width, Lines);
+            if (Cost < BestCost) {
                 Best = std::move(S);
+                BestCost = Cost;
+            }
         } catch (const RK8Exception&) {
             // too long for a segment: ready always fits
         }
     };
-    Consider(EncodePlainLines);
-    Consider(EncodeSegmentRuns);
-    Consider(EncodeLineCoded);
+    Consider(TRK8Form::efPlain, EncodePlainLines);
+    Consider(TRK8Form::efRuns, EncodeSegmentRuns);
+    Consider(TRK8Form::efLines, EncodeLineCoded);
     return Best;
+}
+
+uint64_t LoadCost(TRK8Form Form, size_t StoredBytes, uint16_t Width, uint16_t Lines) {
+    uint64_t Decoding = 0;
+    switch (Form) {
+    case TRK8Form::efPlain:
+        Decoding = uint64_t(Width) * Lines * PlainCostPerPixel;
+        break;
+    case TRK8Form::efLines:
+    case TRK8Form::efRuns:
+        Decoding = StoredBytes * CodedCostPerByte + uint64_t(Lines) * CodedCostPerLine;
+        break;
+    case TRK8Form::efReady:
+    case TRK8Form::efAuto:
+        break;
+    }
+    return StoredBytes * StoredByteCost + Decoding;
 }

@@ -6,11 +6,12 @@
 // A band is given as Lines lines in storage order (the lowest picture line
 // first), Width pixels each, without padding.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 enum class TRK8Form {
-    efAuto,  // the smallest of the four forms below
+    efAuto,  // the one of the four forms below cheapest to load (LoadCost)
     efReady, // plain stored lines with padding; not decoded at load
     efPlain, // encoded as plain lines: Width bytes per line, no codes
     efLines, // line-coded: raw, streams, XOR streams, fills, repeats, copies
@@ -44,6 +45,12 @@ TRK8EncodedSegment EncodeSegmentRuns(const uint8_t* Band, uint16_t Width, uint16
                                      TRK8Escapes Escapes);
 
 // The band in the given form, with escapes from ChooseEscapes. efAuto picks the
-// shortest data; on a tie the form cheaper to load wins (ready, plain, runs, lines).
+// form of the least LoadCost; on a tie, the first of ready, plain, runs, lines.
 TRK8EncodedSegment EncodeSegment(const uint8_t* Band, uint16_t Width, uint16_t Lines,
                                  TRK8Form Form);
+
+// What loading a band of Width x Lines pixels stored in StoredBytes bytes of
+// Form costs: reading the bytes and decoding them, weighed together, so that
+// a form a little longer but much quicker to decode wins. Not a time in any
+// unit; only for comparing forms of one band.
+uint64_t LoadCost(TRK8Form Form, size_t StoredBytes, uint16_t Width, uint16_t Lines);

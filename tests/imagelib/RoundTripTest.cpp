@@ -4,6 +4,7 @@
 #include "imagelib/RK8Encoder.h"
 #include "imagelib/RK8Image.h"
 #include "imagelib/RK8Lib.h"
+#include "imagelib/RK8Segment.h"
 #include "imagelib/RK8Writer.h"
 #include "surfaces/RK8ImageData.h"
 #include "surfaces/VelStd.h"
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -83,7 +85,7 @@ std::vector<uint8_t> ReadBack(TRK8Library& Library, const std::string& Name, uin
 }
 
 void SaveForReview(const std::vector<uint8_t>& Pixels, uint16_t W, uint16_t H,
-                       const std::string& File) {
+                   const std::string& File) {
     QImage Image(W, H, QImage::Format_Grayscale8);
     for (int Y = 0; Y < H; ++Y)
         std::memcpy(Image.scanLine(Y), Pixels.data() + size_t(Y) * W, W);
@@ -144,18 +146,31 @@ TEST_F(RoundTrip, RandomPicturesInEveryForm) {
         const TPicture P = MakePicture(R, W, H, Case % 4);
         const std::string Label =
             std::to_string(Case) + "_" + P.Kind + "_" + std::to_string(W) + "x" + std::to_string(H);
-        size_t Smallest = SIZE_MAX, Auto = 0;
-        for (const TFormCase& Form : FormCases) {
+        for (const TFormCase& Form : FormCases)
             Check({P.Image}, Form, Label);
-            const size_t Size = EncodeImageRecord(P.Image, Form.Options).size();
-            if (Form.Options.ReadyState)
-                continue;
-            if (Form.Options.Form == TRK8Form::efAuto)
-                Auto = Size;
-            else
-                Smallest = std::min(Smallest, Size);
+        // auto: the form of the least load cost for the first band; never a
+        // coded one for noise, which codes longer than it is.
+        const uint16_t Lines = TRK8ImageSegment::SegmentLines(W, H, 0);
+        const uint8_t* Band = P.Image.Pixels.data();
+        const TRK8EncodedSegment Auto = EncodeSegment(Band, W, Lines, TRK8Form::efAuto);
+        uint64_t Least = UINT64_MAX;
+        for (const TRK8Form F :
+             {TRK8Form::efReady, TRK8Form::efPlain, TRK8Form::efLines, TRK8Form::efRuns}) {
+            try {
+                const TRK8EncodedSegment S = EncodeSegment(Band, W, Lines, F);
+                Least = std::min(Least, LoadCost(F, S.Data.size(), W, Lines));
+            } catch (const RK8Exception&) {
+                // too long for a segment in this form
+            }
         }
-        EXPECT_EQ(Auto, Smallest) << Label << ": auto is not the smallest form";
+        const TRK8Form AutoForm = !(Auto.Flags & sfEncoded)    ? TRK8Form::efReady
+                                  : Auto.Flags & sfPlainLines  ? TRK8Form::efPlain
+                                  : Auto.Flags & sfSegmentRuns ? TRK8Form::efRuns
+                                                               : TRK8Form::efLines;
+        EXPECT_EQ(LoadCost(AutoForm, Auto.Data.size(), W, Lines), Least) << Label;
+        if (P.Kind == std::string("noise")) {
+            EXPECT_TRUE(AutoForm == TRK8Form::efReady || AutoForm == TRK8Form::efPlain) << Label;
+        }
     }
 }
 
