@@ -6,6 +6,7 @@
 #include "app/InstanceGuard.h"
 #include "dialogs/FontWarmUp.h"
 #include "dialogs/ScreenCentre.h"
+#include "platform/MessageBox.h"
 #include "platform/SingleInstance.h"
 #include "platform/TerminationSignals.h"
 #include "settings/Language.h"
@@ -23,6 +24,8 @@ namespace {
 
 const char* const InstanceMutexName = "CBG32";
 const char* const InstanceMessage = "Check for CBG instance";
+// The application's title, in window captions and the boxes of the start.
+const char* const GameTitle = "Cubango";
 
 // A start that ends before the game runs, after its message was shown.
 constexpr int StartFailedStatus = 1;
@@ -37,14 +40,24 @@ int Run(TFontWarmUp& Fonts) {
     TInstanceChannel channel(InstanceMutexName, InstanceMessage);
     // Held until the process ends.
     static TInstanceLock mutex(InstanceMutexName);
-    if (ClaimTheOnlyCopy(mutex, channel, stderr) == TInstanceOutcome::OtherCopyTold)
+    const auto startAnyway = [](qint64 HolderPid) {
+        return ShowMessageBox(TMessageKind::mkStartAnywayWarning,
+                              QCoreApplication::translate(
+                                  "InstanceGuard",
+                                  "Another copy of Cubango (process %1) is running but not "
+                                  "answering. Start this copy anyway?")
+                                  .arg(HolderPid)
+                                  .toStdString(),
+                              GameTitle) == TMessageAnswer::maYes;
+    };
+    if (ClaimTheOnlyCopy(mutex, channel, stderr, startAnyway) != TInstanceOutcome::RunThisCopy)
         return 0;
     if (!CheckDataFiles())
         return StartFailedStatus;
     QCoreApplication::processEvents();
     // The application's title. Not set as the display name, which Qt would
     // append to every window's caption.
-    QCoreApplication::setApplicationName("Cubango");
+    QCoreApplication::setApplicationName(GameTitle);
     // The menu entry and the taskbar find the game's icon through these.
     QGuiApplication::setDesktopFileName("org.example.Cubango");
     QApplication::setWindowIcon(QIcon(":/icons/cubango-64.png"));

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <cstdio>
 
 namespace {
@@ -42,7 +43,9 @@ TMessageAnswer ShowMessageBox(TMessageKind Kind, const std::string& Text,
         std::fprintf(stderr, "%s: %s\n",
                      QCoreApplication::applicationName().toLower().toLocal8Bit().constData(),
                      Text.c_str());
-        return Kind == TMessageKind::mkYesNoWarning ? TMessageAnswer::maNo : TMessageAnswer::maOK;
+        return Kind == TMessageKind::mkYesNoWarning || Kind == TMessageKind::mkStartAnywayWarning
+                   ? TMessageAnswer::maNo
+                   : TMessageAnswer::maOK;
     }
     const QString title = QString::fromStdString(caption);
     const QString text = ElideLongRuns(QString::fromStdString(Text));
@@ -58,6 +61,14 @@ TMessageAnswer ShowMessageBox(TMessageKind Kind, const std::string& Text,
                                     QMessageBox::No) == QMessageBox::Yes
                    ? TMessageAnswer::maYes
                    : TMessageAnswer::maNo;
+    case TMessageKind::mkStartAnywayWarning: {
+        QMessageBox box(QMessageBox::Warning, title, text);
+        QPushButton* start = box.addButton(
+            QCoreApplication::translate("MessageBox", "Start anyway"), QMessageBox::AcceptRole);
+        box.setDefaultButton(box.addButton(QMessageBox::Cancel));
+        box.exec();
+        return box.clickedButton() == start ? TMessageAnswer::maYes : TMessageAnswer::maNo;
+    }
     }
     return TMessageAnswer::maOK;
 }

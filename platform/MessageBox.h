@@ -5,14 +5,15 @@
 #include <functional>
 #include <string>
 
-enum class TMessageKind { mkPlain, mkError, mkYesNoWarning };
+enum class TMessageKind { mkPlain, mkError, mkYesNoWarning, mkStartAnywayWarning };
 enum class TMessageAnswer { maOK, maYes, maNo };
 
 using TMessageBoxHook = std::function<TMessageAnswer(TMessageKind, const std::string& Caption,
                                                      const std::string& Text)>;
 
 // Caption empty: the application's title (its display name). Plain and error boxes have
-// one OK button; the warning has Yes and No, closing it counts as No. Long
+// one OK button; the warning has Yes and No, closing it counts as No; the
+// start-anyway warning has Start anyway (maYes) and Cancel (maNo). Long
 // paths in Text are shown elided in the middle (ElidedText.h); a hook sees
 // Text whole.
 TMessageAnswer ShowMessageBox(TMessageKind Kind, const std::string& Text,

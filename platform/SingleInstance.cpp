@@ -1,6 +1,7 @@
 #include "platform/SingleInstance.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QSocketNotifier>
 #include <QStandardPaths>
@@ -39,13 +40,15 @@ TInstanceLock::TState TInstanceLock::TryAcquire() {
     FLock->setStaleLockTime(0);
     if (FLock->tryLock(0))
         return TState::Held;
-    qint64 pid = 0;
     QString host, application;
-    // A lock that names no process (a folder in its place, say) is held by
-    // nobody who could ever answer.
     if (FLock->error() == QLockFile::LockFailedError) {
-        if (FLock->getLockInfo(&pid, &host, &application))
+        if (FLock->getLockInfo(&FHolderPid, &host, &application))
             return TState::HeldByAnother;
+        // A copy makes the file first and writes its name into it after.
+        if (QFileInfo(QString::fromStdString(FFileName)).isFile())
+            return TState::BeingMade;
+        // Something else in its place (a folder, say) is held by nobody
+        // who could ever answer.
         FProblem = "it names no running copy and cannot be replaced";
         return TState::Unavailable;
     }
@@ -56,6 +59,11 @@ TInstanceLock::TState TInstanceLock::TryAcquire() {
 
 bool TInstanceLock::Acquire() {
     return TryAcquire() == TState::Held;
+}
+
+bool TInstanceLock::RemoveIfAbandoned() {
+    // Only when no process holds the file's own lock.
+    return QLockFile(QString::fromStdString(FFileName)).removeStaleLockFile();
 }
 
 namespace {
@@ -164,8 +172,14 @@ void TInstanceChannel::Read(TClient& Client) {
     while ((end = Client.Pending.find('\n')) != std::string::npos) {
         const std::string line = Client.Pending.substr(0, end);
         Client.Pending.erase(0, end + 1);
-        if (line == FMessage && OnMessage)
+        if (line != FMessage)
+            continue;
+        if (OnMessage)
             OnMessage();
+        // The same line back: this copy is alive and has handled it.
+        const std::string answer = FMessage + "\n";
+        [[maybe_unused]] const ssize_t sent =
+            ::send(Client.Socket.Get(), answer.data(), answer.size(), MSG_NOSIGNAL);
     }
     if (closed || Client.Pending.size() > 4096) {
         // Not from inside the notifier's own signal: drop it once it returns.
@@ -180,19 +194,36 @@ void TInstanceChannel::Read(TClient& Client) {
     }
 }
 
-bool TInstanceChannel::Post() const {
+TUniqueFd TInstanceChannel::Post() const {
     sockaddr_un address;
     if (!SocketAddress(FSocketName, address))
-        return false;
-    const TUniqueFd s(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        return {};
+    TUniqueFd s(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
     if (!s)
-        return false;
+        return {};
     // A first copy that hangs must not hang this one.
     timeval timeout{1, 0};
     ::setsockopt(s.Get(), SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
     if (::connect(s.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-        return false;
+        return {};
     const std::string line = FMessage + "\n";
-    return ::send(s.Get(), line.data(), line.size(), MSG_NOSIGNAL) ==
-           static_cast<ssize_t>(line.size());
+    if (::send(s.Get(), line.data(), line.size(), MSG_NOSIGNAL) !=
+        static_cast<ssize_t>(line.size()))
+        return {};
+    return s;
+}
+
+TInstanceChannel::TAnswer TInstanceChannel::ReadAnswer(const TUniqueFd& Connection) const {
+    const std::string expected = FMessage + "\n";
+    char buffer[256];
+    // Peeked, so that a part of the line stays until the rest comes.
+    const ssize_t n = ::recv(Connection.Get(), buffer, sizeof buffer, MSG_PEEK | MSG_DONTWAIT);
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+        return TAnswer::Waiting;
+    if (n <= 0)
+        return TAnswer::Gone;
+    const std::string got(buffer, size_t(n));
+    if (got.size() >= expected.size())
+        return got.compare(0, expected.size(), expected) == 0 ? TAnswer::Answered : TAnswer::Gone;
+    return expected.compare(0, got.size(), got) == 0 ? TAnswer::Waiting : TAnswer::Gone;
 }

@@ -9,6 +9,8 @@
 
 #include "platform/UniqueFd.h"
 
+#include <QtGlobal>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,11 +30,17 @@ public:
     TInstanceLock(const TInstanceLock&) = delete;
     TInstanceLock& operator=(const TInstanceLock&) = delete;
 
-    enum class TState { Held, HeldByAnother, Unavailable };
+    enum class TState { Held, HeldByAnother, BeingMade, Unavailable };
     // Held when this process now holds the lock (until destroyed);
-    // HeldByAnother when a live process holds it; Unavailable when the lock
-    // file cannot be made or read at all, with the reason in Problem().
+    // HeldByAnother when a live process holds it (HolderPid() says which);
+    // BeingMade when the lock file is there but names nobody yet, as while
+    // another copy is writing it; Unavailable when the lock cannot be made
+    // or is not a file at all, with the reason in Problem().
     TState TryAcquire();
+    qint64 HolderPid() const { return FHolderPid; }
+    // Removes a lock file that no process has open with its lock, as a copy
+    // killed while making it leaves it; true when it went.
+    bool RemoveIfAbandoned();
     // TryAcquire() == Held.
     bool Acquire();
     std::string FileName() const;
@@ -42,6 +50,7 @@ private:
     std::unique_ptr<QLockFile> FLock;
     std::string FFileName;
     std::string FProblem;
+    qint64 FHolderPid = 0;
 };
 
 class TInstanceChannel {
@@ -58,11 +67,17 @@ public:
     // On failure the reason is in Problem().
     bool Listen();
     const std::string& Problem() const { return FProblem; }
-    // Called on the GUI thread for each copy that posts the message.
+    // Called on the GUI thread for each copy that posts the message; the
+    // copy gets its answer once it returns.
     std::function<void()> OnMessage;
 
-    // Later copy: tell the first. False when nobody listens.
-    bool Post() const;
+    // Later copy: tell the first. The connection is kept for the answer;
+    // none when nobody listens.
+    TUniqueFd Post() const;
+    // Waiting while nothing came back yet, Answered once the first copy
+    // answered, Gone when it hung up without an answer.
+    enum class TAnswer { Waiting, Answered, Gone };
+    TAnswer ReadAnswer(const TUniqueFd& Connection) const;
     std::string SocketName() const { return FSocketName; }
 
 private:

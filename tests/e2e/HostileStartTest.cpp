@@ -46,4 +46,34 @@ TEST(EndToEndHostileStart, ABrokenInstanceLockStillGivesAGameAndAWarning) {
         << err.toStdString();
 }
 
+// A first copy that is stopped holds the lock but cannot answer: the second
+// start names it on stderr and in a box, and Cancel ends that start.
+TEST(EndToEndHostileStart, AStoppedFirstCopyIsNamedAndTheSecondStartAsks) {
+    SKIP_WITHOUT_X("1024x768x24");
+    TInstall install;
+    TGame first(x, install);
+    const QString main = x.WaitForWindow("Cubango", OpenedMs);
+    ASSERT_FALSE(main.isEmpty()) << "no window";
+    const pid_t firstPid = pid_t(first.Process.processId());
+    ::kill(firstPid, SIGSTOP);
+    TGame second(x, install, {}, QProcess::SeparateChannels);
+    QString box;
+    ASSERT_TRUE(WaitFor(OpenedMs, [&] {
+        for (const QString& w : x.Windows("Cubango"))
+            if (w != main && w != x.Windows("Cubango: About").value(0))
+                box = w;
+        return !box.isEmpty();
+    })) << "no box from the second start";
+    x.Activate(box);
+    x.Key("Escape");
+    const bool ended = second.Process.waitForFinished(ShownMs);
+    ::kill(firstPid, SIGCONT);
+    ASSERT_TRUE(ended) << "the second start did not end on Cancel";
+    EXPECT_EQ(second.Process.exitCode(), 0);
+    const QString err = QString::fromLocal8Bit(second.Process.readAllStandardError());
+    EXPECT_TRUE(err.contains("cubango: another copy (process " + QString::number(firstPid) +
+                             ") holds the lock"))
+        << err.toStdString();
+}
+
 } // namespace

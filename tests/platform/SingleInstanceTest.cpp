@@ -1,5 +1,6 @@
 #include "platform/SingleInstance.h"
 #include "app/InstanceGuard.h"
+#include "platform/UniqueFd.h"
 #include "tests/support/ScratchNodes.h"
 #include "tests/support/TempHome.h"
 
@@ -7,9 +8,14 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -142,49 +148,90 @@ struct TWarnings {
     std::FILE* File;
 };
 
+// A copy that holds the lock and listens but never answers, as a stopped
+// process does: its socket takes connections, nobody reads them.
+bool ListenWithoutAnswering(const TTempHome& Home, TUniqueFd& Socket) {
+    const QByteArray path = QFile::encodeName(Home.Path("run/CBG32.socket"));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    Socket.Reset(::socket(AF_UNIX, SOCK_STREAM, 0));
+    return Socket &&
+           ::bind(Socket.Get(), reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+           ::listen(Socket.Get(), 8) == 0;
+}
+
 // Every way the start can go: a failure of the guard itself never ends
-// the game, and is always said.
+// the game, and is always said; a holder that does not answer is named,
+// and the player decides.
 TEST(InstanceGuard, RunsWithoutTheGuardWhenItCannotWorkAndSaysSo) {
     constexpr int ShortWaitMs = 300;
+    struct TCopies {
+        TFirstCopy First;
+        std::unique_ptr<TInstanceLock> Holder;
+        TUniqueFd Frozen;
+        TUniqueFd MakingLock; // an open file with its lock, as a copy making it holds it
+    };
+    const auto holdLock = [](TCopies& c) {
+        c.Holder = std::make_unique<TInstanceLock>("CBG32");
+        ASSERT_TRUE(c.Holder->Acquire());
+    };
+    const auto makeEmptyLock = [](const TTempHome& home) { home.Write("run/CBG32.lock", ""); };
     const struct {
         const char* Name;
-        std::function<void(const TTempHome&, TFirstCopy&, std::unique_ptr<TInstanceLock>&)> Setup;
+        std::function<void(const TTempHome&, TCopies&)> Setup;
+        bool StartAnyway; // the player's answer, if asked
         TInstanceOutcome Outcome;
         const char* Warning; // "" : none
     } cases[] = {
-        {"first copy", [](auto&, auto&, auto&) {}, TInstanceOutcome::RunThisCopy, ""},
+        {"first copy", [](auto&, auto&) {}, false, TInstanceOutcome::RunThisCopy, ""},
         {"second copy, first answers",
-         [](auto&, TFirstCopy& first, std::unique_ptr<TInstanceLock>& holder) {
-             holder = std::make_unique<TInstanceLock>("CBG32");
-             ASSERT_TRUE(holder->Acquire());
-             ASSERT_TRUE(first.Channel.Listen());
+         [&](auto&, TCopies& c) {
+             holdLock(c);
+             ASSERT_TRUE(c.First.Channel.Listen());
          },
-         TInstanceOutcome::OtherCopyTold, ""},
-        {"lock held, nobody answers",
-         [](auto&, auto&, std::unique_ptr<TInstanceLock>& holder) {
-             holder = std::make_unique<TInstanceLock>("CBG32");
-             ASSERT_TRUE(holder->Acquire());
-         },
+         false, TInstanceOutcome::OtherCopyTold, ""},
+        {"lock held, nobody listens, started anyway", [&](auto&, TCopies& c) { holdLock(c); }, true,
          TInstanceOutcome::RunThisCopy, "but does not answer on"},
-        {"lock cannot be made",
-         [](const TTempHome& home, auto&, auto&) {
-             QDir().mkpath(home.Path("run/CBG32.lock/inside"));
+        {"first copy stopped, cancelled",
+         [&](const TTempHome& home, TCopies& c) {
+             holdLock(c);
+             ASSERT_TRUE(ListenWithoutAnswering(home, c.Frozen));
          },
-         TInstanceOutcome::RunThisCopy, "cannot use the lock"},
+         false, TInstanceOutcome::NotStarted, "but does not answer on"},
+        {"lock cannot be made",
+         [](const TTempHome& home, auto&) { QDir().mkpath(home.Path("run/CBG32.lock/inside")); },
+         false, TInstanceOutcome::RunThisCopy, "cannot use the lock"},
+        {"lock left empty by a killed copy",
+         [&](const TTempHome& home, auto&) { makeEmptyLock(home); }, false,
+         TInstanceOutcome::RunThisCopy, ""},
+        {"lock stays empty while open and locked",
+         [&](const TTempHome& home, TCopies& c) {
+             makeEmptyLock(home);
+             c.MakingLock.Reset(
+                 ::open(QFile::encodeName(home.Path("run/CBG32.lock")).constData(), O_RDWR));
+             ASSERT_EQ(::flock(c.MakingLock.Get(), LOCK_EX | LOCK_NB), 0);
+         },
+         false, TInstanceOutcome::RunThisCopy, "names no running copy and cannot be replaced"},
         {"socket path taken",
-         [](const TTempHome& home, auto&, auto&) { home.Write("run/CBG32.socket", "x"); },
+         [](const TTempHome& home, auto&) { home.Write("run/CBG32.socket", "x"); }, false,
          TInstanceOutcome::RunThisCopy, "later copies will start windows of their own"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         TTempHome home;
-        TFirstCopy first;
-        std::unique_ptr<TInstanceLock> holder;
-        c.Setup(home, first, holder);
+        TCopies copies;
+        c.Setup(home, copies);
         TWarnings warnings;
         TInstanceLock lock("CBG32");
         TInstanceChannel channel("CBG32", "Check for CBG instance");
-        EXPECT_EQ(ClaimTheOnlyCopy(lock, channel, warnings.File, ShortWaitMs), c.Outcome);
+        std::vector<qint64> asked;
+        const auto startAnyway = [&](qint64 Pid) {
+            asked.push_back(Pid);
+            return c.StartAnyway;
+        };
+        EXPECT_EQ(ClaimTheOnlyCopy(lock, channel, warnings.File, startAnyway, ShortWaitMs),
+                  c.Outcome);
         const std::string text = warnings.Text();
         if (*c.Warning) {
             EXPECT_EQ(text.rfind("cubango: ", 0), 0u) << text;
@@ -193,8 +240,15 @@ TEST(InstanceGuard, RunsWithoutTheGuardWhenItCannotWorkAndSaysSo) {
         } else {
             EXPECT_EQ(text, "");
         }
+        // Asked exactly when the holder does not answer, naming its process.
+        if (text.find("does not answer") != std::string::npos) {
+            EXPECT_EQ(asked, std::vector<qint64>{::getpid()});
+            EXPECT_NE(text.find("(process " + std::to_string(::getpid()) + ")"), std::string::npos);
+        } else {
+            EXPECT_TRUE(asked.empty());
+        }
         if (c.Outcome == TInstanceOutcome::OtherCopyTold) {
-            EXPECT_TRUE(WaitFor([&] { return first.Heard == 1; }));
+            EXPECT_TRUE(WaitFor([&] { return copies.First.Heard == 1; }));
         }
     }
 }
