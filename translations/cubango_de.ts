@@ -254,6 +254,13 @@
     </message>
 </context>
 <context>
+    <name>InstanceGuard</name>
+    <message>
+        <source>Another copy of Cubango (process %1) is running but not answering. Start this copy anyway?</source>
+        <translation>Eine andere Kopie von Cubango (Prozess %1) läuft, antwortet aber nicht. Diese Kopie trotzdem starten?</translation>
+    </message>
+</context>
+<context>
     <name>LevelNames</name>
     <message>
         <source>Easiest</source>
@@ -278,6 +285,13 @@
     <message>
         <source>Expert</source>
         <translation>Profi</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Start anyway</source>
+        <translation>Trotzdem starten</translation>
     </message>
 </context>
 <context>

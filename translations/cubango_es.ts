@@ -254,6 +254,13 @@
     </message>
 </context>
 <context>
+    <name>InstanceGuard</name>
+    <message>
+        <source>Another copy of Cubango (process %1) is running but not answering. Start this copy anyway?</source>
+        <translation>Otra copia de Cubango (proceso %1) se está ejecutando pero no responde. ¿Iniciar esta copia de todos modos?</translation>
+    </message>
+</context>
+<context>
     <name>LevelNames</name>
     <message>
         <source>Easiest</source>
@@ -278,6 +285,13 @@
     <message>
         <source>Expert</source>
         <translation>Genio</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Start anyway</source>
+        <translation>Iniciar de todos modos</translation>
     </message>
 </context>
 <context>

@@ -254,6 +254,13 @@
     </message>
 </context>
 <context>
+    <name>InstanceGuard</name>
+    <message>
+        <source>Another copy of Cubango (process %1) is running but not answering. Start this copy anyway?</source>
+        <translation>Un&apos;altra copia di Cubango (processo %1) è in esecuzione ma non risponde. Avviare comunque questa copia?</translation>
+    </message>
+</context>
+<context>
     <name>LevelNames</name>
     <message>
         <source>Easiest</source>
@@ -278,6 +285,13 @@
     <message>
         <source>Expert</source>
         <translation>Asso</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Start anyway</source>
+        <translation>Avvia comunque</translation>
     </message>
 </context>
 <context>

@@ -254,6 +254,13 @@
     </message>
 </context>
 <context>
+    <name>InstanceGuard</name>
+    <message>
+        <source>Another copy of Cubango (process %1) is running but not answering. Start this copy anyway?</source>
+        <translation>Een andere kopie van Cubango (proces %1) draait, maar reageert niet. Deze kopie toch starten?</translation>
+    </message>
+</context>
+<context>
     <name>LevelNames</name>
     <message>
         <source>Easiest</source>
@@ -278,6 +285,13 @@
     <message>
         <source>Expert</source>
         <translation>Expert</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Start anyway</source>
+        <translation>Toch starten</translation>
     </message>
 </context>
 <context>

@@ -254,6 +254,13 @@
     </message>
 </context>
 <context>
+    <name>InstanceGuard</name>
+    <message>
+        <source>Another copy of Cubango (process %1) is running but not answering. Start this copy anyway?</source>
+        <translation>Outra cópia do Cubango (processo %1) está em execução, mas não responde. Iniciar esta cópia mesmo assim?</translation>
+    </message>
+</context>
+<context>
     <name>LevelNames</name>
     <message>
         <source>Easiest</source>
@@ -278,6 +285,13 @@
     <message>
         <source>Expert</source>
         <translation>Perito</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Start anyway</source>
+        <translation>Iniciar mesmo assim</translation>
     </message>
 </context>
 <context>
