@@ -1,7 +1,10 @@
 // DrawImage and Display of the game's 592 x 413 working surface, beside
-// their baselines: memcpy of the same lines for the copies, a plain lookup
-// table and Qt's Indexed8 to RGB32 conversion for the display. Prints the
-// ratios after the usual table.
+// their baselines, which do the same work in a plain loop: memcpy of the
+// same lines for the opaque copy, a vectorised loop that keeps the target's
+// pixel wherever the source has the key for the keyed copy, a lookup table
+// for the display. Qt's Indexed8 to RGB32 conversion is measured as well,
+// for comparison only: it is slower than the plain table. Prints the ratios
+// after the usual table.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +15,8 @@
 #include <vector>
 
 #include <QImage>
+
+#include <emmintrin.h>
 
 #include "imagelib/RK8Image.h"
 #include "platform/BitmapInfo.h"
@@ -82,6 +87,40 @@ void BM_CopyLines(benchmark::State& State, void* (*Copy)(void*, const void*, siz
     for (auto _ : State) {
         for (int y = 0; y < H; ++y)
             Copy(to[y], from[y], W);
+        benchmark::ClobberMemory();
+    }
+    source.UnlockAll();
+    dest.UnlockAll();
+    State.SetBytesProcessed(int64_t(State.iterations()) * W * H);
+}
+
+// The keyed copy by hand, 16 pixels at a time over the same lines: the
+// target's pixel where the source holds the key, the source's elsewhere.
+void BM_KeyedLoop(benchmark::State& State) {
+    TSurface source(true), dest(false);
+    std::vector<const uint8_t*> from(H);
+    std::vector<uint8_t*> to(H);
+    for (int y = 0; y < H; ++y) {
+        from[y] = source.Data.StartLine(0, y);
+        to[y] = dest.Data.StartLine(0, y);
+    }
+    const __m128i key = _mm_set1_epi8(static_cast<char>(Key));
+    for (auto _ : State) {
+        for (int y = 0; y < H; ++y) {
+            const uint8_t* s = from[y];
+            uint8_t* d = to[y];
+            int x = 0;
+            for (; x + 16 <= W; x += 16) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
+                const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+                const __m128i keep = _mm_cmpeq_epi8(v, key);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x),
+                                 _mm_or_si128(_mm_and_si128(keep, old), _mm_andnot_si128(keep, v)));
+            }
+            for (; x < W; ++x)
+                if (s[x] != Key)
+                    d[x] = s[x];
+        }
         benchmark::ClobberMemory();
     }
     source.UnlockAll();
@@ -166,6 +205,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("memcpy_lines", BM_CopyLines, std::memcpy);
     benchmark::RegisterBenchmark("memmove_lines", BM_CopyLines, std::memmove);
     benchmark::RegisterBenchmark("DrawImage/opaque", BM_DrawImage, false);
+    benchmark::RegisterBenchmark("keyed_loop", BM_KeyedLoop);
     benchmark::RegisterBenchmark("DrawImage/keyed", BM_DrawImage, true);
     benchmark::RegisterBenchmark("lookup_table", BM_LookupTable);
     benchmark::RegisterBenchmark("qt_convert", BM_QtConvert);
@@ -180,11 +220,10 @@ int main(int argc, char** argv) {
     };
     std::printf("\n");
     ratio("DrawImage/opaque", "memcpy_lines");
-    ratio("DrawImage/keyed", "memcpy_lines");
     ratio("DrawImage/opaque", "memmove_lines");
-    ratio("DrawImage/keyed", "memmove_lines");
+    ratio("DrawImage/keyed", "keyed_loop");
     ratio("Display", "lookup_table");
-    ratio("Display", "qt_convert");
+    ratio("qt_convert", "lookup_table");
     benchmark::Shutdown();
     return 0;
 }
