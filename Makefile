@@ -1,6 +1,8 @@
 # Thin wrappers over the CMake presets; every target installs missing packages first.
 PRESET ?= default
 BUILD := build/$(PRESET)
+# The X display startup_bench starts its own Xvfb on; it must be free.
+BENCH_DISPLAY ?= 87
 
 .PHONY: all deps build run test test-asan bench format
 all: build
@@ -23,7 +25,8 @@ test-asan:
 
 bench:
 	@$(MAKE) --no-print-directory build PRESET=release
-	@for b in build/release/bin/*_bench; do echo "== $$b"; $$b; done
+	@for b in build/release/bin/*_bench; do echo "== $$b"; \
+	  if [ "$${b##*/}" = startup_bench ]; then $$b --display :$(BENCH_DISPLAY); else $$b; fi; done
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -1,10 +1,15 @@
 // Start-up of the game against a bare Qt program showing one 592 x 413
 // picture, both on the same Xvfb display: the time from starting the
 // process to its window showing the complete first view, and the peak
-// memory of the process by then. Read the ratios of the two. The game
-// starts once plainly, once with the About box of a first start, and once
-// on a screen scaled by 2 beside the bare program showing the 1184 x 826
-// picture there.
+// memory of the process by then. Read the ratios of the two, of medians
+// and of minimums. The game starts once plainly, once with the About box
+// of a first start beside the bare program showing an About-like dialog
+// too (the same size and font faces), and once on a screen scaled by 2
+// beside the bare program showing the 1184 x 826 picture there.
+//
+//   startup_bench --display :N [benchmark options]
+//
+// starts its Xvfb as display N, which must be free.
 //
 // A frame counts as the first view once the window's pixels are those it
 // still shows when nothing has changed for a while; the window is sampled
@@ -42,28 +47,32 @@ int IgnoreXErrors(Display*, XErrorEvent*) {
     return 0;
 }
 
-// One Xvfb server for the whole run.
+// The display given on the command line, as ":N".
+std::string& GivenDisplay() {
+    static std::string Name;
+    return Name;
+}
+
+// One Xvfb server for the whole run, on the given display.
 class TServer {
 public:
     TServer() {
-        if (QStandardPaths::findExecutable("Xvfb").isEmpty())
+        if (QStandardPaths::findExecutable("Xvfb").isEmpty() || GivenDisplay().empty())
             return;
-        FProcess.start("Xvfb",
-                       {"-displayfd", "1", "-screen", "0", "2048x1536x24", "-nolisten", "tcp"});
-        QByteArray number;
+        FProcess.start("Xvfb", {QString::fromStdString(GivenDisplay()), "-screen", "0",
+                                "2048x1536x24", "-nolisten", "tcp"});
+        XSetErrorHandler(IgnoreXErrors);
         QElapsedTimer t;
         t.start();
-        // A busy machine may keep Xvfb quiet for longer than one wait.
-        while (!number.contains('\n') && t.elapsed() < 10000 &&
-               FProcess.state() != QProcess::NotRunning) {
-            FProcess.waitForReadyRead(200);
-            number += FProcess.readAllStandardOutput();
+        // A busy machine may keep Xvfb from answering for a while; a display
+        // in use makes it end at once.
+        while (!FDisplay && t.elapsed() < 10000 && FProcess.state() != QProcess::NotRunning) {
+            FProcess.waitForFinished(50);
+            if (FProcess.state() != QProcess::NotRunning)
+                FDisplay = XOpenDisplay(GivenDisplay().c_str());
         }
-        if (!number.contains('\n'))
-            return;
-        Name = ":" + number.trimmed().toStdString();
-        XSetErrorHandler(IgnoreXErrors);
-        FDisplay = XOpenDisplay(Name.c_str());
+        if (FDisplay)
+            Name = GivenDisplay();
     }
     ~TServer() {
         if (FDisplay)
@@ -220,27 +229,36 @@ double Median(std::vector<double> V) {
     return V.empty() ? 0 : V[V.size() / 2];
 }
 
+double Min(const std::vector<double>& V) {
+    return V.empty() ? 0 : *std::min_element(V.begin(), V.end());
+}
+
 // Both programs start in turn in every iteration, so that a change in the
-// machine's load falls on both alike; the figures are medians. With About,
-// the game's start counts until its view and the About box it opens at a
-// first start are both shown.
+// machine's load falls on both alike; the figures are medians and minimums.
+// With About, the game's start counts until its view and the About box it
+// opens at a first start are both shown, and the bare program's until its
+// picture and its About-like dialog are.
 void StartupSideBySide(benchmark::State& State, bool About, int Scale = 1) {
     if (!Server().X()) {
-        State.SkipWithError("Xvfb is not available");
+        State.SkipWithError(GivenDisplay().empty() ? "no display given: startup_bench --display :N"
+                                                   : "Xvfb cannot run on the display given");
         return;
     }
     const TSize view{ViewSize.Width * Scale, ViewSize.Height * Scale};
     const TSize about{AboutSize.Width * Scale, AboutSize.Height * Scale};
-    const std::vector<TSize> gameWindows =
+    const std::vector<TSize> windows =
         About ? std::vector<TSize>{view, about} : std::vector<TSize>{view};
-    const char* picture = Scale == 2 ? PICTURE_FILE_2X : PICTURE_FILE;
+    const QString picture = Scale == 2 ? PICTURE_FILE_2X : PICTURE_FILE;
+    QStringList bareArguments{picture};
+    if (About)
+        bareArguments << "--about";
     std::vector<double> bareMs, gameMs, bareKb, gameKb;
     for (auto _ : State) {
         const std::optional<TStart> bare =
-            MeasureStart(BARE_PROGRAM, {picture}, TFreshHome().Environment(Scale), {view});
+            MeasureStart(BARE_PROGRAM, bareArguments, TFreshHome().Environment(Scale), windows);
         TFreshHome home(About);
         const std::optional<TStart> game =
-            MeasureStart(CUBANGO_PROGRAM, {}, home.Environment(Scale), gameWindows);
+            MeasureStart(CUBANGO_PROGRAM, {}, home.Environment(Scale), windows);
         if (!bare || !game) {
             State.SkipWithError(bare ? "the game showed no view"
                                      : "the bare window showed nothing");
@@ -255,9 +273,13 @@ void StartupSideBySide(benchmark::State& State, bool About, int Scale = 1) {
     State.counters["bare_ms"] = Median(bareMs);
     State.counters["game_ms"] = Median(gameMs);
     State.counters["time_ratio"] = Median(gameMs) / Median(bareMs);
+    State.counters["bare_ms_min"] = Min(bareMs);
+    State.counters["game_ms_min"] = Min(gameMs);
+    State.counters["time_ratio_min"] = Min(gameMs) / Min(bareMs);
     State.counters["bare_kB"] = Median(bareKb);
     State.counters["game_kB"] = Median(gameKb);
     State.counters["memory_ratio"] = Median(gameKb) / Median(bareKb);
+    State.counters["memory_ratio_min"] = Min(gameKb) / Min(bareKb);
 }
 
 void BM_StartupSideBySide(benchmark::State& State) {
@@ -282,4 +304,23 @@ BENCHMARK(BM_StartupAt2xSideBySide)->UseManualTime()->Iterations(15)->Unit(bench
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // --display :N or --display=:N, taken out before the benchmark's options.
+    std::vector<char*> rest{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--display" && i + 1 < argc)
+            GivenDisplay() = argv[++i];
+        else if (a.rfind("--display=", 0) == 0)
+            GivenDisplay() = a.substr(10);
+        else
+            rest.push_back(argv[i]);
+    }
+    int count = static_cast<int>(rest.size());
+    benchmark::Initialize(&count, rest.data());
+    if (benchmark::ReportUnrecognizedArguments(count, rest.data()))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
