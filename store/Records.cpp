@@ -10,33 +10,38 @@
 #include <QFileInfo>
 #include <QList>
 #include <algorithm>
-#include <cstdio>
 #include <stdexcept>
 
 namespace {
 
 const char* const Header = "Cubango records 1";
 
+uint32_t Sum(uint32_t A, uint32_t B) {
+    return A > MaxCount - B ? MaxCount : A + B;
+}
+
 uint32_t Adjusted(uint32_t Value, int Delta) {
     if (Delta < 0)
         return Value > 0 ? Value - 1 : 0;
-    return Value + 1;
+    return Sum(Value, 1);
 }
 
+// Digits only; a count beyond what a tally holds is read as the most it holds.
 uint32_t ParseCount(const QByteArray& Field, int Line) {
-    bool Ok = false;
-    const uint32_t Value = Field.toUInt(&Ok);
-    if (!Ok || Field.isEmpty() || Field[0] == '+' || Field[0] == '-')
+    if (Field.isEmpty() ||
+        !std::all_of(Field.begin(), Field.end(), [](char C) { return C >= '0' && C <= '9'; }))
         throw std::runtime_error("line " + std::to_string(Line) + ": '" + Field.toStdString() +
                                  "' is not a count");
-    return Value;
+    bool Ok = false;
+    const qulonglong Value = Field.toULongLong(&Ok);
+    return Ok && Value <= MaxCount ? uint32_t(Value) : MaxCount;
 }
 
 void Merge(TTally& Into, const TTally& From) {
-    Into.Won += From.Won;
-    Into.Drawn += From.Drawn;
-    Into.Lost += From.Lost;
-    Into.Abandoned += From.Abandoned;
+    Into.Won = Sum(Into.Won, From.Won);
+    Into.Drawn = Sum(Into.Drawn, From.Drawn);
+    Into.Lost = Sum(Into.Lost, From.Lost);
+    Into.Abandoned = Sum(Into.Abandoned, From.Abandoned);
 }
 
 // A name as the records keep it: a tab would split the file's line, and a
@@ -89,12 +94,17 @@ void TRecords::Count(const std::string& Name1, const std::string& Name2, uint8_t
 
 void TRecords::GameEnded(const std::string& Name1, const std::string& Name2, uint8_t Winner) {
     Count(Name1, Name2, Winner, +1);
+    FLastEnded = TCounted{Name1, Name2, Winner};
 }
 
-void TRecords::GameReopened(const std::string& Name1, const std::string& Name2, uint8_t Winner) {
+void TRecords::GameReopened() {
+    if (!FLastEnded)
+        return;
+    const TCounted Last = std::move(*FLastEnded);
+    FLastEnded.reset();
     // An abandoned game is never reopened.
-    if (Winner == wnNone || Winner == owPlayer1 || Winner == owPlayer2)
-        Count(Name1, Name2, Winner, -1);
+    if (Last.Winner == wnNone || Last.Winner == owPlayer1 || Last.Winner == owPlayer2)
+        Count(Last.Name1, Last.Name2, Last.Winner, -1);
 }
 
 TTally TRecords::Against(const std::string& Name, const std::string& Opponent) const {
@@ -158,6 +168,10 @@ void TRecords::Rename(const std::string& AnyOld, const std::string& AnyNew) {
         Next.emplace(New, std::move(Row));
     }
     FRows = std::move(Next);
+    if (FLastEnded)
+        for (std::string* Name : {&FLastEnded->Name1, &FLastEnded->Name2})
+            if (TRoster::CompareText(StoredName(*Name), Old) == 0)
+                *Name = New;
 }
 
 void TRecords::Remove(const std::string& Name) {
@@ -193,13 +207,10 @@ TRecords TRecords::FromText(const QByteArray& Text) {
         if (F.size() != 6 || F[0].isEmpty() || F[1].isEmpty())
             throw std::runtime_error("line " + std::to_string(I + 1) +
                                      " is not name, opponent and four counts");
-        const std::string Name = F[0].toStdString();
-        const std::string Opponent = F[1].toStdString();
-        if (R.FRows.count(Name) && R.FRows[Name].count(Opponent))
-            throw std::runtime_error("line " + std::to_string(I + 1) + " repeats " + Name +
-                                     " against " + Opponent);
-        R.FRows[Name][Opponent] = TTally{ParseCount(F[2], I + 1), ParseCount(F[3], I + 1),
-                                         ParseCount(F[4], I + 1), ParseCount(F[5], I + 1)};
+        // The first spelling of a name stays its key, as the look-ups find it.
+        Merge(R.FRows[F[0].toStdString()][F[1].toStdString()],
+              TTally{ParseCount(F[2], I + 1), ParseCount(F[3], I + 1), ParseCount(F[4], I + 1),
+                     ParseCount(F[5], I + 1)});
     }
     return R;
 }
@@ -207,6 +218,7 @@ TRecords TRecords::FromText(const QByteArray& Text) {
 void TRecordsFile::Load(const std::string& Path) {
     FPath = Path;
     FWritable = false;
+    FReadProblem.clear();
     Records = TRecords{};
     const QFileInfo Info(QString::fromStdString(Path));
     if (!Info.exists() && !Info.isSymLink()) {
@@ -217,8 +229,7 @@ void TRecordsFile::Load(const std::string& Path) {
         Records = TRecords::FromText(ReadRegularFile(Info.filePath()));
         FWritable = true;
     } catch (const std::exception& E) {
-        std::fprintf(stderr, "cubango: the records in \"%s\" are left as they are: %s\n",
-                     Path.c_str(), E.what());
+        FReadProblem = E.what();
     }
 }
 

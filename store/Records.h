@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 struct TTally {
@@ -22,13 +23,19 @@ struct TTally {
     friend bool operator==(const TTally&, const TTally&) = default;
 };
 
+// Counts stop at the largest a tally holds rather than start again at 0.
+constexpr uint32_t MaxCount = UINT32_MAX;
+
 class TRecords {
 public:
     // A game between Name1 (slot 1) and Name2 ended with Winner as the game
-    // keeps it (FWinner): wnNone a draw, the winner's slot, or wnAbandoned. Reopen
-    // takes such a result back again.
+    // keeps it (FWinner): wnNone a draw, the winner's slot, or wnAbandoned.
     void GameEnded(const std::string& Name1, const std::string& Name2, uint8_t Winner);
-    void GameReopened(const std::string& Name1, const std::string& Name2, uint8_t Winner);
+    // The last game ended was reopened by undo: its result is taken back from
+    // the names it was counted for, whoever sits in the seats now. Nothing
+    // when no result of this run is there to take back, or it was an
+    // abandoned game.
+    void GameReopened();
 
     TTally Against(const std::string& Name, const std::string& Opponent) const;
     TTally Total(const std::string& Name) const;
@@ -36,14 +43,16 @@ public:
     // in the player's language (UTF-8).
     static std::string Summary(const TTally& Tally);
 
-    // Old's games become New's (added to New's own), as player and as opponent.
+    // Old's games become New's (added to New's own), as player and as opponent;
+    // a result that a reopen would take back goes with them.
     void Rename(const std::string& Old, const std::string& New);
     // Name's own games go; other players keep their games against Name.
     void Remove(const std::string& Name);
     bool Empty() const { return FRows.empty(); }
 
     QByteArray ToText() const;
-    // Throws std::runtime_error naming the first fault.
+    // Throws std::runtime_error naming the first fault. Rows that name the
+    // same players but for case are one row, their counts summed.
     static TRecords FromText(const QByteArray& Text);
 
 private:
@@ -56,6 +65,14 @@ private:
     // Winner's result counted once more (Delta +1) or once less (-1) for both players.
     void Count(const std::string& Name1, const std::string& Name2, uint8_t Winner, int Delta);
     std::map<std::string, TOpponents, TLess> FRows;
+
+    struct TCounted {
+        std::string Name1;
+        std::string Name2;
+        uint8_t Winner;
+    };
+    // The result of the last game ended, as it was counted.
+    std::optional<TCounted> FLastEnded;
 };
 
 // The records' file name, in InstallFolder beside the roster.
@@ -63,15 +80,19 @@ constexpr const char* RecordsFileName = "records.dat";
 
 // The records file of one run: loaded at start, saved after every change.
 // A missing file is an empty record; an unreadable or corrupt one is kept
-// as it is (a note on stderr) and nothing is saved over it this run.
+// as it is and nothing is saved over it this run.
 class TRecordsFile {
 public:
     void Load(const std::string& Path);
+    // Why the last Load could not use its file, for the caller to tell;
+    // empty when it could or there was none.
+    const std::string& ReadProblem() const { return FReadProblem; }
     // Throws ESaveFailed.
     void Save() const;
     TRecords Records;
 
 private:
     std::string FPath;
+    std::string FReadProblem;
     bool FWritable = false;
 };

@@ -386,6 +386,10 @@
         <source>%1 encountered a problem on start-up: %2</source>
         <translation>%1 ist beim Start auf ein Problem gestoßen: %2</translation>
     </message>
+    <message>
+        <source>The players&apos; records &quot;%1&quot; cannot be read: %2. This game leaves the file as it is and saves no results this time; check the file and start the game again.</source>
+        <translation>Die Bilanzen der Spieler „%1“ können nicht gelesen werden: %2. Dieses Spiel lässt die Datei, wie sie ist, und speichert diesmal keine Ergebnisse; prüfe die Datei und starte das Spiel neu.</translation>
+    </message>
 </context>
 <context>
     <name>TGameActions</name>

@@ -386,6 +386,10 @@
         <source>%1 encountered a problem on start-up: %2</source>
         <translation>%1 ha encontrado un problema al iniciarse: %2</translation>
     </message>
+    <message>
+        <source>The players&apos; records &quot;%1&quot; cannot be read: %2. This game leaves the file as it is and saves no results this time; check the file and start the game again.</source>
+        <translation>No se pueden leer los historiales de los jugadores «%1»: %2. Esta partida deja el archivo como está y esta vez no guarda resultados; revisa el archivo y vuelve a abrir el juego.</translation>
+    </message>
 </context>
 <context>
     <name>TGameActions</name>

@@ -386,6 +386,10 @@
         <source>%1 encountered a problem on start-up: %2</source>
         <translation>%1 a rencontré un problème au démarrage : %2</translation>
     </message>
+    <message>
+        <source>The players&apos; records &quot;%1&quot; cannot be read: %2. This game leaves the file as it is and saves no results this time; check the file and start the game again.</source>
+        <translation>Les bilans des joueurs « %1 » ne peuvent pas être lus : %2. Cette partie laisse le fichier tel quel et n&apos;enregistre aucun résultat cette fois ; vérifiez le fichier et relancez le jeu.</translation>
+    </message>
 </context>
 <context>
     <name>TGameActions</name>

@@ -386,6 +386,10 @@
         <source>%1 encountered a problem on start-up: %2</source>
         <translation>%1 ha riscontrato un problema all&apos;avvio: %2</translation>
     </message>
+    <message>
+        <source>The players&apos; records &quot;%1&quot; cannot be read: %2. This game leaves the file as it is and saves no results this time; check the file and start the game again.</source>
+        <translation>Impossibile leggere i risultati dei giocatori «%1»: %2. Questa partita lascia il file com&apos;è e stavolta non salva risultati; controlla il file e riavvia il gioco.</translation>
+    </message>
 </context>
 <context>
     <name>TGameActions</name>

@@ -386,6 +386,10 @@
         <source>%1 encountered a problem on start-up: %2</source>
         <translation>%1 stuitte bij het starten op een probleem: %2</translation>
     </message>
+    <message>
+        <source>The players&apos; records &quot;%1&quot; cannot be read: %2. This game leaves the file as it is and saves no results this time; check the file and start the game again.</source>
+        <translation>De uitslagen van de spelers ‘%1’ kunnen niet worden gelezen: %2. Dit spel laat het bestand zoals het is en bewaart deze keer geen uitslagen; controleer het bestand en start het spel opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>TGameActions</name>

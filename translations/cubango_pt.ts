@@ -386,6 +386,10 @@
         <source>%1 encountered a problem on start-up: %2</source>
         <translation>O %1 encontrou um problema ao iniciar: %2</translation>
     </message>
+    <message>
+        <source>The players&apos; records &quot;%1&quot; cannot be read: %2. This game leaves the file as it is and saves no results this time; check the file and start the game again.</source>
+        <translation>Não é possível ler os registos dos jogadores «%1»: %2. Este jogo deixa o ficheiro como está e desta vez não guarda resultados; verifique o ficheiro e volte a abrir o jogo.</translation>
+    </message>
 </context>
 <context>
     <name>TGameActions</name>

@@ -67,6 +67,14 @@ void TFormCBG::WireGuide() {
 
 void TFormCBG::SetUpGuide() {
     Records->Load(InstallPath(RecordsFileName));
+    if (!Records->ReadProblem().empty())
+        ShowMessageBox(
+            TMessageKind::mkError,
+            tr("The players' records \"%1\" cannot be read: %2. This game leaves the file as "
+               "it is and saves no results this time; check the file and start the game again.")
+                .arg(QString::fromStdString(InstallPath(RecordsFileName)),
+                     QString::fromStdString(Records->ReadProblem()))
+                .toStdString());
     ResumeSavedGame();
 }
 
@@ -107,9 +115,9 @@ void TFormCBG::GameFinished(uint8_t Winner) {
     SaveRecords();
 }
 
-void TFormCBG::GameReopened(uint8_t Winner) {
-    Records->Records.GameReopened(EntryDisplayName(FPlayerEntry[1]),
-                                  EntryDisplayName(FPlayerEntry[2]), Winner);
+void TFormCBG::GameReopened(uint8_t) {
+    // From the names it was counted for, whoever sits in the seats now.
+    Records->Records.GameReopened();
     SaveRecords();
 }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(Records, ResultsCountForBothPlayersAndUndoTakesThemBack) {
+TEST(Records, ResultsCountForBothPlayers) {
     TRecords R;
     R.GameEnded("Ann", "Bob", 1);
     R.GameEnded("Ann", "Bob", 2);
@@ -22,14 +22,46 @@ TEST(Records, ResultsCountForBothPlayersAndUndoTakesThemBack) {
     EXPECT_EQ(R.Against("Cy", "Ann"), (TTally{0, 0, 0, 1}));
     EXPECT_EQ(TRecords::Summary(R.Total("Ann")), "1 won, 1 drawn, 1 lost, 1 abandoned");
     EXPECT_EQ(TRecords::Summary(R.Total("Bob")), "1 won, 1 drawn, 1 lost");
+}
 
-    R.GameReopened("Ann", "Bob", 1);
-    R.GameReopened("Ann", "Bob", 2);
-    R.GameReopened("Bob", "Ann", 0);
-    EXPECT_EQ(R.Total("Bob"), TTally{});
-    // Nothing left to take back stays at 0.
-    R.GameReopened("Ann", "Bob", 1);
-    EXPECT_EQ(R.Against("Ann", "Bob"), TTally{});
+// A reopen takes back the last result, once, from the names it was counted
+// for; a rename since then carries it along.
+TEST(Records, AReopenTakesTheLastResultBackFromItsOwnNames) {
+    const struct {
+        const char* What;
+        uint8_t Winner;
+        const char* RenameTo; // Ann's name after the game, or none
+        int Reopens;
+        TTally Ann; // against Bob afterwards, under Ann's name then
+        TTally Bob; // against Ann
+    } Cases[] = {
+        {"a win", 1, nullptr, 1, {1, 0, 0, 0}, {0, 0, 1, 0}},
+        {"a loss", 2, nullptr, 1, {0, 0, 1, 0}, {1, 0, 0, 0}},
+        {"a draw", 0, nullptr, 1, {0, 1, 0, 0}, {0, 1, 0, 0}},
+        {"twice", 1, nullptr, 2, {1, 0, 0, 0}, {0, 0, 1, 0}},
+        {"an abandoned game", 3, nullptr, 1, {0, 0, 0, 2}, {0, 0, 0, 2}},
+        {"after a rename", 1, "Anne", 1, {1, 0, 0, 0}, {0, 0, 1, 0}},
+        {"after a change of case", 1, "ANN", 1, {1, 0, 0, 0}, {0, 0, 1, 0}},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.What);
+        TRecords R;
+        R.GameEnded("Ann", "Bob", C.Winner);
+        R.GameEnded("Ann", "Bob", C.Winner);
+        std::string Ann = "Ann";
+        if (C.RenameTo) {
+            R.Rename(Ann, C.RenameTo);
+            Ann = C.RenameTo;
+        }
+        for (int I = 0; I < C.Reopens; ++I)
+            R.GameReopened();
+        EXPECT_EQ(R.Against(Ann, "Bob"), C.Ann);
+        EXPECT_EQ(R.Against("Bob", Ann), C.Bob);
+    }
+    // Nothing of this run to take back.
+    TRecords Loaded = TRecords::FromText("Cubango records 1\r\nAnn\tBob\t1\t0\t0\t0\r\n");
+    Loaded.GameReopened();
+    EXPECT_EQ(Loaded.Against("Ann", "Bob"), (TTally{1, 0, 0, 0}));
 }
 
 TEST(Records, RenameMergesAndReachesTheOpponentsRows) {
@@ -71,12 +103,42 @@ TEST(Records, TextRoundTripsAndMalformedTextIsRefused) {
         "Cubango records 1\r\nAnn\tBob\t1\t0\t0\r\n",
         "Cubango records 1\r\nAnn\tBob\t1\t0\t0\tx\r\n",
         "Cubango records 1\r\nAnn\tBob\t1\t0\t-1\t0\r\n",
-        "Cubango records 1\r\nAnn\tBob\t99999999999\t0\t0\t0\r\n",
+        "Cubango records 1\r\nAnn\tBob\t+1\t0\t0\t0\r\n",
+        "Cubango records 1\r\nAnn\tBob\t1\t0\t\t0\r\n",
         "Cubango records 1\r\n\tBob\t1\t0\t0\t0\r\n",
-        "Cubango records 1\r\nAnn\tBob\t1\t0\t0\t0\r\nann\tbob\t1\t0\t0\t0\r\n",
     };
     for (const char* T : Bad)
         EXPECT_THROW(TRecords::FromText(T), std::runtime_error) << T;
+}
+
+// The look-ups take names equal but for case as one player: so does the
+// file, summing such rows under the first spelling.
+TEST(Records, RowsThatDifferOnlyInCaseAreOneRow) {
+    const TRecords R = TRecords::FromText("Cubango records 1\r\n"
+                                          "Ann\tBob\t10\t2\t15\t0\r\n"
+                                          "ann\tBOB\t2\t1\t5\t1\r\n"
+                                          "ANN\tCy\t0\t0\t1\t0\r\n");
+    EXPECT_EQ(R.Against("ann", "bob"), (TTally{12, 3, 20, 1}));
+    EXPECT_EQ(R.Total("Ann"), (TTally{12, 3, 21, 1}));
+    EXPECT_EQ(R.ToText(), "Cubango records 1\r\nAnn\tBob\t12\t3\t20\t1\r\nAnn\tCy\t0\t0\t1\t0\r\n");
+}
+
+// A count at the most a tally holds stays there, in a row, in a sum, in
+// rows merged and in a count beyond it written by hand.
+TEST(Records, CountsStopAtTheMostATallyHolds) {
+    const std::string Max = std::to_string(MaxCount);
+    TRecords R = TRecords::FromText(QByteArray::fromStdString(
+        "Cubango records 1\r\nAnn\tBob\t" + Max + "\t0\t0\t0\r\nAnn\tCy\t" + Max +
+        "\t0\t0\t0\r\nAnn\tDan\t99999999999\t0\t0\t0\r\nEd\tBob\t" + Max +
+        "\t0\t0\t0\r\ned\tbob\t7\t0\t0\t0\r\n"));
+    R.GameEnded("Ann", "Bob", 1);
+    EXPECT_EQ(R.Against("Ann", "Bob"), (TTally{MaxCount, 0, 0, 0}));
+    EXPECT_EQ(R.Against("Ann", "Dan").Won, MaxCount);
+    EXPECT_EQ(R.Against("Ed", "Bob").Won, MaxCount);
+    EXPECT_EQ(R.Total("Ann").Won, MaxCount);
+    R.Rename("Cy", "Bob");
+    EXPECT_EQ(R.Against("Ann", "Bob").Won, MaxCount);
+    EXPECT_TRUE(R.ToText().contains(QByteArray::fromStdString("Ann\tBob\t" + Max + "\t")));
 }
 
 TEST(RecordsFile, ACorruptOrStrangeFileIsLeftAloneAndNeverWritten) {
@@ -93,11 +155,9 @@ TEST(RecordsFile, ACorruptOrStrangeFileIsLeftAloneAndNeverWritten) {
     }
     Home.Write("records.dat", "garbage\r\n");
     {
-        testing::internal::CaptureStderr();
         TRecordsFile F;
         F.Load(Path);
-        const std::string Err = testing::internal::GetCapturedStderr();
-        EXPECT_NE(Err.find("are left as they are"), std::string::npos) << Err;
+        EXPECT_EQ(F.ReadProblem(), "it does not start with \"Cubango records 1\"");
         EXPECT_TRUE(F.Records.Empty());
         F.Records.GameEnded("Ann", "Bob", 1);
         F.Save();
@@ -106,10 +166,9 @@ TEST(RecordsFile, ACorruptOrStrangeFileIsLeftAloneAndNeverWritten) {
     // A FIFO in the scratch home is neither read (it would block) nor replaced.
     QFile::remove(Home.Path("records.dat"));
     ASSERT_EQ(mkfifo(Path.c_str(), 0600), 0);
-    testing::internal::CaptureStderr();
     TRecordsFile F;
     F.Load(Path);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("not a regular file"), std::string::npos);
+    EXPECT_EQ(F.ReadProblem(), "it is not a regular file");
     F.Records.GameEnded("Ann", "Bob", 1);
     F.Save();
     struct stat St {};

@@ -364,6 +364,57 @@ TEST(FullDisk, EverySaveOfTheGameIsToldAndKeepsTheOldFiles) {
     EXPECT_EQ(QDir(disk.Path()).entryList(QDir::Files | QDir::Hidden), before);
 }
 
+// The records as the file holds them now.
+TRecords RecordsOnDisk(const TTempHome& Home) {
+    TRecordsFile File;
+    File.Load(Home.Path("records.dat").toStdString());
+    return File.Records;
+}
+
+// Another player in a seat after the game ended: undo takes the result back
+// from the players it was counted for, and the game ends again for the new one.
+TEST(RecordsOfTheWindow, UndoTakesTheResultBackFromThePlayersItWasCountedFor) {
+    TGameWindow w("Ann\r\nBob\r\nCarl\r\n");
+    w->SetPlayerEntry(1, "Ann");
+    StartAgainst(*w, "Bob");
+    for (const TCellPos& C : ShortWin)
+        w->HumanMove(C);
+    ASSERT_EQ(RecordsOnDisk(w.Home).Against("Ann", "Bob"), (TTally{1, 0, 0, 0}));
+    w->SetPlayerEntry(1, "Carl");
+    w->Actions->Undo->trigger();
+    ASSERT_EQ(w->FGameState, gsPlaying);
+    EXPECT_EQ(RecordsOnDisk(w.Home).Total("Ann"), TTally{});
+    EXPECT_EQ(RecordsOnDisk(w.Home).Total("Bob"), TTally{});
+    EXPECT_EQ(RecordsOnDisk(w.Home).Total("Carl"), TTally{});
+    w->Actions->Redo->trigger();
+    ASSERT_EQ(w->FGameState, gsOver);
+    EXPECT_EQ(RecordsOnDisk(w.Home).Total("Ann"), TTally{});
+    EXPECT_EQ(RecordsOnDisk(w.Home).Against("Carl", "Bob"), (TTally{1, 0, 0, 0}));
+    EXPECT_EQ(RecordsOnDisk(w.Home).Against("Bob", "Carl"), (TTally{0, 0, 1, 0}));
+}
+
+// Told once at the start; games then count in the window but never reach
+// the file.
+TEST(RecordsOfTheWindow, AFileThatCannotBeReadIsToldOnceAndNeverWritten) {
+    TGameWindow w;
+    w.Form.reset();
+    const QByteArray Text = "Cubango records 1\r\nHuman\tBob\t12\t3\r\n";
+    w.Home.Write("records.dat", Text);
+    w.Form = std::make_unique<TFormCBG>();
+    ASSERT_EQ(w.Boxes.Texts.size(), 1u);
+    EXPECT_EQ(w.Boxes.Kinds[0], TMessageKind::mkError);
+    const std::string Path = w.Home.Path("records.dat").toStdString();
+    EXPECT_NE(w.Boxes.Texts[0].find("\"" + Path + "\" cannot be read: line 2 is not"),
+              std::string::npos)
+        << w.Boxes.Texts[0];
+    StartAgainst(*w, "Bob");
+    for (const TCellPos& C : ShortWin)
+        w->HumanMove(C);
+    w.Form.reset();
+    EXPECT_EQ(w.Boxes.Texts.size(), 1u);
+    EXPECT_EQ(w.Home.Read("records.dat"), Text);
+}
+
 TEST(Resume, AGameInProgressSurvivesTheWindowsClose) {
     TGameWindow w("Bob\r\n");
     StartAgainst(*w, "Bob");
