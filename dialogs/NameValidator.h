@@ -1,8 +1,9 @@
 #pragma once
 // Keeps a typed player name to what a roster entry can hold: no "*", which
-// would turn the rest of the name into a computer level, and no control
+// would turn the rest of the name into a computer level, no control
 // characters, since a line break would split the entry in two in the
-// roster file.
+// roster file, and no more than MaxNameLength characters. What would break
+// a rule is refused whole, so a pasted name is never cut short.
 
 #include <QValidator>
 

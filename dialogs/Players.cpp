@@ -401,19 +401,32 @@ void TDlgPlayers::cmdOKClick() {
         entry += "*" + std::to_string(LevelAt(ui->scrLevel->value()));
     FMainWindow.SetPlayerEntry(FTag, entry);
 
+    // The other seat's player may have been renamed or given another level
+    // here: it plays on, and is saved, as the list now has it.
+    const uint8_t other = FTag == 1 ? 2 : 1;
+    const int seated = FRoster.IndexOf(FMainWindow.GetPlayerEntry(other));
+    const int otherItem = seated < 0 ? -1 : ui->cbxName->findData(seated, RosterIndexRole);
+
     CarryRecords();
     FRoster.Clear();
     for (int i = 0; i < ui->cbxName->count(); ++i) {
         const TPlayerInfo info = Info(i);
-        std::string text = ToWindows1252(ui->cbxName->itemText(i));
-        if (info.IsComputer)
-            text += "*" + std::to_string(info.Level);
-        const int at = FRoster.Add(text, info.IsBuiltIn);
+        const int at = FRoster.Add(ItemEntry(i), info.IsBuiltIn);
         // A built-in name that collapsed into an equal one keeps its
         // protection.
         if (info.IsBuiltIn)
             FRoster.SetBuiltIn(at, true);
     }
+    if (otherItem >= 0 && ItemEntry(otherItem) != FMainWindow.GetPlayerEntry(other))
+        FMainWindow.SetPlayerEntry(other, ItemEntry(otherItem));
 
     SelectEntry(-1);
+}
+
+std::string TDlgPlayers::ItemEntry(int Index) const {
+    const TPlayerInfo info = Info(Index);
+    std::string text = ToWindows1252(ui->cbxName->itemText(Index));
+    if (info.IsComputer)
+        text += "*" + std::to_string(info.Level);
+    return text;
 }

@@ -80,6 +80,8 @@ private:
     // Inserts Name at its place in the case-insensitive order and returns it.
     int AddName(const QString& Name, const TPlayerInfo& Info, int RosterIndex);
     TPlayerInfo Info(int Index) const;
+    // The roster entry the item stands for: its name, and its level for a computer.
+    std::string ItemEntry(int Index) const;
     void SetInfo(int Index, const TPlayerInfo& Info);
     // The record the controls edit: the selected item's, or the slot's own
     // when nothing is selected.

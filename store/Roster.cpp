@@ -1,5 +1,6 @@
 #include "store/Roster.h"
 
+#include "game/PlayerEntry.h"
 #include "platform/ReadFile.h"
 #include "platform/SafeSave.h"
 
@@ -91,9 +92,18 @@ bool TRoster::LoadFromFile(const std::string& File) {
     }
     std::vector<TItem> items;
     qsizetype start = 0;
+    int line = 0;
+    // A name longer than the game gives one came from elsewhere; cutting it
+    // would make another player of it.
+    int tooLong = 0;
     auto flush = [&](qsizetype end) {
-        if (end > start)
-            items.push_back({std::string(data.constData() + start, size_t(end - start)), false});
+        ++line;
+        if (end <= start)
+            return;
+        std::string text(data.constData() + start, size_t(end - start));
+        if (tooLong == 0 && EntryDisplayName(text).size() > size_t(MaxNameLength))
+            tooLong = line;
+        items.push_back({std::move(text), false});
     };
     for (qsizetype i = 0; i < data.size(); ++i) {
         const char c = data[i];
@@ -105,6 +115,11 @@ bool TRoster::LoadFromFile(const std::string& File) {
         }
     }
     flush(data.size());
+    if (tooLong != 0) {
+        FReadProblem = "line " + std::to_string(tooLong) + " holds a name longer than " +
+                       std::to_string(MaxNameLength) + " characters";
+        return false;
+    }
     // Sorted once rather than inserted one by one, which is quadratic; the
     // stable sort keeps the first of equal entries first, as adding them
     // in file order would.

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+// The longest name a player may have, in characters: the saved game, which
+// holds both seats' names, stays well within its size limit.
+constexpr int MaxNameLength = 200;
+
 class TRoster {
 public:
     int Count() const { return static_cast<int>(FItems.size()); }
@@ -29,8 +33,8 @@ public:
     // empty lines skipped, the first of entries equal but for case kept),
     // none built in, in n log n. A missing or unreadable file leaves the
     // roster empty and returns false. Anything but a missing file that is not
-    // read to its end (no permission, a folder, a device, a read error) also
-    // sets ReadProblem.
+    // read to its end (no permission, a folder, a device, a read error), and
+    // a name longer than MaxNameLength, also sets ReadProblem.
     bool LoadFromFile(const std::string& File);
     // Why the last LoadFromFile did not read its file completely; empty when
     // it did or the file did not exist. Such a roster must not be written

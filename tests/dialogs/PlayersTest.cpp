@@ -489,6 +489,39 @@ TEST_F(PlayersDialogTest, TheBarAndOKAnswerTheKeyboard) {
     EXPECT_EQ(Game.GetPlayerEntry(2), "Zed*3");
 }
 
+// The player in the other seat, edited in this seat's dialog, plays on as
+// edited: at its new level and under its new name.
+TEST_F(PlayersDialogTest, EditsOfTheOtherSeatsPlayerReachThatSeat) {
+    const struct {
+        const char* What;
+        const char* Name; // typed over Bob's, or none
+        uint8_t Level;
+        const char* Seat2;
+        const char* Roster;
+    } Cases[] = {
+        {"a new level", nullptr, 1, "Bob*1", "Bob*1|Computer*2!|Human!"},
+        {"a new name", "Rob", ExpertLevel, "Rob*5", "Computer*2!|Human!|Rob*5"},
+        {"both", "Rob", 3, "Rob*3", "Computer*2!|Human!|Rob*3"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.What);
+        Roster.Clear();
+        SetUpRoster({"Bob*5"});
+        Game.SetPlayerEntry(2, "Bob*5");
+        Open(1);
+        Choose("Bob");
+        if (C.Name)
+            Type(C.Name);
+        Level()->setValue(LevelPosition(C.Level));
+        Choose("Human");
+        Button("cmdOK")->click();
+        EXPECT_EQ(Game.GetPlayerEntry(1), "Human");
+        EXPECT_EQ(Game.GetPlayerEntry(2), C.Seat2);
+        EXPECT_EQ(Game.FLevel[2], C.Level);
+        EXPECT_EQ(RosterText(), C.Roster);
+    }
+}
+
 TEST_F(PlayersDialogTest, CancelChangesNothing) {
     SetUpRoster({"Amy"});
     Open(1);
@@ -558,6 +591,25 @@ TEST_F(PlayersDialogTest, NameFieldRefusesTheLevelMarkAndLineBreaks) {
     EXPECT_EQ(Name()->currentText(), "A0");
     Button("cmdOK")->click();
     EXPECT_EQ(Game.GetPlayerEntry(1), "A0");
+}
+
+// The field takes a name as long as the files keep, and refuses what would
+// make it longer whole, rather than cutting it.
+TEST_F(PlayersDialogTest, NameFieldHoldsTheLongestNameTheFilesKeepAndCutsNothing) {
+    SetUpRoster();
+    Open(1);
+    Button("cmdNew")->click();
+    const QString longest(MaxNameLength, u'x');
+    Name()->lineEdit()->selectAll();
+    Name()->lineEdit()->insert(longest);
+    EXPECT_EQ(Name()->currentText(), longest);
+    Name()->lineEdit()->insert("y");
+    EXPECT_EQ(Name()->currentText(), longest);
+    Name()->lineEdit()->selectAll();
+    Name()->lineEdit()->insert(QString(MaxNameLength + 1, u'z'));
+    EXPECT_EQ(Name()->currentText(), longest);
+    Button("cmdOK")->click();
+    EXPECT_EQ(Game.GetPlayerEntry(1), longest.toStdString());
 }
 
 // A main window whose player button cannot be drawn.

@@ -60,6 +60,9 @@ struct TLoadCase {
     const char* Slot2;
 };
 
+// The longest name a player may have, at the Expert's level.
+const std::string LongestEntry = std::string(MaxNameLength, 'n') + "*5";
+
 const TLoadCase LoadCases[] = {
     {"missing file", nullptr, {"Computer*2", "Human"}, "Computer*2"},
     {"empty file", "", {"Computer*2", "Human"}, "Computer*2"},
@@ -73,6 +76,7 @@ const TLoadCase LoadCases[] = {
      "Computer*1"},
     {"other computers do not count", "Robo*1\r\n", {"Computer*2", "Human", "Robo*1"}, "Computer*2"},
     {"person named Computer", "Computer\r\n", {"Computer", "Computer*2", "Human"}, "Computer*2"},
+    {"the longest name", LongestEntry.c_str(), {"Computer*2", "Human", LongestEntry}, "Computer*2"},
 };
 
 TEST(Roster, LoadingFallsBackToTheBuiltInEntries) {
@@ -138,6 +142,16 @@ TEST(Roster, AFileNotReadCompletelyIsToldOnceAndNeverWrittenBack) {
              return !root;
          },
          "shut", QFile::ReadOwner | QFile::WriteOwner, "Permission denied"},
+        {"a name too long",
+         "players.dat",
+         [](const TTempHome& h) {
+             h.Write("players.dat",
+                     "Ann\r\n\r\n" + QByteArray(MaxNameLength + 1, 'n') + "*1\r\nBob\r\n");
+             return true;
+         },
+         nullptr,
+         {},
+         "line 3 holds a name longer than 200 characters"},
         {"a folder",
          "players.dat",
          [](const TTempHome& h) { return QDir().mkpath(h.Path("players.dat")); },
