@@ -14,6 +14,13 @@ public:
     virtual void ShowModalForSlot(uint8_t Slot) = 0;
 };
 
+class IStatisticsDialog {
+public:
+    virtual ~IStatisticsDialog() = default;
+    // Shows the records as they stand, modally.
+    virtual void ShowModal() = 0;
+};
+
 class TRK8Library;
 
 class IAboutDialog {

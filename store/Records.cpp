@@ -178,6 +178,25 @@ void TRecords::Remove(const std::string& Name) {
     FRows.erase(StoredName(Name));
 }
 
+void TRecords::RemovePair(const std::string& Name, const std::string& Opponent) {
+    for (const auto& [A, B] : {std::pair(Name, Opponent), std::pair(Opponent, Name)}) {
+        const auto Row = FRows.find(StoredName(A));
+        if (Row == FRows.end())
+            continue;
+        Row->second.erase(StoredName(B));
+        if (Row->second.empty())
+            FRows.erase(Row);
+    }
+}
+
+std::vector<TRecords::TRow> TRecords::Rows() const {
+    std::vector<TRow> Out;
+    for (const auto& [Name, Opponents] : FRows)
+        for (const auto& [Opponent, T] : Opponents)
+            Out.push_back({Name, Opponent, T});
+    return Out;
+}
+
 QByteArray TRecords::ToText() const {
     QByteArray Text(Header);
     Text.append("\r\n");

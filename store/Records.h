@@ -14,6 +14,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct TTally {
     uint32_t Won = 0;
@@ -48,7 +49,18 @@ public:
     void Rename(const std::string& Old, const std::string& New);
     // Name's own games go; other players keep their games against Name.
     void Remove(const std::string& Name);
+    // The games between Name and Opponent go, from both players' rows.
+    void RemovePair(const std::string& Name, const std::string& Opponent);
+    void Clear() { FRows.clear(); }
     bool Empty() const { return FRows.empty(); }
+
+    struct TRow {
+        std::string Name;
+        std::string Opponent;
+        TTally Tally;
+    };
+    // Every player and opponent with games, in the file's order.
+    std::vector<TRow> Rows() const;
 
     QByteArray ToText() const;
     // Throws std::runtime_error naming the first fault. Rows that name the

@@ -377,6 +377,57 @@
     </message>
 </context>
 <context>
+    <name>TDlgStatistics</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Gegner</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Unentschieden</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Abandoned</source>
+        <translation>Aufgegeben</translation>
+    </message>
+    <message>
+        <source>Games of each player against each opponent</source>
+        <translation>Spiele jedes Spielers gegen jeden Gegner</translation>
+    </message>
+    <message>
+        <source>Clear &amp;row</source>
+        <translation>&amp;Zeile löschen</translation>
+    </message>
+    <message>
+        <source>Clear &amp;all</source>
+        <translation>&amp;Alle löschen</translation>
+    </message>
+    <message>
+        <source>Clear the games between %1 and %2 from the records?</source>
+        <translation>Die Spiele zwischen %1 und %2 aus der Bilanz löschen?</translation>
+    </message>
+    <message>
+        <source>Clear every player&apos;s games from the records?</source>
+        <translation>Die Spiele aller Spieler aus der Bilanz löschen?</translation>
+    </message>
+</context>
+<context>
     <name>TFormCBG</name>
     <message>
         <source>End the game</source>

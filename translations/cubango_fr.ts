@@ -377,6 +377,57 @@
     </message>
 </context>
 <context>
+    <name>TDlgStatistics</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Adversaire</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gagnées</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Nulles</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perdues</translation>
+    </message>
+    <message>
+        <source>Abandoned</source>
+        <translation>Abandonnées</translation>
+    </message>
+    <message>
+        <source>Games of each player against each opponent</source>
+        <translation>Parties de chaque joueur contre chaque adversaire</translation>
+    </message>
+    <message>
+        <source>Clear &amp;row</source>
+        <translation>Effacer la &amp;ligne</translation>
+    </message>
+    <message>
+        <source>Clear &amp;all</source>
+        <translation>&amp;Tout effacer</translation>
+    </message>
+    <message>
+        <source>Clear the games between %1 and %2 from the records?</source>
+        <translation>Effacer du bilan les parties entre %1 et %2 ?</translation>
+    </message>
+    <message>
+        <source>Clear every player&apos;s games from the records?</source>
+        <translation>Effacer du bilan les parties de tous les joueurs ?</translation>
+    </message>
+</context>
+<context>
     <name>TFormCBG</name>
     <message>
         <source>End the game</source>

@@ -377,6 +377,57 @@
     </message>
 </context>
 <context>
+    <name>TDlgStatistics</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Giocatore</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Avversario</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Vinte</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Pari</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perse</translation>
+    </message>
+    <message>
+        <source>Abandoned</source>
+        <translation>Abbandonate</translation>
+    </message>
+    <message>
+        <source>Games of each player against each opponent</source>
+        <translation>Partite di ogni giocatore contro ogni avversario</translation>
+    </message>
+    <message>
+        <source>Clear &amp;row</source>
+        <translation>Cancella &amp;riga</translation>
+    </message>
+    <message>
+        <source>Clear &amp;all</source>
+        <translation>Cancella &amp;tutto</translation>
+    </message>
+    <message>
+        <source>Clear the games between %1 and %2 from the records?</source>
+        <translation>Cancellare dal bilancio le partite tra %1 e %2?</translation>
+    </message>
+    <message>
+        <source>Clear every player&apos;s games from the records?</source>
+        <translation>Cancellare dal bilancio le partite di tutti i giocatori?</translation>
+    </message>
+</context>
+<context>
     <name>TFormCBG</name>
     <message>
         <source>End the game</source>

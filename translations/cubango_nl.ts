@@ -377,6 +377,57 @@
     </message>
 </context>
 <context>
+    <name>TDlgStatistics</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistieken</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Speler</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Tegenstander</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Gelijk</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Abandoned</source>
+        <translation>Opgegeven</translation>
+    </message>
+    <message>
+        <source>Games of each player against each opponent</source>
+        <translation>Partijen van elke speler tegen elke tegenstander</translation>
+    </message>
+    <message>
+        <source>Clear &amp;row</source>
+        <translation>&amp;Rij wissen</translation>
+    </message>
+    <message>
+        <source>Clear &amp;all</source>
+        <translation>&amp;Alles wissen</translation>
+    </message>
+    <message>
+        <source>Clear the games between %1 and %2 from the records?</source>
+        <translation>De partijen tussen %1 en %2 uit de uitslagen wissen?</translation>
+    </message>
+    <message>
+        <source>Clear every player&apos;s games from the records?</source>
+        <translation>De partijen van alle spelers uit de uitslagen wissen?</translation>
+    </message>
+</context>
+<context>
     <name>TFormCBG</name>
     <message>
         <source>End the game</source>

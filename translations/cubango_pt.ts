@@ -377,6 +377,57 @@
     </message>
 </context>
 <context>
+    <name>TDlgStatistics</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jogador</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Adversário</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Ganhos</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Empates</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perdidos</translation>
+    </message>
+    <message>
+        <source>Abandoned</source>
+        <translation>Abandonados</translation>
+    </message>
+    <message>
+        <source>Games of each player against each opponent</source>
+        <translation>Jogos de cada jogador contra cada adversário</translation>
+    </message>
+    <message>
+        <source>Clear &amp;row</source>
+        <translation>Apagar &amp;linha</translation>
+    </message>
+    <message>
+        <source>Clear &amp;all</source>
+        <translation>Apagar &amp;tudo</translation>
+    </message>
+    <message>
+        <source>Clear the games between %1 and %2 from the records?</source>
+        <translation>Apagar do registo os jogos entre %1 e %2?</translation>
+    </message>
+    <message>
+        <source>Clear every player&apos;s games from the records?</source>
+        <translation>Apagar do registo os jogos de todos os jogadores?</translation>
+    </message>
+</context>
+<context>
     <name>TFormCBG</name>
     <message>
         <source>End the game</source>
