@@ -2,29 +2,28 @@
 
 #include "a11y/AccessibleBoard.h"
 #include "a11y/AccessibleGameWindow.h"
+#include "a11y/AccessibleHost.h"
 #include "a11y/AccessibleTexts.h"
 #include "controls/AccessibleButton.h"
 #include "controls/PaintBox.h"
 #include "controls/VelButton.h"
 #include "play/BoardKeyboard.h"
 #include "store/Windows1252.h"
-#include "ui_FormCBG.h"
-#include "window/Cbg_main.h"
 
 #include <QAccessible>
 
 namespace {
 
+// The window's interface for the host itself, and the board's for its view.
 QAccessibleInterface* GameFactory(const QString& ClassName, QObject* Object) {
-    if (ClassName == QLatin1String("TFormCBG"))
-        if (auto* form = qobject_cast<TFormCBG*>(Object))
-            return new TAccessibleGameWindow(*form);
+    if (auto* host = dynamic_cast<IAccessibleHost*>(Object))
+        return new TAccessibleGameWindow(*host);
     auto* widget = qobject_cast<QWidget*>(Object);
-    auto* form = widget ? qobject_cast<TFormCBG*>(widget->window()) : nullptr;
-    if (!form || !form->ui)
+    auto* host = widget ? dynamic_cast<IAccessibleHost*>(widget->window()) : nullptr;
+    if (!host)
         return nullptr;
-    if (ClassName == QLatin1String("TPaintBox") && Object == form->ui->pbxMain)
-        return new TAccessibleBoard(form->ui->pbxMain, *form);
+    if (ClassName == QLatin1String("TPaintBox") && Object == host->BoardView())
+        return new TAccessibleBoard(widget, *host);
     return nullptr;
 }
 
@@ -39,9 +38,9 @@ void InstallGameAccessibility() {
     QAccessible::installFactory(GameFactory);
 }
 
-TAccessibleEvents::TAccessibleEvents(TFormCBG& Form)
+TAccessibleEvents::TAccessibleEvents(IAccessibleHost& Host)
     : Listening([] { return QAccessible::isActive(); }),
-      Sink([](QAccessibleEvent& Event) { QAccessible::updateAccessibility(&Event); }), FForm(Form) {
+      Sink([](QAccessibleEvent& Event) { QAccessible::updateAccessibility(&Event); }), FHost(Host) {
 }
 
 void TAccessibleEvents::Send(QAccessibleInterface* Target, int Type) {
@@ -55,21 +54,21 @@ TAccessibleEvents::TSnapshot TAccessibleEvents::Take() const {
     TSnapshot s;
     for (int i = 0; i < CellCount; ++i)
         s.Cells[static_cast<size_t>(i)] = CellName(
-            FForm, TBoardCursor::CellAt(i % TBoardCursor::GridSize, i / TBoardCursor::GridSize));
+            FHost, TBoardCursor::CellAt(i % TBoardCursor::GridSize, i / TBoardCursor::GridSize));
     for (const uint8_t slot : {uint8_t{1}, uint8_t{2}}) {
-        s.PanelNames[slot - 1u] = PanelName(FForm, slot);
-        s.PanelTurns[slot - 1u] = PanelTurn(FForm, slot);
+        s.PanelNames[slot - 1u] = PanelName(FHost, slot);
+        s.PanelTurns[slot - 1u] = PanelTurn(FHost, slot);
     }
-    s.Result = FromWindows1252(FForm.FStatusText);
-    if (FForm.BoardKeys && FForm.BoardKeys->Shown()) {
-        const TBoardCursor& c = FForm.BoardKeys->Cursor();
+    s.Result = FromWindows1252(FHost.Game().FStatusText);
+    if (const TBoardKeyboard* keys = FHost.BoardKeyboard(); keys && keys->Shown()) {
+        const TBoardCursor& c = keys->Cursor();
         s.FocusCell = c.Row() * TBoardCursor::GridSize + c.Column();
     }
     return s;
 }
 
 void TAccessibleEvents::Update() {
-    if (!Listening() || !FForm.ui || !FForm.FWork)
+    if (!Listening() || !FHost.ViewReady())
         return;
     TSnapshot now = Take();
     if (!FPrimed) {
@@ -78,21 +77,21 @@ void TAccessibleEvents::Update() {
         return;
     }
     auto* board =
-        static_cast<TAccessibleBoard*>(QAccessible::queryAccessibleInterface(FForm.ui->pbxMain));
+        static_cast<TAccessibleBoard*>(QAccessible::queryAccessibleInterface(FHost.BoardView()));
     for (size_t i = 0; i < now.Cells.size(); ++i)
         if (board && now.Cells[i] != FLast.Cells[i])
             Send(board->Cell(int(i)), QAccessible::NameChanged);
-    for (const uint8_t slot : {uint8_t{1}, uint8_t{2}}) {
+    for (const auto& [slot, id] :
+         {std::pair{uint8_t{1}, TButtonId::cmdPlayer1}, {uint8_t{2}, TButtonId::cmdPlayer2}}) {
         if (now.PanelNames[slot - 1u] != FLast.PanelNames[slot - 1u])
-            Send(QAccessible::queryAccessibleInterface(FForm.PlayerButton(slot)),
-                 QAccessible::NameChanged);
+            Send(QAccessible::queryAccessibleInterface(FHost.Button(id)), QAccessible::NameChanged);
         if (now.PanelTurns[slot - 1u] != FLast.PanelTurns[slot - 1u])
-            Send(QAccessible::queryAccessibleInterface(FForm.PlayerButton(slot)),
+            Send(QAccessible::queryAccessibleInterface(FHost.Button(id)),
                  QAccessible::DescriptionChanged);
     }
     if (now.Result != FLast.Result)
         if (auto* window = static_cast<TAccessibleGameWindow*>(
-                QAccessible::queryAccessibleInterface(&FForm))) {
+                QAccessible::queryAccessibleInterface(&FHost.HostWidget()))) {
             QAccessibleInterface* line = window->ResultLine();
             QAccessibleTextUpdateEvent text(line, 0, FLast.Result, now.Result);
             Sink(text);

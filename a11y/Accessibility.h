@@ -10,7 +10,7 @@
 
 class QAccessibleEvent;
 class QAccessibleInterface;
-class TFormCBG;
+class IAccessibleHost;
 
 // Makes the game's interfaces known to Qt; once per program, later calls
 // do nothing.
@@ -22,7 +22,7 @@ void InstallGameAccessibility();
 // the focus. Does nothing while no assistive technology listens.
 class TAccessibleEvents {
 public:
-    explicit TAccessibleEvents(TFormCBG& Form);
+    explicit TAccessibleEvents(IAccessibleHost& Host);
     // Called after each change of the view.
     void Update();
 
@@ -42,7 +42,7 @@ private:
     TSnapshot Take() const;
     void Send(QAccessibleInterface* Target, int Type);
 
-    TFormCBG& FForm;
+    IAccessibleHost& FHost;
     TSnapshot FLast;
     bool FPrimed = false;
 };

@@ -1,10 +1,11 @@
 #include "a11y/AccessibleBoard.h"
 
+#include "a11y/AccessibleHost.h"
+#include "a11y/AccessibleLeaf.h"
 #include "a11y/AccessibleTexts.h"
 #include "controls/EventErrors.h"
 #include "play/BoardCursor.h"
 #include "play/BoardKeyboard.h"
-#include "window/Cbg_main.h"
 
 #include <QWidget>
 #include <QWindow>
@@ -13,31 +14,17 @@ namespace {
 
 constexpr int GridSize = TBoardCursor::GridSize;
 
-// View pixels of a cell's box: the step from a cell to its neighbour in the
-// block, taken from the board's own geometry.
-int CellBoxSize(TFormCBG& Form) {
-    TCellPoint first, second;
-    Form.CellOrigin(1, 1, first, 1);
-    Form.CellOrigin(1, 1, second, 2);
-    return second.X - first.X;
-}
-
-class TAccessibleBoardCell : public QAccessibleInterface,
+class TAccessibleBoardCell : public TAccessibleLeaf,
                              public QAccessibleTableCellInterface,
                              public QAccessibleActionInterface {
 public:
     TAccessibleBoardCell(const TAccessibleBoard& Board, int Index)
-        : FBoardWidget(qobject_cast<QWidget*>(Board.object())), FForm(Board.Form()), FIndex(Index) {
-    }
+        : TAccessibleLeaf(qobject_cast<QWidget*>(Board.object())), FHost(Board.Host()),
+          FIndex(Index) {}
 
     TCellPos Pos() const { return TBoardCursor::CellAt(FIndex % GridSize, FIndex / GridSize); }
 
     // QAccessibleInterface
-    bool isValid() const override { return !FBoardWidget.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        return FBoardWidget ? FBoardWidget->window()->windowHandle() : nullptr;
-    }
     void* interface_cast(QAccessible::InterfaceType Type) override {
         if (Type == QAccessible::TableCellInterface)
             return static_cast<QAccessibleTableCellInterface*>(this);
@@ -45,27 +32,16 @@ public:
             return static_cast<QAccessibleActionInterface*>(this);
         return nullptr;
     }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(FBoardWidget.data());
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text T) const override {
         if (T == QAccessible::Name && isValid())
-            return CellName(FForm, Pos());
+            return CellName(FHost, Pos());
         return {};
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (!isValid())
             return {};
-        const TCellPos p = Pos();
-        TCellPoint origin;
-        FForm.CellOrigin(p.X, p.Y, origin, p.Q);
-        const int box = CellBoxSize(FForm);
-        return QRect(FBoardWidget->mapToGlobal(QPoint(origin.X, origin.Y)), QSize(box, box));
+        const QRect box = FHost.CellBox(Pos());
+        return QRect(ParentWidget()->mapToGlobal(box.topLeft()), box.size());
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override {
@@ -73,9 +49,9 @@ public:
         if (!isValid())
             return s;
         s.focusable = true;
-        s.focused = FForm.BoardKeys && FForm.BoardKeys->Shown() &&
-                    FForm.BoardKeys->Cursor().Cell() == Pos();
-        s.invisible = !FBoardWidget->isVisible();
+        const TBoardKeyboard* keys = FHost.BoardKeyboard();
+        s.focused = keys && keys->Shown() && keys->Cursor().Cell() == Pos();
+        s.invisible = !ParentWidget()->isVisible();
         return s;
     }
 
@@ -92,12 +68,12 @@ public:
     // QAccessibleActionInterface
     QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
     void doAction(const QString& Action) override {
-        if (!isValid() || !FForm.BoardKeys)
+        TBoardKeyboard* keys = FHost.BoardKeyboard();
+        if (!isValid() || !keys)
             return;
         const TCellPos p = Pos();
-        TBoardKeyboard* keys = FForm.BoardKeys;
         if (Action == setFocusAction()) {
-            FBoardWidget->setFocus(Qt::OtherFocusReason);
+            ParentWidget()->setFocus(Qt::OtherFocusReason);
             RunEventHandler([keys, p] { keys->PlaceCursor(p); });
         } else if (Action == pressAction()) {
             RunEventHandler([keys, p] { keys->Press(p); });
@@ -110,15 +86,14 @@ public:
     }
 
 private:
-    QPointer<QWidget> FBoardWidget;
-    TFormCBG& FForm;
+    IAccessibleHost& FHost;
     int FIndex;
 };
 
 } // namespace
 
-TAccessibleBoard::TAccessibleBoard(QWidget* Board, TFormCBG& Form)
-    : QAccessibleWidget(Board, QAccessible::Table), FForm(Form) {}
+TAccessibleBoard::TAccessibleBoard(QWidget* Board, IAccessibleHost& Host)
+    : QAccessibleWidget(Board, QAccessible::Table), FHost(Host) {}
 
 TAccessibleBoard::~TAccessibleBoard() {
     for (QAccessible::Id id : FCellIds)
@@ -158,15 +133,16 @@ int TAccessibleBoard::indexOfChild(const QAccessibleInterface* Child) const {
 QAccessibleInterface* TAccessibleBoard::childAt(int X, int Y) const {
     const QPoint p = widget()->mapFromGlobal(QPoint(X, Y));
     TCellPos cell;
-    if (!FForm.CellAtPoint(p.x(), p.y(), cell))
+    if (!FHost.CellAtPoint(p.x(), p.y(), cell))
         return nullptr;
     return cellAt(TBoardCursor::RowOf(cell), TBoardCursor::ColumnOf(cell));
 }
 
 QAccessibleInterface* TAccessibleBoard::focusChild() const {
-    if (!FForm.BoardKeys || !FForm.BoardKeys->Shown())
+    const TBoardKeyboard* keys = FHost.BoardKeyboard();
+    if (!keys || !keys->Shown())
         return nullptr;
-    const TBoardCursor& c = FForm.BoardKeys->Cursor();
+    const TBoardCursor& c = keys->Cursor();
     return cellAt(c.Row(), c.Column());
 }
 

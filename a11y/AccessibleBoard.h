@@ -8,14 +8,14 @@
 #include <QAccessibleWidget>
 #include <array>
 
-class TFormCBG;
+class IAccessibleHost;
 
 class TAccessibleBoard : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    TAccessibleBoard(QWidget* Board, TFormCBG& Form);
+    TAccessibleBoard(QWidget* Board, IAccessibleHost& Host);
     ~TAccessibleBoard() override;
 
-    TFormCBG& Form() const { return FForm; }
+    IAccessibleHost& Host() const { return FHost; }
     // The cell of grid index Row * 8 + Column, made when first asked for.
     QAccessibleInterface* Cell(int Index) const;
 
@@ -51,6 +51,6 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 private:
-    TFormCBG& FForm;
+    IAccessibleHost& FHost;
     mutable std::array<QAccessible::Id, 64> FCellIds{};
 };

@@ -1,39 +1,28 @@
 #include "a11y/AccessibleGameWindow.h"
 
+#include "a11y/AccessibleHost.h"
+#include "a11y/AccessibleLeaf.h"
 #include "store/Windows1252.h"
-#include "window/Cbg_main.h"
 
 #include <QCoreApplication>
-#include <QPointer>
-#include <QWindow>
 
 namespace {
 
-// The result strip's area, in view pixels.
-const QRect ResultStrip(ResultStripLeft, ResultStripTop, ResultStripWidth, 25);
-
-class TAccessibleResultLine : public QAccessibleInterface, public QAccessibleTextInterface {
+class TAccessibleResultLine : public TAccessibleLeaf, public QAccessibleTextInterface {
 public:
-    explicit TAccessibleResultLine(TFormCBG& Form) : FWindow(&Form), FForm(Form) {}
+    explicit TAccessibleResultLine(IAccessibleHost& Host)
+        : TAccessibleLeaf(&Host.HostWidget()), FHost(Host) {}
 
-    QString Text() const { return isValid() ? FromWindows1252(FForm.FStatusText) : QString(); }
+    QString Text() const {
+        return isValid() ? FromWindows1252(FHost.Game().FStatusText) : QString();
+    }
 
     // QAccessibleInterface
-    bool isValid() const override { return !FWindow.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return FWindow ? FWindow->windowHandle() : nullptr; }
     void* interface_cast(QAccessible::InterfaceType Type) override {
         if (Type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface*>(this);
         return nullptr;
     }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(FWindow.data());
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text T) const override {
         switch (T) {
         case QAccessible::Name:
@@ -44,20 +33,20 @@ public:
             return {};
         }
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (!isValid())
             return {};
-        QWidget* view = FForm.findChild<QWidget*>("pbxMain");
+        QWidget* view = FHost.BoardView();
         if (!view)
             return {};
-        return QRect(view->mapToGlobal(ResultStrip.topLeft()), ResultStrip.size());
+        const QRect strip = FHost.ResultStripBox();
+        return QRect(view->mapToGlobal(strip.topLeft()), strip.size());
     }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override {
         QAccessible::State s;
         s.readOnly = true;
-        s.invisible = !isValid() || !FWindow->isVisible();
+        s.invisible = !isValid() || !ParentWidget()->isVisible();
         return s;
     }
 
@@ -85,14 +74,13 @@ public:
     }
 
 private:
-    QPointer<QWidget> FWindow;
-    TFormCBG& FForm;
+    IAccessibleHost& FHost;
 };
 
 } // namespace
 
-TAccessibleGameWindow::TAccessibleGameWindow(TFormCBG& Form)
-    : QAccessibleWidget(&Form, QAccessible::Window), FForm(Form) {}
+TAccessibleGameWindow::TAccessibleGameWindow(IAccessibleHost& Host)
+    : QAccessibleWidget(&Host.HostWidget(), QAccessible::Window), FHost(Host) {}
 
 TAccessibleGameWindow::~TAccessibleGameWindow() {
     if (FResultId)
@@ -101,7 +89,7 @@ TAccessibleGameWindow::~TAccessibleGameWindow() {
 
 QAccessibleInterface* TAccessibleGameWindow::ResultLine() const {
     if (!FResultId)
-        FResultId = QAccessible::registerAccessibleInterface(new TAccessibleResultLine(FForm));
+        FResultId = QAccessible::registerAccessibleInterface(new TAccessibleResultLine(FHost));
     return QAccessible::accessibleInterface(FResultId);
 }
 

@@ -6,11 +6,11 @@
 
 #include <QAccessibleWidget>
 
-class TFormCBG;
+class IAccessibleHost;
 
 class TAccessibleGameWindow : public QAccessibleWidget {
 public:
-    explicit TAccessibleGameWindow(TFormCBG& Form);
+    explicit TAccessibleGameWindow(IAccessibleHost& Host);
     ~TAccessibleGameWindow() override;
 
     QAccessibleInterface* ResultLine() const;
@@ -20,6 +20,6 @@ public:
     int indexOfChild(const QAccessibleInterface* Child) const override;
 
 private:
-    TFormCBG& FForm;
+    IAccessibleHost& FHost;
     mutable QAccessible::Id FResultId = 0;
 };

@@ -1,11 +1,10 @@
 #include "a11y/AccessibleTexts.h"
 
+#include "a11y/AccessibleHost.h"
 #include "controls/VelButton.h"
 #include "game/LevelNames.h"
 #include "game/PlayerEntry.h"
 #include "store/Windows1252.h"
-#include "ui_FormCBG.h"
-#include "window/Cbg_main.h"
 
 #include <QCoreApplication>
 
@@ -49,30 +48,33 @@ QString TileSetName(uint8_t Set) {
     return Set < 4 ? Tr(TileSetNames[Set]) : QString();
 }
 
-void NameButtons(TFormCBG& Form) {
-    Ui::FormCBG& ui = *Form.ui;
-    const std::pair<TVelButton*, const char*> names[] = {
-        {ui.cmdStart, QT_TRANSLATE_NOOP("AccessibleTexts", "Start")},
-        {ui.cmdExit, QT_TRANSLATE_NOOP("AccessibleTexts", "Exit")},
-        {ui.cmdRules, QT_TRANSLATE_NOOP("AccessibleTexts", "Rules")},
-        {ui.cmdExchange, QT_TRANSLATE_NOOP("AccessibleTexts", "Swap players")},
-        {ui.cmdEx1, QT_TRANSLATE_NOOP("AccessibleTexts", "Block lines example")},
-        {ui.cmdEx2, QT_TRANSLATE_NOOP("AccessibleTexts", "Picture lines example")},
-        {ui.cmdEx3, QT_TRANSLATE_NOOP("AccessibleTexts", "Position lines example")},
+void NameButtons(IAccessibleHost& Host) {
+    const std::pair<TButtonId, const char*> names[] = {
+        {TButtonId::cmdStart, QT_TRANSLATE_NOOP("AccessibleTexts", "Start")},
+        {TButtonId::cmdExit, QT_TRANSLATE_NOOP("AccessibleTexts", "Exit")},
+        {TButtonId::cmdRules, QT_TRANSLATE_NOOP("AccessibleTexts", "Rules")},
+        {TButtonId::cmdExchange, QT_TRANSLATE_NOOP("AccessibleTexts", "Swap players")},
+        {TButtonId::cmdEx1, QT_TRANSLATE_NOOP("AccessibleTexts", "Block lines example")},
+        {TButtonId::cmdEx2, QT_TRANSLATE_NOOP("AccessibleTexts", "Picture lines example")},
+        {TButtonId::cmdEx3, QT_TRANSLATE_NOOP("AccessibleTexts", "Position lines example")},
     };
-    for (const auto& [button, name] : names)
-        button->setAccessibleName(Tr(name));
-    ui.cmdExchange->setToolTip(Tr(QT_TRANSLATE_NOOP("AccessibleTexts", "Swap the two players")));
-    for (const uint8_t slot : {uint8_t{1}, uint8_t{2}})
-        Form.PlayerButton(slot)->AccessibleText = [&Form, slot](QAccessible::Text T) {
+    for (const auto& [id, name] : names)
+        Host.Button(id)->setAccessibleName(Tr(name));
+    Host.Button(TButtonId::cmdExchange)
+        ->setToolTip(Tr(QT_TRANSLATE_NOOP("AccessibleTexts", "Swap the two players")));
+    for (const auto& [slot, id] :
+         {std::pair{uint8_t{1}, TButtonId::cmdPlayer1}, {uint8_t{2}, TButtonId::cmdPlayer2}})
+        Host.Button(id)->AccessibleText = [&Host, slot](QAccessible::Text T) {
             if (T == QAccessible::Name)
-                return PanelName(Form, slot);
-            if (T == QAccessible::Description && Form.FGameState == gsPlaying)
-                return PanelTurn(Form, slot);
+                return PanelName(Host, slot);
+            if (T == QAccessible::Description && Host.Game().FGameState == gsPlaying)
+                return PanelTurn(Host, slot);
             return QString();
         };
+    const TButtonId tileSets[4] = {TButtonId::cmdT0, TButtonId::cmdT1, TButtonId::cmdT2,
+                                   TButtonId::cmdT3};
     for (uint8_t set = 0; set < 4; ++set) {
-        TVelButton* b = Form.FTileSetButtons[set];
+        TVelButton* b = Host.Button(tileSets[set]);
         if (!b)
             continue;
         b->setAccessibleName(TileSetName(set));
@@ -80,11 +82,11 @@ void NameButtons(TFormCBG& Form) {
     }
 }
 
-QString CellName(TFormCBG& Form, const TCellPos& Cell) {
-    const TBoardCell& c = Form.FBoard[Cell.X][Cell.Y][Cell.Q];
+QString CellName(const IAccessibleHost& Host, const TCellPos& Cell) {
+    const TBoardCell& c = Host.Game().FBoard[Cell.X][Cell.Y][Cell.Q];
     QString picture = Tr(QT_TRANSLATE_NOOP("AccessibleTexts", "blank"));
     if (c.Picture >= 1 && c.Picture <= 4) {
-        const TPictureTile& t = Form.FPictureTiles[c.Picture];
+        const TPictureTile t = Host.PictureTile(c.Picture);
         if (t.TileSet < 4 && t.TileIndex < 4)
             picture = Tr(PictureNames[t.TileSet][t.TileIndex]);
     }
@@ -95,10 +97,10 @@ QString CellName(TFormCBG& Form, const TCellPos& Cell) {
         .arg(Cell.Q >= 1 && Cell.Q <= 4 ? Tr(Places[Cell.Q - 1]) : QString(), picture, owner);
 }
 
-QString PanelName(const TFormCBG& Form, uint8_t Slot) {
+QString PanelName(const IAccessibleHost& Host, uint8_t Slot) {
     if (Slot != 1 && Slot != 2)
         return {};
-    const std::string& entry = Form.FPlayerEntry[Slot];
+    const std::string& entry = Host.Game().FPlayerEntry[Slot];
     const QString name = FromWindows1252(EntryDisplayName(entry));
     if (!EntryIsComputer(entry))
         return Tr(QT_TRANSLATE_NOOP("AccessibleTexts", "Player %1: %2, person"))
@@ -110,9 +112,10 @@ QString PanelName(const TFormCBG& Form, uint8_t Slot) {
         .arg(name, QCoreApplication::translate(LevelNameScope, LevelWording(level)));
 }
 
-QString PanelTurn(const TFormCBG& Form, uint8_t Slot) {
-    if (Form.FGameState != gsPlaying)
+QString PanelTurn(const IAccessibleHost& Host, uint8_t Slot) {
+    const TCbgGame& game = Host.Game();
+    if (game.FGameState != gsPlaying)
         return {};
-    return Form.FCurrentPlayer == Slot ? Tr(QT_TRANSLATE_NOOP("AccessibleTexts", "To move"))
+    return game.FCurrentPlayer == Slot ? Tr(QT_TRANSLATE_NOOP("AccessibleTexts", "To move"))
                                        : Tr(QT_TRANSLATE_NOOP("AccessibleTexts", "Waiting"));
 }

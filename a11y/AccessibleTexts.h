@@ -6,16 +6,16 @@
 
 #include <QString>
 
-class TFormCBG;
+class IAccessibleHost;
 
 // "Shapes tile set" and so on, for tile set 0..3.
 QString TileSetName(uint8_t Set);
 // The buttons' accessible names (the player panels' following their
 // players) and the tile-set buttons' tooltips.
-void NameButtons(TFormCBG& Form);
+void NameButtons(IAccessibleHost& Host);
 // "Block 2, 3, top left: star, empty".
-QString CellName(TFormCBG& Form, const TCellPos& Cell);
+QString CellName(const IAccessibleHost& Host, const TCellPos& Cell);
 // "Player 1: Ann, computer, Hard" or "Player 2: Bob, person".
-QString PanelName(const TFormCBG& Form, uint8_t Slot);
+QString PanelName(const IAccessibleHost& Host, uint8_t Slot);
 // "To move" or "Waiting" while a game runs, else empty.
-QString PanelTurn(const TFormCBG& Form, uint8_t Slot);
+QString PanelTurn(const IAccessibleHost& Host, uint8_t Slot);

@@ -35,6 +35,7 @@ enum class TButtonId : uint8_t {
     cmdT2,
     cmdT3,
 };
+constexpr size_t ButtonCount = size_t(TButtonId::cmdT3) + 1;
 
 // Shared by all example kinds; -1 until the first example is shown, never reset.
 extern int32_t ExampleCounter;

@@ -160,8 +160,8 @@ TSavedTiles TFormCBG::ShownTiles() const {
 
 void TFormCBG::ShowTiles(const TSavedTiles& Tiles) {
     FTileSets = Tiles.SetsOn;
-    for (int Set = 0; Set < TileSetCount; ++Set)
-        FTileSetButtons[Set]->SetChecked((FTileSets >> Set) & 1);
+    for (uint8_t Set = 0; Set < TileSetCount; ++Set)
+        TileSetButton(Set)->SetChecked((FTileSets >> Set) & 1);
     for (int P = 1; P <= PictureCount; ++P)
         FPictureTiles[P] = Tiles.Pictures[size_t(P - 1)];
     RedrawBoard();

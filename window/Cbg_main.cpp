@@ -97,6 +97,9 @@ TFormCBG::TFormCBG(QWidget* Parent) : QWidget(Parent), ui(std::make_unique<Ui::F
     // Before any control exists: Qt keeps the first interface it made for each.
     InstallGameAccessibility();
     ui->setupUi(this);
+    FButtons = {ui->cmdStart, ui->cmdExit, ui->cmdRules, ui->cmdPlayer1,  ui->cmdPlayer2,
+                ui->cmdEx1,   ui->cmdEx2,  ui->cmdEx3,   ui->cmdExchange, ui->cmdT0,
+                ui->cmdT1,    ui->cmdT2,   ui->cmdT3};
     setFixedSize(ViewWidth, ViewHeight);
     // The keys reach the window through the board and the buttons, which
     // hold the focus in turn; the window itself is no stop for Tab.
@@ -133,39 +136,36 @@ TFormCBG::~TFormCBG() {
 }
 
 TVelButton* TFormCBG::Button(TButtonId Id) const {
-    switch (Id) {
-    case TButtonId::cmdStart:
-        return ui->cmdStart;
-    case TButtonId::cmdExit:
-        return ui->cmdExit;
-    case TButtonId::cmdRules:
-        return ui->cmdRules;
-    case TButtonId::cmdPlayer1:
-        return ui->cmdPlayer1;
-    case TButtonId::cmdPlayer2:
-        return ui->cmdPlayer2;
-    case TButtonId::cmdEx1:
-        return ui->cmdEx1;
-    case TButtonId::cmdEx2:
-        return ui->cmdEx2;
-    case TButtonId::cmdEx3:
-        return ui->cmdEx3;
-    case TButtonId::cmdExchange:
-        return ui->cmdExchange;
-    case TButtonId::cmdT0:
-        return ui->cmdT0;
-    case TButtonId::cmdT1:
-        return ui->cmdT1;
-    case TButtonId::cmdT2:
-        return ui->cmdT2;
-    case TButtonId::cmdT3:
-        return ui->cmdT3;
-    }
-    return nullptr;
+    return FButtons[size_t(Id)];
 }
 
 TVelButton* TFormCBG::PlayerButton(uint8_t Slot) const {
-    return findChild<TVelButton*>(QString("cmdPlayer%1").arg(Slot));
+    if (Slot != 1 && Slot != 2)
+        return nullptr;
+    return Button(Slot == 1 ? TButtonId::cmdPlayer1 : TButtonId::cmdPlayer2);
+}
+
+TVelButton* TFormCBG::TileSetButton(uint8_t Set) const {
+    return Set < 4 ? Button(TButtonId(size_t(TButtonId::cmdT0) + Set)) : nullptr;
+}
+
+QWidget* TFormCBG::BoardView() const {
+    return ui ? ui->pbxMain : nullptr;
+}
+
+QRect TFormCBG::CellBox(const TCellPos& Cell) {
+    TCellPoint origin;
+    CellOrigin(Cell.X, Cell.Y, origin, Cell.Q);
+    // The step from a cell to its neighbour in the block.
+    TCellPoint first, second;
+    CellOrigin(1, 1, first, 1);
+    CellOrigin(1, 1, second, 2);
+    const int box = second.X - first.X;
+    return QRect(origin.X, origin.Y, box, box);
+}
+
+QRect TFormCBG::ResultStripBox() const {
+    return QRect(ResultStripLeft, ResultStripTop, ResultStripWidth, ResultStripHeight);
 }
 
 void TFormCBG::WireEvents() {
@@ -270,9 +270,7 @@ void TFormCBG::FormCreate() {
         UsePictures(OpenPictures(LibraryForScreen(ProgramFolder, devicePixelRatioF())));
         Pictures->AttachButtons(*this);
 
-        for (int i = 0; i < 4; ++i)
-            FTileSetButtons[i] = findChild<TVelButton*>(QString("cmdT%1").arg(i));
-        FTileSetButtons[0]->SetChecked(true);
+        TileSetButton(0)->SetChecked(true);
 
         SetUpSlots();
         SetRulesMode(false);

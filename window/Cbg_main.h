@@ -10,6 +10,7 @@
 // sets StartupFailed, leaving a window that must not be shown. Destruction
 // saves the roster.
 
+#include "a11y/AccessibleHost.h"
 #include "controls/FocusMark.h"
 #include "dialogs/DialogHooks.h"
 #include "game/CbgGame.h"
@@ -22,6 +23,7 @@
 #include "window/ViewSurfaces.h"
 
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -33,6 +35,7 @@
 constexpr int32_t ResultStripLeft = 192;
 constexpr int32_t ResultStripWidth = 398;
 constexpr int32_t ResultStripTop = 380;
+constexpr int32_t ResultStripHeight = 25;
 // The title in the panel's top-left corner; clicks on it, ends included,
 // open the About dialog.
 constexpr TPoint TitleAt{55, 7};
@@ -64,7 +67,7 @@ class TFormCBG;
 extern TFormCBG* FormCBG;
 extern TRK8Library* GameLibrary;
 
-class TFormCBG : public QWidget, public TCbgGame, public TViewSurfaces {
+class TFormCBG : public QWidget, public TCbgGame, public TViewSurfaces, public IAccessibleHost {
     Q_OBJECT
 public:
     explicit TFormCBG(QWidget* Parent = nullptr);
@@ -79,9 +82,11 @@ public:
     TBoardKeyboard* BoardKeys = nullptr;
     // Tells assistive technology what each flush of the view changed.
     std::unique_ptr<TAccessibleEvents> AccessibleEvents;
-    // The button of a game button id, and the player button of slot 1 or 2.
-    TVelButton* Button(TButtonId Id) const;
+    // The button of a game button id, the player button of slot 1 or 2 and
+    // the button of tile set 0 to 3, from the table made with the form.
+    TVelButton* Button(TButtonId Id) const override;
     TVelButton* PlayerButton(uint8_t Slot) const;
+    TVelButton* TileSetButton(uint8_t Set) const;
 
     // --- Set-up, layout and palette -----------------------------------------
     void FormCreate();
@@ -100,8 +105,6 @@ public:
     // their fonts do not hold up the first frame. While it is set, showing
     // the window leaves FormShow to it.
     std::function<void()> OnFirstFrame;
-
-    TVelButton* FTileSetButtons[4] = {};
 
     // --- Pictures (Cbg_pictures.cpp) ----------------------------------------
     // The libraries of Choice's density and every surface the view draws
@@ -127,7 +130,7 @@ public:
     void DrawCellBox(const TCellPoint& Pos);
     // The keyboard's cursor over the cell at Pos, when it is there and shown.
     void DrawBoardCursor(const TCellPoint& Pos);
-    bool CellAtPoint(int32_t PX, int32_t PY, TCellPos& Cell) const;
+    bool CellAtPoint(int32_t PX, int32_t PY, TCellPos& Cell) const override;
     // The area that opens the About dialog: x 55..136, y 7..127.
     static bool InTitleArea(int32_t PX, int32_t PY);
     void pbxMainPaint();
@@ -221,6 +224,16 @@ public:
     // counts as active (unset: ask the window system).
     void SetActiveForTests(std::optional<bool> Active) { FActiveForTests = Active; }
 
+    // --- What accessibility reads (IAccessibleHost) --------------------------
+    QWidget& HostWidget() override { return *this; }
+    QWidget* BoardView() const override;
+    bool ViewReady() const override { return ui && FWork; }
+    const TCbgGame& Game() const override { return *this; }
+    TPictureTile PictureTile(uint8_t Picture) const override { return FPictureTiles[Picture]; }
+    TBoardKeyboard* BoardKeyboard() const override { return BoardKeys; }
+    QRect CellBox(const TCellPos& Cell) override;
+    QRect ResultStripBox() const override;
+
 protected:
     void resizeEvent(QResizeEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
@@ -238,6 +251,8 @@ private:
     // the game's.
     TRK8Library& LibraryFor(const std::string& Name) const;
 
+    // The buttons in the order of TButtonId, filled with the form.
+    std::array<TVelButton*, ButtonCount> FButtons{};
     bool FRosterLoaded = false;
     bool FShown = false;
     bool FFirstFrameShown = false;

@@ -7,9 +7,9 @@
 #include "imagelib/RK8Lib.h"
 #include "platform/DeviceContext.h"
 #include "platform/Palette.h"
-#include "tests/support/SmallTmpfs.h"
 #include "store/Records.h"
 #include "store/SavedGame.h"
+#include "tests/support/SmallTmpfs.h"
 #include "tests/window/CellLooks.h"
 #include "tests/window/GameWindow.h"
 #include "ui_FormCBG.h"
@@ -449,7 +449,7 @@ TEST(Resume, AGameInProgressSurvivesTheWindowsClose) {
 uint8_t SetsChecked(TFormCBG& F) {
     uint8_t on = 0;
     for (uint8_t set = 0; set < 4; ++set)
-        on |= uint8_t(F.FTileSetButtons[set]->Checked() << set);
+        on |= uint8_t(F.TileSetButton(set)->Checked() << set);
     return on;
 }
 
