@@ -25,6 +25,20 @@ inline constexpr uint64_t CellBit(int Flat) {
     return uint64_t(1) << Flat;
 }
 
+// The number of cells in a set, inline (the baseline x86-64 set has no
+// popcount instruction, and the builtin becomes a library call).
+inline constexpr int CellCountOf(uint64_t X) {
+    X = X - ((X >> 1) & 0x5555555555555555ULL);
+    X = (X & 0x3333333333333333ULL) + ((X >> 2) & 0x3333333333333333ULL);
+    X = (X + (X >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
+    return int((X * 0x0101010101010101ULL) >> 56);
+}
+// Whether a set holds exactly two cells.
+inline constexpr bool HoldsTwo(uint64_t X) {
+    const uint64_t Rest = X & (X - 1);
+    return Rest != 0 && (Rest & (Rest - 1)) == 0;
+}
+
 struct TBitboard {
     uint64_t Own[2] = {0, 0}; // [0] player 1, [1] player 2
 
