@@ -4,7 +4,6 @@
 #include "platform/ReadFile.h"
 #include "platform/SafeSave.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
@@ -148,15 +147,8 @@ void TRoster::SaveToFile(const std::string& File) const {
     }
 }
 
-TStartingEntries LoadRoster(TRoster& Roster, const std::string& File, const TShowError& ShowError) {
-    if (!Roster.LoadFromFile(File) && !Roster.ReadProblem().empty())
-        ShowError(
-            QCoreApplication::translate(
-                "Roster", "The player list \"%1\" cannot be read: %2. This game "
-                          "starts with the built-in players and leaves the file as it "
-                          "is; check the file and start the game again.")
-                .arg(QString::fromStdString(File), QString::fromStdString(Roster.ReadProblem()))
-                .toStdString());
+TStartingEntries LoadRoster(TRoster& Roster, const std::string& File) {
+    Roster.LoadFromFile(File);
     TStartingEntries entries;
     for (int i = 0; i < Roster.Count(); ++i) {
         if (TRoster::CompareText(Roster.Strings(i).substr(0, 9), "Computer*") == 0) {

@@ -5,7 +5,6 @@
 // built-in mark; the Players dialog neither renames nor deletes built-in
 // entries. Entry texts are parsed by game/PlayerEntry.h.
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,15 +63,13 @@ constexpr const char* RosterFileName = "players.dat";
 // Fills Roster at start-up and returns the entries for slots 1 and 2: the
 // first entry starting with "Computer*" (ignoring case) becomes the built-in
 // computer, or "Computer*2" is added; "Human" is added as built-in. A file
-// that was there but could not be read completely is named in one call of
-// ShowError (the game's error box), and the game goes on with the built-in
-// entries alone.
+// that was there but could not be read completely leaves the built-in
+// entries alone, and Roster.ReadProblem() says why, for the caller to tell.
 struct TStartingEntries {
     std::string Slot1;
     std::string Slot2;
 };
-using TShowError = std::function<void(const std::string& Text)>;
-TStartingEntries LoadRoster(TRoster& Roster, const std::string& File, const TShowError& ShowError);
+TStartingEntries LoadRoster(TRoster& Roster, const std::string& File);
 // At exit: drops the entries "Computer*2" and "Human" (ignoring case), then
 // saves the rest, unless the roster's file was not read completely: that
 // file is left as it is. Throws like TRoster::SaveToFile.

@@ -290,9 +290,17 @@ void TFormCBG::FormCreate() {
 }
 
 void TFormCBG::SetUpSlots() {
-    const TStartingEntries entries =
-        LoadRoster(Roster, InstallFolder + RosterFileName,
-                   [](const std::string& Text) { ShowMessageBox(TMessageKind::mkError, Text); });
+    const std::string file = InstallFolder + RosterFileName;
+    const TStartingEntries entries = LoadRoster(Roster, file);
+    if (!Roster.ReadProblem().empty())
+        ShowMessageBox(
+            TMessageKind::mkError,
+            QCoreApplication::translate(
+                "Roster", "The player list \"%1\" cannot be read: %2. This game "
+                          "starts with the built-in players and leaves the file as it "
+                          "is; check the file and start the game again.")
+                .arg(QString::fromStdString(file), QString::fromStdString(Roster.ReadProblem()))
+                .toStdString());
     FRosterLoaded = true;
     SetPlayerEntry(2, entries.Slot2);
     SetPlayerEntry(1, entries.Slot1);

@@ -41,7 +41,7 @@ TEST(Roster, StartsFromTheThreeEntryFileAndWritesItBackSorted) {
     const std::string file = home.Path("players.dat").toStdString();
     home.Write("players.dat", "Robo*3\r\ncomputer*4\r\nZoe\r\n");
     TRoster r;
-    const TStartingEntries start = LoadRoster(r, file, ShowErrorBox);
+    const TStartingEntries start = LoadRoster(r, file);
     EXPECT_EQ(start.Slot1, "Human");
     EXPECT_EQ(start.Slot2, "computer*4");
     EXPECT_EQ(Entries(r), (std::vector<std::string>{"computer*4", "Human", "Robo*3", "Zoe"}));
@@ -86,8 +86,7 @@ TEST(Roster, LoadingFallsBackToTheBuiltInEntries) {
         if (c.File)
             home.Write("players.dat", c.File);
         TRoster r;
-        const TStartingEntries start =
-            LoadRoster(r, home.Path("players.dat").toStdString(), ShowErrorBox);
+        const TStartingEntries start = LoadRoster(r, home.Path("players.dat").toStdString());
         EXPECT_EQ(Entries(r), c.Roster);
         EXPECT_EQ(start.Slot2, c.Slot2);
         EXPECT_EQ(start.Slot1, "Human");
@@ -188,17 +187,15 @@ TEST(Roster, AFileNotReadCompletelyIsToldOnceAndNeverWrittenBack) {
             QFile::setPermissions(home.Path(c.Shut), c.ShutTo);
         TBoxRecorder boxes;
         TRoster r;
-        const TStartingEntries start = LoadRoster(r, file, ShowErrorBox);
+        const TStartingEntries start = LoadRoster(r, file);
         EXPECT_EQ(Entries(r), (std::vector<std::string>{"Computer*2", "Human"}));
         EXPECT_EQ(start.Slot2, "Computer*2");
-        ASSERT_EQ(boxes.Texts.size(), 1u);
-        EXPECT_EQ(boxes.Kinds[0], TMessageKind::mkError);
-        EXPECT_NE(boxes.Texts[0].find("\"" + file + "\""), std::string::npos) << boxes.Texts[0];
-        EXPECT_NE(boxes.Texts[0].find(c.Reason), std::string::npos) << boxes.Texts[0];
+        EXPECT_EQ(r.ReadProblem(), c.Reason);
 
         r.Add("Dora");
         EXPECT_NO_THROW(SaveRoster(r, file));
-        EXPECT_EQ(boxes.Texts.size(), 1u);
+        // The caller tells the problem.
+        EXPECT_TRUE(boxes.Texts.empty());
         if (c.Shut)
             QFile::setPermissions(home.Path(c.Shut), all);
         EXPECT_EQ(NodeAt(home.Path(c.Sub)), before);
@@ -218,7 +215,7 @@ TEST(Roster, SavingFollowsALinkToAFileButNeverReplacesADevice) {
     TRoster r;
     {
         TBoxRecorder boxes;
-        LoadRoster(r, home.Path("players.dat").toStdString(), ShowErrorBox);
+        LoadRoster(r, home.Path("players.dat").toStdString());
         EXPECT_TRUE(boxes.Texts.empty());
     }
     r.Add("Bob*1");

@@ -21,8 +21,3 @@ struct TBoxRecorder {
     std::vector<TMessageKind> Kinds;
     std::vector<std::string> Texts;
 };
-
-// The game's error box, for the calls that are handed one.
-inline void ShowErrorBox(const std::string& Text) {
-    ShowMessageBox(TMessageKind::mkError, Text);
-}

@@ -541,6 +541,23 @@ TEST(RosterOnDisk, IsReadAtStartAndWrittenWhenTheWindowGoes) {
     EXPECT_EQ(written, "Ann\r\ncomputer*4\r\nRobo*3\r\nZoe\r\n");
 }
 
+TEST(RosterOnDisk, AFileThatCannotBeReadIsToldOnceAndKeptAsItIs) {
+    TGameWindow w;
+    w.Form.reset();
+    QFile::remove(w.Home.Path("players.dat"));
+    ASSERT_TRUE(QDir().mkpath(w.Home.Path("players.dat")));
+    w.Form = std::make_unique<TFormCBG>();
+    EXPECT_EQ(w->FPlayerEntry[2], "Computer*2");
+    w.Form.reset();
+    ASSERT_EQ(w.Boxes.Texts.size(), 1u);
+    EXPECT_EQ(w.Boxes.Kinds[0], TMessageKind::mkError);
+    EXPECT_EQ(w.Boxes.Texts[0],
+              "The player list \"" + w.Home.Path("players.dat").toStdString() +
+                  "\" cannot be read: it is a folder. This game starts with the built-in "
+                  "players and leaves the file as it is; check the file and start the game again.");
+    EXPECT_TRUE(QFileInfo(w.Home.Path("players.dat")).isDir());
+}
+
 TEST(RosterOnDisk, AFailedSaveIsToldAndKeepsTheOldFile) {
     TGameWindow w("Zoe\r\n");
     w->Roster.Add("Ann");
