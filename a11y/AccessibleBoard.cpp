@@ -90,6 +90,54 @@ private:
     int FIndex;
 };
 
+// The answer to a question about a cell the board does not have: the
+// accessibility bridge reads the cell it is given without checking it, so
+// out-of-range cells get this cell with no place, extent or name.
+class TAccessibleNoCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    explicit TAccessibleNoCell(const TAccessibleBoard& Board)
+        : FBoardWidget(qobject_cast<QWidget*>(Board.object())) {}
+
+    // QAccessibleInterface
+    bool isValid() const override { return !FBoardWidget.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return nullptr; }
+    void* interface_cast(QAccessible::InterfaceType Type) override {
+        return Type == QAccessible::TableCellInterface
+                   ? static_cast<QAccessibleTableCellInterface*>(this)
+                   : nullptr;
+    }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(FBoardWidget.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text) const override { return {}; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.invisible = true;
+        return s;
+    }
+
+    // QAccessibleTableCellInterface
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return -1; }
+    int rowIndex() const override { return -1; }
+    int columnExtent() const override { return 0; }
+    int rowExtent() const override { return 0; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+private:
+    QPointer<QWidget> FBoardWidget;
+};
+
 } // namespace
 
 TAccessibleBoard::TAccessibleBoard(QWidget* Board, IAccessibleHost& Host)
@@ -99,6 +147,8 @@ TAccessibleBoard::~TAccessibleBoard() {
     for (QAccessible::Id id : FCellIds)
         if (id)
             QAccessible::deleteAccessibleInterface(id);
+    if (FNoCellId)
+        QAccessible::deleteAccessibleInterface(FNoCellId);
 }
 
 void* TAccessibleBoard::interface_cast(QAccessible::InterfaceType Type) {
@@ -153,9 +203,11 @@ QString TAccessibleBoard::text(QAccessible::Text T) const {
 }
 
 QAccessibleInterface* TAccessibleBoard::cellAt(int Row, int Column) const {
-    if (Row < 0 || Row >= GridSize || Column < 0 || Column >= GridSize)
-        return nullptr;
-    return Cell(Row * GridSize + Column);
+    if (Row >= 0 && Row < GridSize && Column >= 0 && Column < GridSize)
+        return Cell(Row * GridSize + Column);
+    if (!FNoCellId)
+        FNoCellId = QAccessible::registerAccessibleInterface(new TAccessibleNoCell(*this));
+    return QAccessible::accessibleInterface(FNoCellId);
 }
 
 QString TAccessibleBoard::columnDescription(int Column) const {

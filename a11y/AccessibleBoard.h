@@ -3,7 +3,8 @@
 // and columns as the keyboard's cursor counts them. Each cell is named by
 // its block, its place, its picture and its owner, and has a press action
 // that does what a click on it does. While the board has the focus, the
-// cursor's cell is the focused child.
+// cursor's cell is the focused child. A cell off the board is answered with
+// an empty cell (no name, place or extent), never with none.
 
 #include <QAccessibleWidget>
 #include <array>
@@ -53,4 +54,5 @@ public:
 private:
     IAccessibleHost& FHost;
     mutable std::array<QAccessible::Id, 64> FCellIds{};
+    mutable QAccessible::Id FNoCellId = 0; // the answer for cells off the board
 };

@@ -9,6 +9,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 namespace {
 
 QAccessibleInterface* Of(QObject* Object) {
@@ -188,7 +191,18 @@ TEST(AccessibleBoard, IsATableOfNamedCells) {
         // Its place on the screen leads back to it.
         EXPECT_EQ(w.Board->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
     }
-    EXPECT_EQ(w.Table->cellAt(8, 0), nullptr);
+    // Cells off the board: an empty cell that is no child of the board,
+    // never none, which the accessibility bridge would read through.
+    for (const auto& [row, column] : {std::pair{8, 0}, {99, 99}, {-1, -1}, {0, -1}}) {
+        SCOPED_TRACE(std::to_string(row) + ", " + std::to_string(column));
+        QAccessibleInterface* none = w.Table->cellAt(row, column);
+        ASSERT_NE(none, nullptr);
+        ASSERT_NE(none->tableCellInterface(), nullptr);
+        EXPECT_EQ(none->tableCellInterface()->columnExtent(), 0);
+        EXPECT_FALSE(none->tableCellInterface()->isSelected());
+        EXPECT_EQ(Name(none), "");
+        EXPECT_EQ(w.Board->indexOfChild(none), -1);
+    }
 }
 
 TEST(AccessibleBoard, TheCursorsCellIsTheFocusedChildAndItsPressPlays) {

@@ -147,20 +147,39 @@ TEST_F(KeyboardGame, AWholeGameBetweenTwoPeople) {
 
 using ScreenReader = TGameOnX;
 
-TEST_F(ScreenReader, PlaysAMoveThroughTheAccessibilityBus) {
-    if (!QFileInfo::exists("/usr/bin/dbus-run-session") ||
-        QProcess::execute("/usr/bin/python3", {"-c", "import pyatspi"}) != 0)
-        GTEST_SKIP() << "dbus or python3-pyatspi missing";
+// Runs Script, a pyatspi reader, on the game inside a session bus of its own,
+// on which the accessibility bus starts on demand; what it printed.
+testing::AssertionResult RunReader(const TXSession& X, const TInstall& Install,
+                                   const char* Script) {
     QProcess reader;
     reader.setProcessEnvironment(GameEnvironment(X, Install));
     reader.setProcessChannelMode(QProcess::MergedChannels);
-    // A session bus of its own, on which the accessibility bus starts on demand.
     reader.start("/usr/bin/dbus-run-session",
-                 {"--", "/usr/bin/python3", ATSPI_SCRIPT, Install.Path("prog/cubango")});
-    ASSERT_TRUE(reader.waitForFinished(120000)) << "the reader did not finish";
+                 {"--", "/usr/bin/python3", Script, Install.Path("prog/cubango")});
+    if (!reader.waitForFinished(120000))
+        return testing::AssertionFailure() << "the reader did not finish";
     const QByteArray output = reader.readAll();
-    EXPECT_EQ(reader.exitCode(), 0) << output.constData();
-    EXPECT_TRUE(output.contains("\npassed\n")) << output.constData();
+    if (reader.exitCode() != 0 || !output.contains("\npassed\n"))
+        return testing::AssertionFailure() << output.constData();
+    return testing::AssertionSuccess();
+}
+
+bool HaveReaderTools() {
+    return QFileInfo::exists("/usr/bin/dbus-run-session") &&
+           QProcess::execute("/usr/bin/python3", {"-c", "import pyatspi"}) == 0;
+}
+
+TEST_F(ScreenReader, PlaysAMoveThroughTheAccessibilityBus) {
+    if (!HaveReaderTools())
+        GTEST_SKIP() << "dbus or python3-pyatspi missing";
+    EXPECT_TRUE(RunReader(X, Install, ATSPI_SCRIPT));
+}
+
+// Any program on the bus may ask the board about cells it does not have.
+TEST_F(ScreenReader, QuestionsAboutCellsOffTheBoardGetAnAnswer) {
+    if (!HaveReaderTools())
+        GTEST_SKIP() << "dbus or python3-pyatspi missing";
+    EXPECT_TRUE(RunReader(X, Install, ATSPI_OUT_OF_RANGE_SCRIPT));
 }
 
 } // namespace
