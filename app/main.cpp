@@ -7,6 +7,7 @@
 #include "dialogs/FontWarmUp.h"
 #include "dialogs/ScreenCentre.h"
 #include "platform/MessageBox.h"
+#include "platform/ScaleFactorCheck.h"
 #include "platform/SingleInstance.h"
 #include "platform/TerminationSignals.h"
 #include "settings/Language.h"
@@ -92,6 +93,7 @@ int Run(TFontWarmUp& Fonts) {
 } // namespace
 
 int main(int argc, char** argv) {
+    RefuseUnusableScaleFactor(stderr);
     // Pixel art scales by whole factors only, so every pixel stays a block.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);

@@ -76,4 +76,27 @@ TEST(EndToEndHostileStart, AStoppedFirstCopyIsNamedAndTheSecondStartAsks) {
         << err.toStdString();
 }
 
+// A scale factor Qt cannot work with (a negative one crashed the first
+// paint, 100 asked for gigabytes): one line, and the window at scale 1.
+TEST(EndToEndHostileStart, AnUnusableScaleFactorIsToldAndTheGameRunsAtOne) {
+    for (const char* factor : {"-1", "100"}) {
+        SCOPED_TRACE(factor);
+        SKIP_WITHOUT_X("1024x768x24");
+        TInstall install;
+        qputenv("QT_SCALE_FACTOR", factor);
+        TGame game(x, install, {}, QProcess::SeparateChannels);
+        qunsetenv("QT_SCALE_FACTOR");
+        const QString main = x.WaitForWindow("Cubango", OpenedMs);
+        ASSERT_FALSE(main.isEmpty()) << "no window";
+        EXPECT_EQ(x.Geometry(main).size(), QSize(592, 413));
+        ::kill(pid_t(game.Process.processId()), SIGTERM);
+        ASSERT_TRUE(game.Process.waitForFinished(ShownMs));
+        EXPECT_EQ(game.Process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(game.Process.exitCode(), 0);
+        EXPECT_EQ(QString::fromLocal8Bit(game.Process.readAllStandardError()),
+                  QString("cubango: QT_SCALE_FACTOR=%1 is not a scale from 0.5 to 8; using 1\n")
+                      .arg(factor));
+    }
+}
+
 } // namespace
