@@ -51,9 +51,6 @@ TRK8Library& TLanguagePictures::For(const std::string& Name) const {
 }
 
 void TLanguagePictures::AttachButtons(QWidget& Form) const {
-    if (!FLibrary)
-        return;
     for (TVelButton* button : Form.findChildren<TVelButton*>())
-        if (FLibrary->ImageExists(button->ImageName().toStdString()))
-            button->SetImageLibrary(FLibrary);
+        button->SetImageLibrary(&For(button->ImageName().toStdString()));
 }

@@ -27,8 +27,9 @@ public:
 
     // The library to load Name from: the language's when it has Name, else Base.
     TRK8Library& For(const std::string& Name) const;
-    // Points every image button under Form whose picture the language has
-    // at the language's library.
+    // Points every image button under Form at the library of its picture,
+    // For its name, and so loads its pictures now: one left to load at its
+    // first paint would take its size there and paint a second time.
     void AttachButtons(QWidget& Form) const;
     bool HasLibrary() const { return FLibrary != nullptr; }
 

@@ -118,8 +118,6 @@ void TFormCBG::ScreenRatioChanged(double Ratio) {
 
 void TFormCBG::RedrawView() {
     // The controls take their pictures from the new libraries.
-    for (TVelButton* b : findChildren<TVelButton*>())
-        b->SetImageLibrary(GameLibrary);
     Pictures->AttachButtons(*this);
     for (TTileBG* t : findChildren<TTileBG*>())
         t->SetImageLibrary(GameLibrary);

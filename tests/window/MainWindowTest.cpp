@@ -15,11 +15,14 @@
 #include "ui_FormCBG.h"
 #include "window/StatusLine.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 
 namespace {
@@ -114,6 +117,47 @@ TEST(MainWindow, OpensIdleAtItsFixedSizeWithEveryButtonInPlace) {
     EXPECT_EQ(w->FGameState, gsIdle);
     EXPECT_EQ(w->FPlayerEntry[1], "Human");
     EXPECT_EQ(w->FPlayerEntry[2], "Computer*2");
+}
+
+// The first frame is the last until something changes: every control is
+// painted once, at its final size, and nothing is left to paint after it.
+TEST(MainWindow, PaintsItsFirstFrameOnceAndThenNothing) {
+    TGameWindow w;
+    struct TPaintCounter : QObject {
+        std::map<QString, int> Paints;
+        std::map<QString, QSize> Sizes;
+        bool eventFilter(QObject* O, QEvent* E) override {
+            if (E->type() == QEvent::Paint && O->isWidgetType() && !O->objectName().isEmpty()) {
+                ++Paints[O->objectName()];
+                Sizes[O->objectName()] = static_cast<QPaintEvent*>(E)->rect().size();
+            }
+            return false;
+        }
+    } counter;
+    const QList<QWidget*> controls = w->findChildren<QWidget*>();
+    for (QWidget* c : controls)
+        c->installEventFilter(&counter);
+    bool shown = false;
+    w->OnFirstFrame = [&shown] { shown = true; };
+    w->show();
+    QElapsedTimer clock;
+    clock.start();
+    while (!shown && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    ASSERT_TRUE(shown);
+    // Whatever the first frame left to do.
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(counter.Paints["pbxMain"], 1);
+    for (TVelButton* b : w->findChildren<TVelButton*>()) {
+        if (!b->isVisible())
+            continue;
+        SCOPED_TRACE(b->objectName().toStdString());
+        EXPECT_EQ(counter.Paints[b->objectName()], 1);
+        EXPECT_EQ(counter.Sizes[b->objectName()], b->size());
+    }
 }
 
 // An opaque picture of W by H pixels of colour 0.
