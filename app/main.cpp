@@ -59,22 +59,24 @@ int Run(TFontWarmUp& Fonts) {
     // The application's title. Not set as the display name, which Qt would
     // append to every window's caption.
     QCoreApplication::setApplicationName(GameTitle);
-    // The menu entry and the taskbar find the game's icon through these.
+    // The menu entry and the taskbar find the game's icon through this.
     QGuiApplication::setDesktopFileName("org.example.Cubango");
-    QApplication::setWindowIcon(QIcon(":/icons/cubango-64.png"));
 
     auto form = std::make_unique<TFormCBG>();
     channel.OnMessage = [&form] { form->InstanceMessageReceived(); };
     if (StartupFailed)
         return StartFailedStatus;
-    // The dialogs come right after the first frame (or after a second, if
-    // the window is never painted): their fonts and styles are nothing the
-    // board view needs.
+    // The icon and the dialogs come right after the first frame (or after a
+    // second, if the window is never painted): their image readers, fonts
+    // and styles are nothing the board view needs.
     bool dialogsMade = false;
     auto makeDialogs = [&form, &dialogsMade, &Fonts] {
         if (dialogsMade)
             return;
         dialogsMade = true;
+        // Reading the icon loads Qt's image format plug-ins, which nothing
+        // of the first frame needs.
+        QApplication::setWindowIcon(QIcon(":/icons/cubango-64.png"));
         Fonts.Wait();
         CreateGameDialogs(*form);
         form->FormShow();

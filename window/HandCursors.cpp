@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 
 namespace {
@@ -55,8 +56,13 @@ std::optional<QCursor> LoadHandCursor(int Id) {
     // A picture in the resources wins; otherwise the hand is drawn here.
     const QString file = QString(":/cursors/hand%1.png").arg(Id);
     QImage image;
-    if (QFile::exists(file))
-        image.load(file, "PNG");
+    if (QFile::exists(file)) {
+        // Read as what it is: a probe of every image format plug-in would
+        // load them all, which the start needs for nothing else.
+        QImageReader reader(file, "PNG");
+        reader.setAutoDetectImageFormat(false);
+        image = reader.read();
+    }
     if (image.isNull())
         image = DrawHand(hotX - 7, hotY);
     return QCursor(QPixmap::fromImage(image), hotX, hotY);
