@@ -7,6 +7,7 @@
 #include <memory>
 
 #include <QImage>
+#include <QRect>
 
 #include "platform/Density.h"
 #include "platform/DeviceContext.h"
@@ -33,6 +34,16 @@ public:
     // stays sharp (whole ratios give whole blocks); a screen between
     // densities gets the image scaled down smoothly.
     void Present(const QRect& Area);
+    // One repaint of Area: Draw runs with the context's clip box on Area,
+    // then Area is presented. Needs a canvas.
+    template <class TDraw> void PaintAndPresent(const QRect& Area, TDraw&& Draw) {
+        {
+            TPaintScope paint(*FDC,
+                              TRect{Area.left(), Area.top(), Area.right() + 1, Area.bottom() + 1});
+            Draw();
+        }
+        Present(Area);
+    }
 
 private:
     QWidget& FOwner;

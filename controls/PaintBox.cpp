@@ -26,14 +26,11 @@ void TPaintBox::paintEvent(QPaintEvent* Event) {
         return;
     // Part by part: the cells of a flashing line lie far apart, and their
     // bounding rectangle would repaint most of the board.
-    for (const QRect& r : Event->region()) {
-        {
-            TPaintScope paint(*dc, TRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+    for (const QRect& r : Event->region())
+        FBacking.PaintAndPresent(r, [this] {
             if (OnPaint)
                 RunPaintHandler(OnPaint);
-        }
-        FBacking.Present(r);
-    }
+        });
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* Event) {

@@ -80,17 +80,14 @@ void TTileBG::paintEvent(QPaintEvent* Event) {
     // A picture that fails to load shows as missing.
     bool loaded = false;
     RunPaintHandler([&] { loaded = LoadImagesIfNeeded(); });
-    const QRect r = Event->rect();
-    {
-        TPaintScope paint(FBacking.DC(), TRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+    FBacking.PaintAndPresent(Event->rect(), [&] {
         RunPaintHandler([&] {
             if (loaded)
                 Paint();
             else
                 PaintPlaceholder();
         });
-    }
-    FBacking.Present(r);
+    });
 }
 
 void TTileBG::resizeEvent(QResizeEvent* Event) {

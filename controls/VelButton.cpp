@@ -212,17 +212,14 @@ void TVelButton::paintEvent(QPaintEvent* Event) {
     FBacking.Resize();
     if (!FBacking.HasCanvas())
         return;
-    const QRect r = Event->rect();
-    {
-        TPaintScope paint(FBacking.DC(), TRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+    FBacking.PaintAndPresent(Event->rect(), [&] {
         RunPaintHandler([&] {
             if (loaded)
                 PaintArea(TRect{0, 0, width(), height()});
             else
                 PaintPlaceholder();
         });
-    }
-    FBacking.Present(r);
+    });
 }
 
 void TVelButton::resizeEvent(QResizeEvent* Event) {

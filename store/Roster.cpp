@@ -44,23 +44,24 @@ int TRoster::CompareText(const std::string& A, const std::string& B) {
     return A.size() < B.size() ? -1 : A.size() > B.size() ? 1 : 0;
 }
 
-int TRoster::IndexOf(const std::string& Text) const {
-    auto it = std::lower_bound(
+TRoster::TPlace TRoster::Find(const std::string& Text) const {
+    const auto it = std::lower_bound(
         FItems.begin(), FItems.end(), Text,
         [](const TItem& I, const std::string& T) { return CompareText(I.Text, T) < 0; });
-    if (it != FItems.end() && CompareText(it->Text, Text) == 0)
-        return static_cast<int>(it - FItems.begin());
-    return -1;
+    return {static_cast<int>(it - FItems.begin()),
+            it != FItems.end() && CompareText(it->Text, Text) == 0};
+}
+
+int TRoster::IndexOf(const std::string& Text) const {
+    const TPlace place = Find(Text);
+    return place.Found ? place.Index : -1;
 }
 
 int TRoster::Add(const std::string& Text, bool BuiltIn) {
-    auto it = std::lower_bound(
-        FItems.begin(), FItems.end(), Text,
-        [](const TItem& I, const std::string& T) { return CompareText(I.Text, T) < 0; });
-    if (it != FItems.end() && CompareText(it->Text, Text) == 0)
-        return static_cast<int>(it - FItems.begin());
-    it = FItems.insert(it, TItem{Text, BuiltIn});
-    return static_cast<int>(it - FItems.begin());
+    const TPlace place = Find(Text);
+    if (!place.Found)
+        FItems.insert(FItems.begin() + place.Index, TItem{Text, BuiltIn});
+    return place.Index;
 }
 
 void TRoster::Delete(int Index) {

@@ -53,6 +53,13 @@ private:
         std::string Text;
         bool BuiltIn = false;
     };
+    // Where Text is in the roster's order, or would go, and whether an
+    // entry equal to it (ignoring case) is there.
+    struct TPlace {
+        int Index;
+        bool Found;
+    };
+    TPlace Find(const std::string& Text) const;
     std::vector<TItem> FItems;
     std::string FReadProblem;
 };
