@@ -67,7 +67,7 @@ void NameButtons(IAccessibleHost& Host) {
         Host.Button(id)->AccessibleText = [&Host, slot](QAccessible::Text T) {
             if (T == QAccessible::Name)
                 return PanelName(Host, slot);
-            if (T == QAccessible::Description && Host.Game().FGameState == gsPlaying)
+            if (T == QAccessible::Description && Host.Game().FGameState == TGameState::gsPlaying)
                 return PanelTurn(Host, slot);
             return QString();
         };
@@ -90,7 +90,7 @@ QString CellName(const IAccessibleHost& Host, const TCellPos& Cell) {
         if (t.TileSet < 4 && t.TileIndex < 4)
             picture = Tr(PictureNames[t.TileSet][t.TileIndex]);
     }
-    const QString owner = c.Owner <= owPlayer2 ? Tr(Owners[c.Owner]) : QString();
+    const QString owner = c.Owner <= TOwner::owPlayer2 ? Tr(Owners[SlotOf(c.Owner)]) : QString();
     return Tr(QT_TRANSLATE_NOOP("AccessibleTexts", "Block %1, %2, %3: %4, %5"))
         .arg(Cell.X)
         .arg(Cell.Y)
@@ -114,8 +114,9 @@ QString PanelName(const IAccessibleHost& Host, uint8_t Slot) {
 
 QString PanelTurn(const IAccessibleHost& Host, uint8_t Slot) {
     const TCbgGame& game = Host.Game();
-    if (game.FGameState != gsPlaying)
+    if (game.FGameState != TGameState::gsPlaying)
         return {};
-    return game.FCurrentPlayer == Slot ? Tr(QT_TRANSLATE_NOOP("AccessibleTexts", "To move"))
-                                       : Tr(QT_TRANSLATE_NOOP("AccessibleTexts", "Waiting"));
+    return game.FCurrentPlayer == PlayerOfSlot(Slot)
+               ? Tr(QT_TRANSLATE_NOOP("AccessibleTexts", "To move"))
+               : Tr(QT_TRANSLATE_NOOP("AccessibleTexts", "Waiting"));
 }

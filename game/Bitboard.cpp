@@ -46,9 +46,9 @@ TBitboard TBitboard::FromBoard(const TBoard& Board) {
     TBitboard B;
     for (int Flat = 0; Flat < CellCount; ++Flat) {
         const TCellPos C = CellOfFlat(Flat);
-        const uint8_t Owner = Board[C.X][C.Y][C.Q].Owner;
-        if (Owner == owPlayer1 || Owner == owPlayer2)
-            B.Own[Owner - 1] |= CellBit(Flat);
+        const TOwner Owner = Board[C.X][C.Y][C.Q].Owner;
+        if (IsPlayer(Owner))
+            B.Own[SlotOf(Owner) - 1] |= CellBit(Flat);
     }
     return B;
 }

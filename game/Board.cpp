@@ -10,18 +10,18 @@ void TCbgGame::InitBoard() {
     for (int X = 1; X <= 4; ++X)
         for (int Y = 1; Y <= 4; ++Y)
             for (int Q = 1; Q <= 4; ++Q)
-                FBoard[X][Y][Q] = TBoardCell{owEmpty, CellPicture(X, Y, Q)};
+                FBoard[X][Y][Q] = TBoardCell{TOwner::owEmpty, CellPicture(X, Y, Q)};
     FPictureQuadrant = PictureQuadrants();
 }
 
-uint8_t TCbgGame::Opponent(uint8_t Player) {
+TOwner TCbgGame::Opponent(TOwner Player) {
     switch (Player) {
-    case owPlayer1:
-        return owPlayer2;
-    case owPlayer2:
-        return owPlayer1;
+    case TOwner::owPlayer1:
+        return TOwner::owPlayer2;
+    case TOwner::owPlayer2:
+        return TOwner::owPlayer1;
     default:
-        return owEmpty;
+        return TOwner::owEmpty;
     }
 }
 
@@ -29,10 +29,10 @@ void TCbgGame::ClearOwners() {
     for (int X = 1; X <= 4; ++X)
         for (int Y = 1; Y <= 4; ++Y)
             for (int Q = 1; Q <= 4; ++Q)
-                FBoard[X][Y][Q].Owner = owEmpty;
+                FBoard[X][Y][Q].Owner = TOwner::owEmpty;
 }
 
-bool TCbgGame::LineComplete(int32_t X, int32_t Y, int32_t Q, uint8_t Owner, uint8_t Picture) const {
+bool TCbgGame::LineComplete(int32_t X, int32_t Y, int32_t Q, TOwner Owner, uint8_t Picture) const {
     for (int I = 1; I <= 4; ++I) {
         // The block of step I: a coordinate given as 0 runs, X = -1 runs backwards.
         int BX = X;
@@ -61,9 +61,9 @@ bool TCbgGame::LineComplete(int32_t X, int32_t Y, int32_t Q, uint8_t Owner, uint
 }
 
 bool TCbgGame::CheckWin(const TCellPos& Cell) {
-    FWinner = wnNone;
-    const uint8_t O = FBoard[Cell.X][Cell.Y][Cell.Q].Owner;
-    if (O != owPlayer1 && O != owPlayer2)
+    FWinner = TWinner::wnNone;
+    const TOwner O = FBoard[Cell.X][Cell.Y][Cell.Q].Owner;
+    if (!IsPlayer(O))
         return false;
     static_assert(sizeof(TBoard) == CellCount * sizeof(TBoardCell));
     const TBoardCell* Board = &FBoard[1][1][1];
@@ -78,20 +78,20 @@ bool TCbgGame::CheckWin(const TCellPos& Cell) {
                           (Board[Line.Cells[2]].Owner == O) & (Board[Line.Cells[3]].Owner == O);
         Complete |= uint32_t{Held} << L;
     }
-    FWinKind = wkNone;
+    FWinKind = TWinKind::wkNone;
     if (Complete == 0)
         return false;
-    uint8_t Kind = UINT8_MAX;
+    TWinKind Kind = TWinKind(UINT8_MAX);
     for (; Complete != 0; Complete &= Complete - 1)
         Kind = std::min(Kind, Lines.Lines[__builtin_ctz(Complete)].Kind);
     FWinKind = Kind;
-    FWinner = O;
+    FWinner = WinnerOf(O);
     FWinCell = Cell;
     return true;
 }
 
-void TCbgGame::MarkWinningLine(uint8_t Winner) {
-    if (Winner != owPlayer1 && Winner != owPlayer2)
+void TCbgGame::MarkWinningLine(TWinner Winner) {
+    if (!IsPlayer(OwnerOf(Winner)))
         return;
     const uint8_t X = FWinCell.X;
     const uint8_t Y = FWinCell.Y;
@@ -101,31 +101,31 @@ void TCbgGame::MarkWinningLine(uint8_t Winner) {
         const uint8_t R = static_cast<uint8_t>(5 - I);
         TCellPos& C = FMarkCells[I];
         switch (FWinKind) {
-        case wkRow:
+        case TWinKind::wkRow:
             C = {I, Y, Q};
             break;
-        case wkColumn:
+        case TWinKind::wkColumn:
             C = {X, I, Q};
             break;
-        case wkBlock:
+        case TWinKind::wkBlock:
             C = {X, Y, I};
             break;
-        case wkDiagonal:
+        case TWinKind::wkDiagonal:
             C = {I, I, Q};
             break;
-        case wkAntiDiagonal:
+        case TWinKind::wkAntiDiagonal:
             C = {R, I, Q};
             break;
-        case wkPictureRow:
+        case TWinKind::wkPictureRow:
             C = {I, Y, FPictureQuadrant[I][Y][P]};
             break;
-        case wkPictureColumn:
+        case TWinKind::wkPictureColumn:
             C = {X, I, FPictureQuadrant[X][I][P]};
             break;
-        case wkPictureDiagonal:
+        case TWinKind::wkPictureDiagonal:
             C = {I, I, FPictureQuadrant[I][I][P]};
             break;
-        case wkPictureAntiDiagonal:
+        case TWinKind::wkPictureAntiDiagonal:
             C = {R, I, FPictureQuadrant[R][I][P]};
             break;
         default:

@@ -13,7 +13,7 @@ void TCbgGame::RedrawBoard() {}
 bool TCbgGame::CellOrigin(uint8_t, uint8_t, TCellPoint&, uint8_t) {
     return false;
 }
-void TCbgGame::DrawTile(const TCellPoint&, const TBoardCell&) {}
+void TCbgGame::DrawTile(const TCellPoint&, const TBoardCell&, bool) {}
 void TCbgGame::FlushDisplay() {}
 void TCbgGame::SetTileSet(uint8_t, bool) {}
 void TCbgGame::DrawTurnIndicator(uint8_t, bool) {}
@@ -41,5 +41,5 @@ bool TCbgGame::IsMainWindowActive() const {
 }
 void TCbgGame::OpenPlayersDialog(uint8_t) {}
 void TCbgGame::ComputerTurnChanged() {}
-void TCbgGame::GameFinished(uint8_t) {}
-void TCbgGame::GameReopened(uint8_t) {}
+void TCbgGame::GameFinished(TWinner) {}
+void TCbgGame::GameReopened(TWinner) {}

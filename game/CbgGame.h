@@ -61,26 +61,25 @@ public:
     // FPictureQuadrant[X][Y][P]: the quadrant of block (X, Y) showing picture
     // P, 0 when the block lacks it.
     TCellGrid<uint8_t> FPictureQuadrant{};
-    uint8_t FWinKind = wkNone; // of the line last found by CheckWin
+    TWinKind FWinKind = TWinKind::wkNone; // of the line last found by CheckWin
     TCellPos FWinCell{};
-    // wnNone (a draw), the winner's owner value or wnAbandoned; during play
-    // the owner of the flashing last move.
-    uint8_t FWinner = wnNone;
+    // Of the game that ended last: wnNone (a draw), the winner or wnAbandoned.
+    TWinner FWinner = TWinner::wnNone;
     TMarkCells FMarkCells{};
 
     void InitBoard();
     // Every cell empty; pictures and scores stay.
     void ClearOwners();
-    static uint8_t Opponent(uint8_t Player);
+    static TOwner Opponent(TOwner Player);
     // A coordinate given as 0 runs 1..4; X = -1 selects the anti-diagonal.
     // Picture > 0 makes it a picture line (Q ignored), never complete when a
     // block of it lacks the picture.
-    bool LineComplete(int32_t X, int32_t Y, int32_t Q, uint8_t Owner, uint8_t Picture) const;
+    bool LineComplete(int32_t X, int32_t Y, int32_t Q, TOwner Owner, uint8_t Picture) const;
     // Called after a tile was put on Cell: records the first complete line
     // through it in the win record.
     bool CheckWin(const TCellPos& Cell);
     // For a player's Winner: the recorded line into FMarkCells, flashing.
-    void MarkWinningLine(uint8_t Winner);
+    void MarkWinningLine(TWinner Winner);
 
     // --- Computer opponent --------------------------------------------------
 
@@ -100,10 +99,10 @@ public:
     void SetOpeningScores();
     // After (X, Y, Q) got its owner: corrects Player's scores along the lines
     // through it. True when Player's scores are then all 0 (board full).
-    bool UpdateScores(uint8_t X, uint8_t Y, uint8_t Q, uint8_t Player);
+    bool UpdateScores(uint8_t X, uint8_t Y, uint8_t Q, TOwner Player);
     // UpdateScores for Mover and then for its opponent in one walk over the
     // lines; true when the board is full.
-    bool UpdateBothScores(const TCellPos& Cell, uint8_t Mover);
+    bool UpdateBothScores(const TCellPos& Cell, TOwner Mover);
     // Chooses a cell for FCurrentPlayer and carries out the move. Does
     // nothing when nobody is to move or no cell is empty.
     void ComputerMove();
@@ -124,8 +123,8 @@ public:
 
     // --- Game flow ----------------------------------------------------------
 
-    uint8_t FGameState = gsIdle;
-    uint8_t FCurrentPlayer = NobodyToMove;
+    TGameState FGameState = TGameState::gsIdle;
+    TOwner FCurrentPlayer = NobodyToMove;
     TRangeArray<bool, 0, 2> FIsComputer{};
     bool FComputerToMove = false;
     int32_t FThinkDelay = 0;
@@ -133,7 +132,7 @@ public:
     bool FFlashPhase = false; // look of the next flash step: false highlight, true normal
     int32_t FFlashCount = 0;
     bool FRulesMode = false;
-    uint8_t FExample = exNone;
+    TExample FExample = TExample::exNone;
     int32_t FExampleDelay = 0;
     bool FTurnBlink = false;
     bool FTurnPhase = false;
@@ -144,11 +143,11 @@ public:
     TMarkCells FSavedMarkCells{};
     bool FSavedComputerToMove = false;
     bool FSavedFlashing = false;
-    uint8_t FSavedState = gsIdle;
-    uint8_t FSavedPlayer = NobodyToMove;
+    TGameState FSavedState = TGameState::gsIdle;
+    TOwner FSavedPlayer = NobodyToMove;
 
-    void SetGameState(uint8_t State);
-    void SetCurrentPlayer(uint8_t Player);
+    void SetGameState(TGameState State);
+    void SetCurrentPlayer(TOwner Player);
     void SetComputerToMove(bool Value);
     // A click on a cell; ignored outside a game and on the computer's turn.
     void HumanMove(const TCellPos& Cell);
@@ -160,7 +159,7 @@ public:
     // Draws the marked cells with the look of Phase; a drawing failure
     // stops the flashing and is not passed on.
     void DrawMarkCells(bool Phase);
-    void ShowExample(int32_t Kind);
+    void ShowExample(TExample Kind);
     void SetRulesMode(bool On);
     void SaveGame();
     void RestoreGame();
@@ -175,7 +174,7 @@ public:
     void ExitButtonClick();
     void ExchangeButtonClick();
     void RulesButtonClick(bool Checked);
-    void ExButtonClick(uint8_t Tag, bool Checked);
+    void ExButtonClick(TExample Tag, bool Checked);
     void PlayerButtonClick(uint8_t Slot);
     void TileSetButtonClick(uint8_t Tag, bool Checked);
     // One step of the 400 ms game timer.
@@ -207,7 +206,8 @@ public:
     // Pos := the corner of the cell; true only when X, Y and Q are in 1..4.
     virtual bool CellOrigin(uint8_t X, uint8_t Y, TCellPoint& Pos, uint8_t Q);
     // May throw; DrawMarkCells handles the failure.
-    virtual void DrawTile(const TCellPoint& Pos, const TBoardCell& Cell);
+    // Highlight: the flash's look instead of the cell's owner.
+    virtual void DrawTile(const TCellPoint& Pos, const TBoardCell& Cell, bool Highlight);
     virtual void FlushDisplay();
     virtual void SetTileSet(uint8_t SetIndex, bool On);
     // Draws a slot's turn indicator (On: the look while it blinks on) into
@@ -242,8 +242,8 @@ public:
     virtual void ComputerTurnChanged();
     // A game ended with Winner (as FWinner: wnNone a draw, or wnAbandoned), and an
     // ended game was reopened by undo, taking that result back.
-    virtual void GameFinished(uint8_t Winner);
-    virtual void GameReopened(uint8_t Winner);
+    virtual void GameFinished(TWinner Winner);
+    virtual void GameReopened(TWinner Winner);
 
 private:
     // FWeights1 and FWeights2 by a line's four owners packed two bits each,

@@ -15,16 +15,23 @@ struct TCellPos {
 };
 
 // Owners of a cell. A player's owner value is also its number and the number
-// of its slot, so it indexes the slot arrays. The highlight tile is put into a
-// cell only for the duration of one drawing call.
-constexpr uint8_t owEmpty = 0;
-constexpr uint8_t owPlayer1 = 1;
-constexpr uint8_t owPlayer2 = 2;
-constexpr uint8_t owHighlight = 3;
+// of its slot, so it indexes the slot arrays (TRangeArray takes it as it is).
+enum class TOwner : uint8_t { owEmpty = 0, owPlayer1 = 1, owPlayer2 = 2 };
+
+constexpr bool IsPlayer(TOwner Owner) {
+    return Owner == TOwner::owPlayer1 || Owner == TOwner::owPlayer2;
+}
+// The slot number 1 or 2 of a player, 0 for nobody.
+constexpr uint8_t SlotOf(TOwner Player) {
+    return uint8_t(Player);
+}
+constexpr TOwner PlayerOfSlot(uint8_t Slot) {
+    return Slot == 1 || Slot == 2 ? TOwner(Slot) : TOwner::owEmpty;
+}
 
 // Picture: 1..4, 0 for a cell without one.
 struct TBoardCell {
-    uint8_t Owner = owEmpty;
+    TOwner Owner = TOwner::owEmpty;
     uint8_t Picture = 0;
     friend bool operator==(const TBoardCell&, const TBoardCell&) = default;
 };

@@ -90,11 +90,11 @@ struct TCore final : IExpertCore {
 
     // Player is owPlayer1 or owPlayer2; the key holds Keys.Side while
     // player 2 is to move, as Make and Unmake keep it.
-    void SetUp(const TBitboard& B, uint8_t Player) {
+    void SetUp(const TBitboard& B, TOwner Player) {
         Board = B;
-        Side = Player - owPlayer1;
+        Side = SlotOf(Player) - 1;
         Eval1 = 0;
-        Key = Player == owPlayer2 ? Keys.Side : 0;
+        Key = Player == TOwner::owPlayer2 ? Keys.Side : 0;
         for (int L = 0; L < WinningLineCount; ++L) {
             Count[0][L] = uint8_t(__builtin_popcountll(M.Line[L] & B.Own[0]));
             Count[1][L] = uint8_t(__builtin_popcountll(M.Line[L] & B.Own[1]));
@@ -282,10 +282,10 @@ struct TCore final : IExpertCore {
             std::fill(std::begin(PlayerHistory), std::end(PlayerHistory), 0);
     }
 
-    TSearchResult Run(const TBitboard& B, uint8_t Player, const TSearchLimits& Limits,
+    TSearchResult Run(const TBitboard& B, TOwner Player, const TSearchLimits& Limits,
                       const std::atomic<bool>* CancelFlag) override {
         const TClock::time_point Start = TClock::now();
-        if (Player != owPlayer1 && Player != owPlayer2)
+        if (!IsPlayer(Player))
             throw std::invalid_argument("the search plays for player 1 or 2");
         if (B.Empty() == 0)
             throw std::invalid_argument("the search needs an empty cell");

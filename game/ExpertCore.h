@@ -12,7 +12,7 @@
 class IExpertCore {
 public:
     virtual ~IExpertCore() = default;
-    virtual TSearchResult Run(const TBitboard& Board, uint8_t Player, const TSearchLimits& Limits,
+    virtual TSearchResult Run(const TBitboard& Board, TOwner Player, const TSearchLimits& Limits,
                               const std::atomic<bool>* Cancel) = 0;
     virtual void Forget() = 0;
 };

@@ -18,13 +18,13 @@ std::unique_ptr<IExpertCore> NewCore(TCpuLevel Level) {
 TExpertSearch::TExpertSearch(TCpuLevel Level) : FCore(NewCore(Level)) {}
 TExpertSearch::~TExpertSearch() = default;
 
-TSearchResult TExpertSearch::BestCell(const TBoard& Board, uint8_t Player,
+TSearchResult TExpertSearch::BestCell(const TBoard& Board, TOwner Player,
                                       const TSearchLimits& Limits,
                                       const std::atomic<bool>* Cancel) {
     return BestCell(TBitboard::FromBoard(Board), Player, Limits, Cancel);
 }
 
-TSearchResult TExpertSearch::BestCell(const TBitboard& Board, uint8_t Player,
+TSearchResult TExpertSearch::BestCell(const TBitboard& Board, TOwner Player,
                                       const TSearchLimits& Limits,
                                       const std::atomic<bool>* Cancel) {
     return FCore->Run(Board, Player, Limits, Cancel);

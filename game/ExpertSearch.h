@@ -52,9 +52,9 @@ public:
     // as empty. Cancel, when set by another thread, ends the search early
     // with the best cell found so far. Throws std::invalid_argument for
     // another player or a board without an empty cell.
-    TSearchResult BestCell(const TBoard& Board, uint8_t Player, const TSearchLimits& Limits,
+    TSearchResult BestCell(const TBoard& Board, TOwner Player, const TSearchLimits& Limits,
                            const std::atomic<bool>* Cancel = nullptr);
-    TSearchResult BestCell(const TBitboard& Board, uint8_t Player, const TSearchLimits& Limits,
+    TSearchResult BestCell(const TBitboard& Board, TOwner Player, const TSearchLimits& Limits,
                            const std::atomic<bool>* Cancel = nullptr);
 
     // Forgets the table and the history, as a new search would start.

@@ -34,27 +34,27 @@ void TCbgGame::SetComputerToMove(bool Value) {
     ComputerTurnChanged();
 }
 
-void TCbgGame::SetCurrentPlayer(uint8_t Player) {
-    if (FCurrentPlayer == owPlayer1 || FCurrentPlayer == owPlayer2)
-        DrawTurnIndicator(FCurrentPlayer, false);
+void TCbgGame::SetCurrentPlayer(TOwner Player) {
+    if (IsPlayer(FCurrentPlayer))
+        DrawTurnIndicator(SlotOf(FCurrentPlayer), false);
     FCurrentPlayer = Player;
     SetComputerToMove(Player == NobodyToMove ? false : FIsComputer[Player]);
     if (!FRulesMode && WorkSurfaceExists()) {
-        ShowTurnIndicator(1, Player == owPlayer1);
-        ShowTurnIndicator(2, Player == owPlayer2);
+        ShowTurnIndicator(1, Player == TOwner::owPlayer1);
+        ShowTurnIndicator(2, Player == TOwner::owPlayer2);
     }
 }
 
-void TCbgGame::SetGameState(uint8_t State) {
+void TCbgGame::SetGameState(TGameState State) {
     if (State == FGameState)
         return;
-    if (State == gsOver) {
+    if (State == TGameState::gsOver) {
         switch (FWinner) {
-        case wnNone:
+        case TWinner::wnNone:
             FStatusText = ResultLine(TResultText::Draw, {});
             break;
-        case owPlayer1:
-        case owPlayer2:
+        case TWinner::wnPlayer1:
+        case TWinner::wnPlayer2:
             FStatusText = ResultLine(TResultText::Win, EntryDisplayName(FPlayerEntry[FWinner]));
             break;
         default:
@@ -63,16 +63,16 @@ void TCbgGame::SetGameState(uint8_t State) {
         }
         DrawStatusText(FStatusText);
     }
-    if (State == gsIdle || State == gsPlaying) {
-        if (FGameState == gsOver && !FStatusText.empty()) {
+    if (State == TGameState::gsIdle || State == TGameState::gsPlaying) {
+        if (FGameState == TGameState::gsOver && !FStatusText.empty()) {
             EraseStatusText(FStatusText);
             // The rules page brings the result back; a game in play has none.
-            if (State == gsPlaying)
+            if (State == TGameState::gsPlaying)
                 FStatusText.clear();
         }
         FFlashing = false;
     }
-    if (State == gsPlaying) {
+    if (State == TGameState::gsPlaying) {
         SetButtonEnabled(TButtonId::cmdStart, false);
         SetButtonEnabled(TButtonId::cmdExit, true);
         FTurnBlink = true;
@@ -80,8 +80,8 @@ void TCbgGame::SetGameState(uint8_t State) {
         SetButtonEnabled(TButtonId::cmdStart, true);
         SetButtonEnabled(TButtonId::cmdExit, false);
         FTurnBlink = false;
-        if (FCurrentPlayer == owPlayer1 || FCurrentPlayer == owPlayer2)
-            DrawTurnIndicator(FCurrentPlayer, false);
+        if (IsPlayer(FCurrentPlayer))
+            DrawTurnIndicator(SlotOf(FCurrentPlayer), false);
         SetCurrentPlayer(NobodyToMove);
     }
     FGameState = State;
@@ -89,9 +89,9 @@ void TCbgGame::SetGameState(uint8_t State) {
 
 void TCbgGame::HumanMove(const TCellPos& Cell) {
     // Nobody is to move outside a game; a move then would corrupt the scores.
-    if (FGameState != gsPlaying || FIsComputer[FCurrentPlayer])
+    if (FGameState != TGameState::gsPlaying || FIsComputer[FCurrentPlayer])
         return;
-    if (FBoard[Cell.X][Cell.Y][Cell.Q].Owner != owEmpty) {
+    if (FBoard[Cell.X][Cell.Y][Cell.Q].Owner != TOwner::owEmpty) {
         FlushDisplay();
         return;
     }
@@ -99,7 +99,7 @@ void TCbgGame::HumanMove(const TCellPos& Cell) {
 }
 
 void TCbgGame::CarryOutMove(const TCellPos& Cell) {
-    const uint8_t M = FCurrentPlayer;
+    const TOwner M = FCurrentPlayer;
     FHistory.Record(Cell, M);
     FBoard[Cell.X][Cell.Y][Cell.Q].Owner = M;
     RedrawCell(Cell.X, Cell.Y, Cell.Q);
@@ -107,14 +107,14 @@ void TCbgGame::CarryOutMove(const TCellPos& Cell) {
     if (CheckWin(Cell)) {
         StopMoveFlash();
         MarkWinningLine(FWinner);
-        SetGameState(gsOver);
+        SetGameState(TGameState::gsOver);
         GameFinished(FWinner);
     } else if (Full) {
         // The previous move may still be flashing: stop it as a win does, or
         // its steps would go on drawing cells with the draw's owner 0.
         StopMoveFlash();
-        FWinner = wnNone;
-        SetGameState(gsOver);
+        FWinner = TWinner::wnNone;
+        SetGameState(TGameState::gsOver);
         GameFinished(FWinner);
     } else {
         StartMoveFlash(Cell.X, Cell.Y, Cell.Q);
@@ -126,13 +126,12 @@ void TCbgGame::CarryOutMove(const TCellPos& Cell) {
 void TCbgGame::StartMoveFlash(uint8_t X, uint8_t Y, uint8_t Q) {
     StopMoveFlash();
     FMarkCells[1] = TCellPos{X, Y, Q};
-    FWinner = FCurrentPlayer;
     FFlashing = true;
     FFlashCount = MoveFlashSteps;
 }
 
 void TCbgGame::StopMoveFlash() {
-    if (FRulesMode || FGameState != gsPlaying || !FFlashing)
+    if (FRulesMode || FGameState != TGameState::gsPlaying || !FFlashing)
         return;
     FFlashing = false;
     FFlashCount = 0;
@@ -142,24 +141,22 @@ void TCbgGame::StopMoveFlash() {
 }
 
 void TCbgGame::DrawMarkCells(bool Phase) {
-    const uint8_t Look = Phase ? (FRulesMode ? owEmpty : FWinner) : owHighlight;
-    const int Count = FRulesMode || FGameState != gsPlaying ? 4 : 1;
+    // The normal look is the cell as it stands: the mover's tile, the
+    // winner's, or an empty cell on the rules page.
+    const bool Highlight = !Phase;
+    const int Count = FRulesMode || FGameState != TGameState::gsPlaying ? 4 : 1;
     for (int I = 1; I <= Count; ++I) {
         const TCellPos& C = FMarkCells[I];
-        TBoardCell& Cell = FBoard[C.X][C.Y][C.Q];
-        const uint8_t Owner = Cell.Owner;
-        Cell.Owner = Look;
+        const TBoardCell& Cell = FBoard[C.X][C.Y][C.Q];
         try {
             TCellPoint Pos;
             if (CellOrigin(C.X, C.Y, Pos, C.Q))
-                DrawTile(Pos, Cell);
+                DrawTile(Pos, Cell, Highlight);
         } catch (const std::exception&) {
-            Cell.Owner = Owner;
             FFlashing = false;
             RedrawMarkedCells(*this, Count);
             return;
         }
-        Cell.Owner = Owner;
     }
 }
 
@@ -168,11 +165,11 @@ void TCbgGame::FlashStep(bool Finish) {
         return;
     DrawMarkCells(FFlashPhase);
     FFlashPhase = !FFlashPhase;
-    if (!FRulesMode && FGameState == gsPlaying) {
+    if (!FRulesMode && FGameState == TGameState::gsPlaying) {
         // A last-move flash ends only after a step that drew the normal look.
         if (--FFlashCount <= 0)
             FFlashing = FFlashPhase;
-    } else if (FRulesMode && FExample != exNone) {
+    } else if (FRulesMode && FExample != TExample::exNone) {
         if (--FExampleDelay <= 0)
             ShowExample(FExample);
     }
@@ -189,31 +186,31 @@ void TCbgGame::tmrGameTimer() {
         }
         if (FTurnBlink) {
             FTurnPhase = !FTurnPhase;
-            if (FCurrentPlayer == owPlayer1 || FCurrentPlayer == owPlayer2)
-                ShowTurnIndicator(FCurrentPlayer, FTurnPhase);
+            if (IsPlayer(FCurrentPlayer))
+                ShowTurnIndicator(SlotOf(FCurrentPlayer), FTurnPhase);
         }
     }
     FlushDisplay();
 }
 
 void TCbgGame::StartButtonClick() {
-    if (FGameState == gsPlaying || FGameState == gsOver) {
+    if (FGameState == TGameState::gsPlaying || FGameState == TGameState::gsOver) {
         ResetGame();
         RedrawBoard();
     }
-    SetCurrentPlayer(owPlayer1);
-    SetGameState(gsPlaying);
+    SetCurrentPlayer(TOwner::owPlayer1);
+    SetGameState(TGameState::gsPlaying);
     if (FIsComputer[1])
         SetComputerToMove(true);
     FlushDisplay();
 }
 
 void TCbgGame::ExitButtonClick() {
-    const bool Abandoned = FGameState == gsPlaying;
+    const bool Abandoned = FGameState == TGameState::gsPlaying;
     StopMoveFlash();
-    FWinner = wnAbandoned;
+    FWinner = TWinner::wnAbandoned;
     FStatusText.clear();
-    SetGameState(gsOver);
+    SetGameState(TGameState::gsOver);
     if (Abandoned)
         GameFinished(FWinner);
     FlushDisplay();
@@ -228,16 +225,16 @@ void TCbgGame::ExchangeButtonClick() {
     SetPlayerEntry(1, Entry2);
     SetPlayerEntry(2, Entry1);
 
-    if (FGameState == gsPlaying && FIsComputer[FCurrentPlayer] != FComputerToMove)
+    if (FGameState == TGameState::gsPlaying && FIsComputer[FCurrentPlayer] != FComputerToMove)
         SetComputerToMove(FIsComputer[FCurrentPlayer]);
 
     // The tiles go with the names, so the winner's name stays with the line.
-    if (FGameState == gsOver && (FWinner == owPlayer1 || FWinner == owPlayer2)) {
-        FWinner = Opponent(FWinner);
+    if (FGameState == TGameState::gsOver && IsPlayer(OwnerOf(FWinner))) {
+        FWinner = WinnerOf(Opponent(OwnerOf(FWinner)));
         for (int X = 1; X <= 4; ++X)
             for (int Y = 1; Y <= 4; ++Y)
                 for (int Q = 1; Q <= 4; ++Q) {
-                    uint8_t& Owner = FBoard[X][Y][Q].Owner;
+                    TOwner& Owner = FBoard[X][Y][Q].Owner;
                     Owner = Opponent(Owner);
                 }
         // The kept scores belong to the tiles as they were played.

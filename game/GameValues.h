@@ -1,36 +1,51 @@
 #pragma once
 // The small values that the game's state fields hold, for the game and for
 // the window parts that read those fields. Cell owners are in CellTypes.h.
+// Each is one byte, as the files and tables that keep them expect.
+
+#include "game/CellTypes.h"
 
 #include <cstdint>
 
 // FGameState.
-enum : uint8_t { gsIdle = 0, gsPlaying = 1, gsOver = 2 };
+enum class TGameState : uint8_t { gsIdle = 0, gsPlaying = 1, gsOver = 2 };
 
-// FWinner when it holds no player's number: nobody (after a game, a draw) or
-// an abandoned game.
-constexpr uint8_t wnNone = 0;
-constexpr uint8_t wnAbandoned = 3;
+// FWinner: nobody (a draw, or no game ended yet), a player, or an abandoned
+// game. A player's winner value is its owner value and its slot number.
+enum class TWinner : uint8_t { wnNone = 0, wnPlayer1 = 1, wnPlayer2 = 2, wnAbandoned = 3 };
+
+constexpr TWinner WinnerOf(TOwner Player) {
+    return IsPlayer(Player) ? TWinner(Player) : TWinner::wnNone;
+}
+// owEmpty for a draw or an abandoned game.
+constexpr TOwner OwnerOf(TWinner Winner) {
+    return Winner == TWinner::wnPlayer1 || Winner == TWinner::wnPlayer2 ? TOwner(Winner)
+                                                                        : TOwner::owEmpty;
+}
 
 // FWinKind: the kinds of winning line; when a move completes several, CheckWin
 // records the lowest.
-constexpr uint8_t wkNone = 0;
-constexpr uint8_t wkRow = 1;
-constexpr uint8_t wkColumn = 2;
-constexpr uint8_t wkBlock = 3;
-constexpr uint8_t wkDiagonal = 4;
-constexpr uint8_t wkAntiDiagonal = 5;
-constexpr uint8_t wkPictureRow = 6;
-constexpr uint8_t wkPictureColumn = 7;
-constexpr uint8_t wkPictureDiagonal = 8;
-constexpr uint8_t wkPictureAntiDiagonal = 9;
+enum class TWinKind : uint8_t {
+    wkNone = 0,
+    wkRow = 1,
+    wkColumn = 2,
+    wkBlock = 3,
+    wkDiagonal = 4,
+    wkAntiDiagonal = 5,
+    wkPictureRow = 6,
+    wkPictureColumn = 7,
+    wkPictureDiagonal = 8,
+    wkPictureAntiDiagonal = 9,
+};
 
 // FExample: the kind of line the rules page demonstrates, also the Tag of its
 // example button.
-constexpr uint8_t exNone = 0;
-constexpr uint8_t exBlockLines = 1;
-constexpr uint8_t exPictureLines = 2;
-constexpr uint8_t exPositionLines = 3;
+enum class TExample : uint8_t {
+    exNone = 0,
+    exBlockLines = 1,
+    exPictureLines = 2,
+    exPositionLines = 3,
+};
 
 // FCurrentPlayer outside a game.
-constexpr uint8_t NobodyToMove = 0;
+constexpr TOwner NobodyToMove = TOwner::owEmpty;

@@ -3,8 +3,8 @@
 #include "game/CbgGame.h"
 
 bool HintCell(const TCbgGame& Game, TCellPos& Cell) {
-    const uint8_t Player = Game.FCurrentPlayer;
-    if (Player != owPlayer1 && Player != owPlayer2)
+    const TOwner Player = Game.FCurrentPlayer;
+    if (!IsPlayer(Player))
         return false;
     const TBitboard Board = TBitboard::FromBoard(Game.FBoard);
     if (Board.Empty() == 0)

@@ -19,7 +19,7 @@ struct TLineTable {
                     const int Pic = CellPicture(X, Y, Q);
                     // Adds the line whose I-th cell is At(I), I = 1..4; a
                     // picture line with a block lacking the picture is none.
-                    auto Add = [&](uint8_t Kind, int MovedAt, auto At) {
+                    auto Add = [&](TWinKind Kind, int MovedAt, auto At) {
                         TLineThrough& T = L.Lines[L.Count];
                         for (int I = 1; I <= 4; ++I) {
                             const auto [CX, CY, CQ] = At(I);
@@ -37,24 +37,28 @@ struct TLineTable {
                     struct TAt {
                         int X, Y, Q;
                     };
-                    Add(wkRow, X - 1, [&](int I) { return TAt{I, Y, Q}; });
-                    Add(wkColumn, Y - 1, [&](int I) { return TAt{X, I, Q}; });
-                    Add(wkBlock, Q - 1, [&](int I) { return TAt{X, Y, I}; });
+                    Add(TWinKind::wkRow, X - 1, [&](int I) { return TAt{I, Y, Q}; });
+                    Add(TWinKind::wkColumn, Y - 1, [&](int I) { return TAt{X, I, Q}; });
+                    Add(TWinKind::wkBlock, Q - 1, [&](int I) { return TAt{X, Y, I}; });
                     if (Pic > 0) {
-                        Add(wkPictureColumn, Y - 1, [&](int I) {
+                        Add(TWinKind::wkPictureColumn, Y - 1, [&](int I) {
                             return TAt{X, I, PQ[X][I][Pic]};
                         });
-                        Add(wkPictureRow, X - 1, [&](int I) { return TAt{I, Y, PQ[I][Y][Pic]}; });
+                        Add(TWinKind::wkPictureRow, X - 1, [&](int I) {
+                            return TAt{I, Y, PQ[I][Y][Pic]};
+                        });
                     }
                     if (X == Y || X + Y == 5) {
                         auto Block = [&](int I) { return X == Y ? I : 5 - I; };
                         const bool Main = X == Y;
-                        Add(Main ? wkDiagonal : wkAntiDiagonal, X - 1, [&](int I) {
-                            return TAt{I, Block(I), Q};
-                        });
+                        Add(Main ? TWinKind::wkDiagonal : TWinKind::wkAntiDiagonal, X - 1,
+                            [&](int I) {
+                                return TAt{I, Block(I), Q};
+                            });
                         if (Pic > 0)
-                            Add(Main ? wkPictureDiagonal : wkPictureAntiDiagonal, X - 1,
-                                [&](int I) {
+                            Add(Main ? TWinKind::wkPictureDiagonal
+                                     : TWinKind::wkPictureAntiDiagonal,
+                                X - 1, [&](int I) {
                                     return TAt{I, Block(I), PQ[I][Block(I)][Pic]};
                                 });
                     }

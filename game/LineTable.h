@@ -4,11 +4,12 @@
 // Internal to the game core; derived once from the constant picture table.
 
 #include "game/CellTypes.h"
+#include "game/GameValues.h"
 
 #include <cstdint>
 
 struct TLineThrough {
-    uint8_t Kind;      // wkRow .. wkPictureAntiDiagonal
+    TWinKind Kind;     // TWinKind::wkRow .. TWinKind::wkPictureAntiDiagonal
     uint8_t Cells[4];  // flat indexes in line order
     uint8_t MovedAt;   // position 0..3 of the cell the table entry belongs to
     uint8_t Others[3]; // the other three cells, whose scores a move there corrects

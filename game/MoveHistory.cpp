@@ -2,8 +2,10 @@
 
 namespace {
 
-bool IsComputer(uint8_t Player, bool Computer1, bool Computer2) {
-    return Player == owPlayer1 ? Computer1 : Player == owPlayer2 ? Computer2 : false;
+bool IsComputer(TOwner Player, bool Computer1, bool Computer2) {
+    return Player == TOwner::owPlayer1   ? Computer1
+           : Player == TOwner::owPlayer2 ? Computer2
+                                         : false;
 }
 
 } // namespace
@@ -13,7 +15,7 @@ void TMoveHistory::Clear() {
     FApplied = 0;
 }
 
-void TMoveHistory::Record(const TCellPos& Cell, uint8_t Player) {
+void TMoveHistory::Record(const TCellPos& Cell, TOwner Player) {
     if (CanRedo() && Next().Cell == Cell && Next().Player == Player) {
         ++FApplied;
         return;

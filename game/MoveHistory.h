@@ -17,7 +17,7 @@
 
 struct TMoveRecord {
     TCellPos Cell{};
-    uint8_t Player = 0;
+    TOwner Player = TOwner::owEmpty;
 };
 
 class TMoveHistory {
@@ -26,7 +26,7 @@ public:
     // A move about to be made. The same move as the next one to redo keeps
     // the rest of the redo line (a redo is recorded this way); any other
     // move drops it.
-    void Record(const TCellPos& Cell, uint8_t Player);
+    void Record(const TCellPos& Cell, TOwner Player);
 
     bool CanUndo() const { return FApplied > 0; }
     bool CanRedo() const { return FApplied < FMoves.size(); }

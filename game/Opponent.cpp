@@ -54,15 +54,16 @@ const TBoardCell* FlatBoard(const TBoard& B) {
 
 // The state index (1..81) of a line for a player, looked up by the line's
 // four owners packed two bits each, first cell lowest: one table per kind of
-// player value (1, 2, 0, 3 and anything else), built at first use.
+// player value (1, 2, 0, 3 and anything else), built at first use. Owners
+// are read here as their byte values, the packed form's digits.
 struct TStateIndexTables {
     uint8_t Index[5][PatternCount];
 
     TStateIndexTables() {
-        const uint8_t Players[5] = {owPlayer1, owPlayer2, owEmpty, owHighlight, 4};
+        const uint8_t Players[5] = {1, 2, 0, 3, 4};
         for (int K = 0; K < 5; ++K) {
             const uint8_t P = Players[K];
-            const uint8_t Opp = TCbgGame::Opponent(P);
+            const uint8_t Opp = uint8_t(TCbgGame::Opponent(TOwner(P)));
             for (int Pattern = 0; Pattern < PatternCount; ++Pattern) {
                 int State = 1;
                 for (int I = 0, Power = 1; I < 4; ++I, Power *= 3)
@@ -73,12 +74,9 @@ struct TStateIndexTables {
         }
     }
 
-    const uint8_t* For(uint8_t Player) const {
-        return Index[Player == owPlayer1     ? 0
-                     : Player == owPlayer2   ? 1
-                     : Player == owEmpty     ? 2
-                     : Player == owHighlight ? 3
-                                             : 4];
+    const uint8_t* For(TOwner Player) const {
+        const uint8_t P = uint8_t(Player);
+        return Index[P == 1 ? 0 : P == 2 ? 1 : P == 0 ? 2 : P == 3 ? 3 : 4];
     }
 };
 const TStateIndexTables& StateIndexTables() {
@@ -107,8 +105,8 @@ void TCbgGame::BuildWeightTables() {
         FWeights2[Index] = W2;
     }
     for (int Pattern = 0; Pattern < PatternCount; ++Pattern) {
-        FPatternWeights[0][Pattern] = FWeights1[StateIndexTables().For(1)[Pattern]];
-        FPatternWeights[1][Pattern] = FWeights2[StateIndexTables().For(2)[Pattern]];
+        FPatternWeights[0][Pattern] = FWeights1[StateIndexTables().For(TOwner::owPlayer1)[Pattern]];
+        FPatternWeights[1][Pattern] = FWeights2[StateIndexTables().For(TOwner::owPlayer2)[Pattern]];
     }
 }
 
@@ -150,10 +148,10 @@ struct TSide {
     int Shift;
 };
 
-TSide SideOf(uint8_t Player, const TWeights& W, TScores& S, uint8_t MovedOwner) {
-    const uint8_t Opp = TCbgGame::Opponent(Player);
+TSide SideOf(TOwner Player, const TWeights& W, TScores& S, TOwner MovedOwner) {
+    const TOwner Opp = TCbgGame::Opponent(Player);
     return TSide{&W, FlatScores(S), StateIndexTables().For(Player),
-                 2 - OwnerDigit(MovedOwner & OwnerMask, Player, Opp)};
+                 2 - OwnerDigit(uint8_t(MovedOwner) & OwnerMask, uint8_t(Player), uint8_t(Opp))};
 }
 
 // Corrects the side's scores along the lines through the moved cell (row,
@@ -172,7 +170,7 @@ bool CorrectScores(const TBoardCell* Board, int Moved, const TSide& Side) {
         int O[4];
         for (int I = 0; I < 4; ++I) {
             C[I] = Line.Cells[I];
-            O[I] = Board[C[I]].Owner & OwnerMask;
+            O[I] = uint8_t(Board[C[I]].Owner) & OwnerMask;
         }
         const int Pattern =
             O[0] | O[1] << OwnerBits | O[2] << 2 * OwnerBits | O[3] << 3 * OwnerBits;
@@ -180,7 +178,7 @@ bool CorrectScores(const TBoardCell* Board, int Moved, const TSide& Side) {
         // The others lie at the line positions around MovedAt.
         int32_t EmptyMask[3];
         for (int I = 0; I < 3; ++I)
-            EmptyMask[I] = O[I + (I >= Line.MovedAt ? 1 : 0)] == owEmpty ? -1 : 0;
+            EmptyMask[I] = O[I + (I >= Line.MovedAt ? 1 : 0)] == int(TOwner::owEmpty) ? -1 : 0;
         const int After = Side.StateIndex[Pattern];
         const int Before = After + Side.Shift * MovedPower;
         // Only empty cells change; without branches, as Delta is often 0
@@ -201,15 +199,16 @@ bool CorrectScores(const TBoardCell* Board, int Moved, const TSide& Side) {
 
 } // namespace
 
-bool TCbgGame::UpdateScores(uint8_t X, uint8_t Y, uint8_t Q, uint8_t Player) {
-    const uint8_t Owner = FBoard[X][Y][Q].Owner;
-    const TSide Side = Player == owPlayer1 ? SideOf(owPlayer1, FWeights1, FScores1, Owner)
-                                           : SideOf(Player, FWeights2, FScores2, Owner);
+bool TCbgGame::UpdateScores(uint8_t X, uint8_t Y, uint8_t Q, TOwner Player) {
+    const TOwner Owner = FBoard[X][Y][Q].Owner;
+    const TSide Side = Player == TOwner::owPlayer1
+                           ? SideOf(TOwner::owPlayer1, FWeights1, FScores1, Owner)
+                           : SideOf(Player, FWeights2, FScores2, Owner);
     return CorrectScores(FlatBoard(FBoard), FlatCell(X, Y, Q), Side);
 }
 
-bool TCbgGame::UpdateBothScores(const TCellPos& Cell, uint8_t Mover) {
-    if (Mover != owPlayer1 && Mover != owPlayer2) {
+bool TCbgGame::UpdateBothScores(const TCellPos& Cell, TOwner Mover) {
+    if (!IsPlayer(Mover)) {
         const bool First = UpdateScores(Cell.X, Cell.Y, Cell.Q, Mover);
         return UpdateScores(Cell.X, Cell.Y, Cell.Q, Opponent(Mover)) && First;
     }
@@ -227,7 +226,7 @@ bool TCbgGame::UpdateBothScores(const TCellPos& Cell, uint8_t Mover) {
         const TLineThrough& Line = Lines.Lines[L];
         int Pattern = 0;
         for (int I = 0; I < 4; ++I)
-            Pattern |= (Board[Line.Cells[I]].Owner & OwnerMask) << (OwnerBits * I);
+            Pattern |= (uint8_t(Board[Line.Cells[I]].Owner) & OwnerMask) << (OwnerBits * I);
         const int MovedShift = OwnerBits * Line.MovedAt;
         const int Before = Pattern & ~(OwnerMask << MovedShift);
         const int32_t Delta1 = W1[Pattern] - W1[Before];
@@ -237,7 +236,7 @@ bool TCbgGame::UpdateBothScores(const TCellPos& Cell, uint8_t Mover) {
         // read again; the others lie at the line positions around MovedAt.
         for (int I = 0; I < 3; ++I) {
             const int Shift = OwnerBits * I + (OwnerBits * I >= MovedShift ? OwnerBits : 0);
-            const bool Empty = ((Pattern >> Shift) & OwnerMask) == owEmpty;
+            const bool Empty = ((Pattern >> Shift) & OwnerMask) == int(TOwner::owEmpty);
             const int32_t Keep = Empty ? -1 : 0;
             const int Other = Line.Others[I];
             S1[Other] += Delta1 & Keep;
@@ -356,9 +355,9 @@ int32_t TCbgGame::SelectionPass(const TScores& S, int32_t Upper, int32_t& MinPos
 }
 
 bool TCbgGame::ChooseComputerCell(TCellPos& Cell, int32_t& Passes) {
-    if (FCurrentPlayer != owPlayer1 && FCurrentPlayer != owPlayer2)
+    if (!IsPlayer(FCurrentPlayer))
         return false;
-    const int32_t* S = FlatScores(FCurrentPlayer == owPlayer1 ? FScores1 : FScores2);
+    const int32_t* S = FlatScores(FCurrentPlayer == TOwner::owPlayer1 ? FScores1 : FScores2);
     int32_t L = FLevel[FCurrentPlayer];
     int32_t Upper = INT32_MAX;
 

@@ -11,8 +11,8 @@ void TCbgGame::SetPlayerEntry(uint8_t Slot, const std::string& Entry) {
     const bool IsComputer = EntryIsComputer(Entry);
     if (FIsComputer[Slot] != IsComputer) {
         // The slot to move changes kind: start or cancel the computer's move.
-        if (Slot == FCurrentPlayer)
-            SetComputerToMove(FGameState == gsPlaying && IsComputer);
+        if (PlayerOfSlot(Slot) == FCurrentPlayer)
+            SetComputerToMove(FGameState == TGameState::gsPlaying && IsComputer);
         FIsComputer[Slot] = IsComputer;
     }
     FLevel[Slot] = EntryLevel(Entry);

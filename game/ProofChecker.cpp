@@ -13,36 +13,36 @@
 
 namespace {
 
-using TOwners = std::array<uint8_t, CellCount>;
+using TOwners = std::array<TOwner, CellCount>;
 
 // A game's board, asked through the game's own win test.
 class TWinBoard {
 public:
-    uint8_t At(int Flat) const {
+    TOwner At(int Flat) const {
         const TCellPos C = CellOfFlat(Flat);
         return FGame.FBoard[C.X][C.Y][C.Q].Owner;
     }
-    void Put(int Flat, uint8_t Owner) {
+    void Put(int Flat, TOwner Owner) {
         const TCellPos C = CellOfFlat(Flat);
         FGame.FBoard[C.X][C.Y][C.Q].Owner = Owner;
     }
     // Whether Owner's tile on the empty cell Flat completes a line; the
     // cell is left empty.
-    bool Completes(int Flat, uint8_t Owner) {
+    bool Completes(int Flat, TOwner Owner) {
         Put(Flat, Owner);
         const bool Won = FGame.CheckWin(CellOfFlat(Flat));
-        Put(Flat, owEmpty);
+        Put(Flat, TOwner::owEmpty);
         return Won;
     }
-    bool CanComplete(uint8_t Owner) {
+    bool CanComplete(TOwner Owner) {
         for (int F = 0; F < CellCount; ++F)
-            if (At(F) == owEmpty && Completes(F, Owner))
+            if (At(F) == TOwner::owEmpty && Completes(F, Owner))
                 return true;
         return false;
     }
     void SetAll(const uint8_t* Owners) {
         for (int F = 0; F < CellCount; ++F)
-            Put(F, Owners[F]);
+            Put(F, TOwner(Owners[F]));
     }
     TOwners All() const {
         TOwners O{};
@@ -55,8 +55,8 @@ private:
     TCbgGame FGame;
 };
 
-constexpr uint8_t Other(uint8_t Player) {
-    return Player == owPlayer1 ? owPlayer2 : owPlayer1;
+constexpr TOwner Other(TOwner Player) {
+    return Player == TOwner::owPlayer1 ? TOwner::owPlayer2 : TOwner::owPlayer1;
 }
 
 struct TAlphaBeta {
@@ -67,7 +67,7 @@ struct TAlphaBeta {
 
     // Whether player 1 wins with Mover to move. The cells where the other
     // would complete a line are tried first; every cell is tried.
-    bool Wins(uint8_t Mover) {
+    bool Wins(TOwner Mover) {
         if (Budget != 0 && Positions >= Budget) {
             GaveUp = true;
             return false;
@@ -78,10 +78,10 @@ struct TAlphaBeta {
         int U = 0;
         int R = 0;
         for (int F = 0; F < CellCount; ++F) {
-            if (Board.At(F) != owEmpty)
+            if (Board.At(F) != TOwner::owEmpty)
                 continue;
             if (Board.Completes(F, Mover))
-                return Mover == owPlayer1;
+                return Mover == TOwner::owPlayer1;
             if (Board.Completes(F, Other(Mover)))
                 Urgent[U++] = F;
             else
@@ -93,17 +93,17 @@ struct TAlphaBeta {
         for (int I = 0; I < U + R; ++I) {
             Board.Put(Urgent[I], Mover);
             const bool Won = Wins(Other(Mover));
-            Board.Put(Urgent[I], owEmpty);
+            Board.Put(Urgent[I], TOwner::owEmpty);
             if (GaveUp)
                 return false;
-            if (Won == (Mover == owPlayer1))
+            if (Won == (Mover == TOwner::owPlayer1))
                 return Won;
         }
-        return Mover == owPlayer2;
+        return Mover == TOwner::owPlayer2;
     }
 };
 
-std::string CellList(const TOwners& O, uint8_t Owner) {
+std::string CellList(const TOwners& O, TOwner Owner) {
     std::string Text;
     for (int F = 0; F < CellCount; ++F)
         if (O[size_t(F)] == Owner)
@@ -112,7 +112,8 @@ std::string CellList(const TOwners& O, uint8_t Owner) {
 }
 
 std::string Describe(const TOwners& O) {
-    return "player 1 on " + CellList(O, owPlayer1) + ", player 2 on " + CellList(O, owPlayer2);
+    return "player 1 on " + CellList(O, TOwner::owPlayer1) + ", player 2 on " +
+           CellList(O, TOwner::owPlayer2);
 }
 
 struct TLeaf {
@@ -160,11 +161,11 @@ private:
         std::string List;
         Moves >> List;
         std::istringstream Items(List);
-        uint8_t Mover = owPlayer1;
+        TOwner Mover = TOwner::owPlayer1;
         for (std::string Item; std::getline(Items, Item, ',');) {
             const int Cell = std::atoi(Item.c_str());
             if (Item.empty() || Item.find_first_not_of("0123456789") != std::string::npos ||
-                Cell >= CellCount || FBoard.At(Cell) != owEmpty)
+                Cell >= CellCount || FBoard.At(Cell) != TOwner::owEmpty)
                 Reject("the start move '" + Item + "' is not an empty cell");
             if (FBoard.Completes(Cell, Mover))
                 Reject("the start moves end the game");
@@ -172,7 +173,7 @@ private:
             FReport.StartMoves.push_back(Cell);
             Mover = Other(Mover);
         }
-        if (Mover != owPlayer1)
+        if (Mover != TOwner::owPlayer1)
             Reject("the start moves leave player 2 to move");
     }
 
@@ -190,31 +191,31 @@ private:
             ++FReport.Open;
             return;
         }
-        if (Byte >= CellCount || FBoard.At(Byte) != owEmpty)
+        if (Byte >= CellCount || FBoard.At(Byte) != TOwner::owEmpty)
             Reject("byte " + std::to_string(Offset) + " is not an empty cell at " +
                    Describe(FBoard.All()));
         ++FReport.Moves;
-        if (FBoard.Completes(Byte, owPlayer1))
+        if (FBoard.Completes(Byte, TOwner::owPlayer1))
             return;
-        FBoard.Put(Byte, owPlayer1);
+        FBoard.Put(Byte, TOwner::owPlayer1);
         bool AnyEmpty = false;
         for (int Reply = 0; Reply < CellCount; ++Reply) {
-            if (FBoard.At(Reply) != owEmpty)
+            if (FBoard.At(Reply) != TOwner::owEmpty)
                 continue;
             AnyEmpty = true;
-            if (FBoard.Completes(Reply, owPlayer2))
+            if (FBoard.Completes(Reply, TOwner::owPlayer2))
                 Reject("player 2 completes a line on " + std::to_string(Reply) + " at " +
                        Describe(FBoard.All()));
-            FBoard.Put(Reply, owPlayer2);
-            if (!FBoard.CanComplete(owPlayer1)) {
+            FBoard.Put(Reply, TOwner::owPlayer2);
+            if (!FBoard.CanComplete(TOwner::owPlayer1)) {
                 ++FReport.Replies;
                 Node();
             }
-            FBoard.Put(Reply, owEmpty);
+            FBoard.Put(Reply, TOwner::owEmpty);
         }
         if (!AnyEmpty)
             Reject("the game ends in a draw at " + Describe(FBoard.All()));
-        FBoard.Put(Byte, owEmpty);
+        FBoard.Put(Byte, TOwner::owEmpty);
     }
 };
 
@@ -225,7 +226,7 @@ bool PlayerOneWins(const uint8_t (&Owners)[CellCount], uint64_t Budget, bool& Ga
     thread_local TWinBoard Board;
     Board.SetAll(Owners);
     TAlphaBeta Search{Board, Budget};
-    const bool Won = Search.Wins(owPlayer1);
+    const bool Won = Search.Wins(TOwner::owPlayer1);
     GaveUp = Search.GaveUp;
     Positions = Search.Positions;
     return Won && !GaveUp;
@@ -246,7 +247,8 @@ TCheckReport CheckStrategy(const std::string& Bytes, int Threads) {
         uint64_t Mine = 0;
         for (size_t I; (I = Next.fetch_add(1)) < Walk.Leaves.size();) {
             uint8_t Owners[CellCount];
-            std::copy(Walk.Leaves[I].Owners.begin(), Walk.Leaves[I].Owners.end(), Owners);
+            for (int F = 0; F < CellCount; ++F)
+                Owners[F] = SlotOf(Walk.Leaves[I].Owners[size_t(F)]);
             bool GaveUp = false;
             uint64_t P = 0;
             if (!PlayerOneWins(Owners, 0, GaveUp, P)) {

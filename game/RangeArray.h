@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <type_traits>
 
 #if !defined(NDEBUG) || defined(CBG_RANGE_CHECKS)
 #define CBG_RANGE_CHECKED 1
@@ -37,6 +38,12 @@ template <typename T, int Lo, int Hi> struct TRangeArray {
         Check(I);
         return Items[I - Lo];
     }
+    // The game's named one-byte values (owners, winners) index by their number.
+    template <typename E>
+    requires std::is_enum_v<E> T& operator[](E I) { return (*this)[int(I)]; }
+    template <typename E>
+    requires std::is_enum_v<E>
+    const T& operator[](E I) const { return (*this)[int(I)]; }
     friend bool operator==(const TRangeArray&, const TRangeArray&) = default;
 
 private:

@@ -22,11 +22,14 @@ constexpr int BlockLineCount = 16;
 constexpr int PictureLineCount = 20;
 constexpr int PositionLineCount = 40;
 
-TButtonId ExampleButton(uint8_t Kind) {
+constexpr TExample ExampleKinds[] = {TExample::exBlockLines, TExample::exPictureLines,
+                                     TExample::exPositionLines};
+
+TButtonId ExampleButton(TExample Kind) {
     switch (Kind) {
-    case exBlockLines:
+    case TExample::exBlockLines:
         return TButtonId::cmdEx1;
-    case exPictureLines:
+    case TExample::exPictureLines:
         return TButtonId::cmdEx2;
     default:
         return TButtonId::cmdEx3;
@@ -35,7 +38,7 @@ TButtonId ExampleButton(uint8_t Kind) {
 
 } // namespace
 
-void TCbgGame::ShowExample(int32_t Kind) {
+void TCbgGame::ShowExample(TExample Kind) {
     FExampleDelay = ExampleTicks;
     FlashStep(true);
     // One counter for all kinds: the first example is one of the first nine
@@ -43,7 +46,7 @@ void TCbgGame::ShowExample(int32_t Kind) {
     ExampleCounter =
         ExampleCounter < 0 ? Random(ExampleStep) : (ExampleCounter + ExampleStep) % ExampleWrap;
 
-    if (Kind == exBlockLines) {
+    if (Kind == TExample::exBlockLines) {
         const int M = ExampleCounter % BlockLineCount;
         const uint8_t X = static_cast<uint8_t>(M / 4 + 1);
         const uint8_t Y = static_cast<uint8_t>(M % 4 + 1);
@@ -52,7 +55,7 @@ void TCbgGame::ShowExample(int32_t Kind) {
         return;
     }
 
-    if (Kind == exPictureLines) {
+    if (Kind == TExample::exPictureLines) {
         const int M = ExampleCounter % PictureLineCount;
         const int B = M % 2;
         for (uint8_t I = 1; I <= 4; ++I) {
@@ -98,9 +101,9 @@ void TCbgGame::SetRulesMode(bool On) {
     if (On) {
         SaveGame();
         DrawRulesPage();
-        for (uint8_t Kind = exBlockLines; Kind <= exPositionLines; ++Kind)
+        for (TExample Kind : ExampleKinds)
             SetButtonChecked(ExampleButton(Kind), false);
-        FExample = exNone;
+        FExample = TExample::exNone;
     } else {
         // Redraws both names, which the rules page covered.
         SetPlayerEntry(1, GetPlayerEntry(1));
@@ -110,7 +113,7 @@ void TCbgGame::SetRulesMode(bool On) {
     for (TButtonId B : {TButtonId::cmdStart, TButtonId::cmdExit, TButtonId::cmdExchange,
                         TButtonId::cmdPlayer1, TButtonId::cmdPlayer2})
         SetButtonVisible(B, !On);
-    for (uint8_t Kind = exBlockLines; Kind <= exPositionLines; ++Kind)
+    for (TExample Kind : ExampleKinds)
         SetButtonVisible(ExampleButton(Kind), On);
     FlushDisplay();
 }
@@ -122,7 +125,7 @@ void TCbgGame::SaveGame() {
     FSavedFlashing = FFlashing;
     FSavedState = FGameState;
     FSavedPlayer = FCurrentPlayer;
-    SetGameState(gsIdle);
+    SetGameState(TGameState::gsIdle);
     // Pictures stay; the scores are neither saved nor changed.
     ClearOwners();
     RedrawBoard();
@@ -136,7 +139,7 @@ void TCbgGame::RestoreGame() {
     // and it names the winner even if the slot has changed hands since.
     const std::string Result = FStatusText;
     SetGameState(FSavedState);
-    if (FGameState == gsOver && FStatusText != Result) {
+    if (FGameState == TGameState::gsOver && FStatusText != Result) {
         EraseStatusText(FStatusText);
         FStatusText = Result;
         DrawStatusText(FStatusText);
@@ -153,13 +156,14 @@ void TCbgGame::RulesButtonClick(bool Checked) {
     FlushDisplay();
 }
 
-void TCbgGame::ExButtonClick(uint8_t Tag, bool Checked) {
-    if (FExample != Tag && FExample >= exBlockLines && FExample <= exPositionLines)
+void TCbgGame::ExButtonClick(TExample Tag, bool Checked) {
+    if (FExample != Tag && FExample >= TExample::exBlockLines &&
+        FExample <= TExample::exPositionLines)
         SetButtonChecked(ExampleButton(FExample), false);
     // Cells last drawn highlighted get their normal look back first. That
     // step must not count down the old kind's delay, which could move on to a
     // line of the old kind that is never shown.
-    FExample = exNone;
+    FExample = TExample::exNone;
     FlashStep(true);
     if (Checked) {
         FExample = Tag;
@@ -167,7 +171,7 @@ void TCbgGame::ExButtonClick(uint8_t Tag, bool Checked) {
         FFlashing = true;
         FFlashPhase = false;
     } else {
-        FExample = exNone;
+        FExample = TExample::exNone;
         FFlashing = false;
     }
 }

@@ -19,9 +19,9 @@ bool TStrategyWriter::Write(const TBitboard& B, std::string& Out, const std::ato
 bool TStrategyWriter::Node(const TBitboard& B, std::string& Out, const std::atomic<bool>* Stop) {
     uint8_t Owners[CellCount];
     for (int F = 0; F < CellCount; ++F)
-        Owners[F] = (B.Own[0] & CellBit(F))   ? owPlayer1
-                    : (B.Own[1] & CellBit(F)) ? owPlayer2
-                                              : owEmpty;
+        Owners[F] = SlotOf((B.Own[0] & CellBit(F))   ? TOwner::owPlayer1
+                           : (B.Own[1] & CellBit(F)) ? TOwner::owPlayer2
+                                                     : TOwner::owEmpty);
     bool GaveUp = false;
     uint64_t Positions = 0;
     if (PlayerOneWins(Owners, FLeafBudget, GaveUp, Positions)) {

@@ -1,10 +1,10 @@
 #include "game/ThreatFinder.h"
 
-uint64_t TThreatFinder::WinningCells(const TBitboard& Board, uint8_t Player) {
-    const int Mine = Player == owPlayer2 ? 1 : 0;
+uint64_t TThreatFinder::WinningCells(const TBitboard& Board, TOwner Player) {
+    const int Mine = Player == TOwner::owPlayer2 ? 1 : 0;
     return WinningCellsOf(LineMasks(), Board.Own[Mine], Board.Own[Mine ^ 1]);
 }
 
-uint64_t TThreatFinder::WinningCells(const TBoard& Board, uint8_t Player) {
+uint64_t TThreatFinder::WinningCells(const TBoard& Board, TOwner Player) {
     return WinningCells(TBitboard::FromBoard(Board), Player);
 }

@@ -10,8 +10,8 @@
 class TThreatFinder {
 public:
     // Player 1 or 2; the cells as bits of flat indexes.
-    static uint64_t WinningCells(const TBitboard& Board, uint8_t Player);
-    static uint64_t WinningCells(const TBoard& Board, uint8_t Player);
+    static uint64_t WinningCells(const TBitboard& Board, TOwner Player);
+    static uint64_t WinningCells(const TBoard& Board, TOwner Player);
 
     // The same for the player owning Mine against Theirs; inline, so the
     // search's copy for each processor level scans at that level's width.

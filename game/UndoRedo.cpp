@@ -6,30 +6,31 @@ bool TCbgGame::CanUndo() const {
     if (FRulesMode || !FHistory.CanUndo())
         return false;
     // An abandoned game was given up on purpose; it stays ended.
-    return FGameState == gsPlaying || (FGameState == gsOver && FWinner != wnAbandoned);
+    return FGameState == TGameState::gsPlaying ||
+           (FGameState == TGameState::gsOver && FWinner != TWinner::wnAbandoned);
 }
 
 bool TCbgGame::CanRedo() const {
-    return !FRulesMode && FGameState == gsPlaying && FHistory.CanRedo();
+    return !FRulesMode && FGameState == TGameState::gsPlaying && FHistory.CanRedo();
 }
 
 bool TCbgGame::TakeBackMove() {
     if (!CanUndo())
         return false;
-    const bool Reopen = FGameState == gsOver;
-    const uint8_t Result = FWinner;
+    const bool Reopen = FGameState == TGameState::gsOver;
+    const TWinner Result = FWinner;
     if (!Reopen)
         StopMoveFlash();
     const TMoveRecord Move = FHistory.StepBack();
     const TCellPos C = Move.Cell;
-    FBoard[C.X][C.Y][C.Q].Owner = owEmpty;
+    FBoard[C.X][C.Y][C.Q].Owner = TOwner::owEmpty;
     ReplayScores();
     FFlashing = false;
     FFlashCount = 0;
-    FWinner = wnNone;
+    FWinner = TWinner::wnNone;
     if (Reopen) {
         // Clears the result text; the winning line may be drawn highlighted.
-        SetGameState(gsPlaying);
+        SetGameState(TGameState::gsPlaying);
         RedrawBoard();
     } else {
         RedrawCell(C.X, C.Y, C.Q);

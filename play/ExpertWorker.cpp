@@ -6,7 +6,7 @@ TExpertWorker::~TExpertWorker() {
     Cancel();
 }
 
-void TExpertWorker::Start(const TBoard& Board, uint8_t Player, const TSearchLimits& Limits) {
+void TExpertWorker::Start(const TBoard& Board, TOwner Player, const TSearchLimits& Limits) {
     const TBitboard board = TBitboard::FromBoard(Board);
     if (IsFor(board, Player))
         return;
@@ -27,11 +27,11 @@ void TExpertWorker::Start(const TBoard& Board, uint8_t Player, const TSearchLimi
     });
 }
 
-bool TExpertWorker::IsFor(const TBoard& Board, uint8_t Player) const {
+bool TExpertWorker::IsFor(const TBoard& Board, TOwner Player) const {
     return IsFor(TBitboard::FromBoard(Board), Player);
 }
 
-bool TExpertWorker::IsFor(const TBitboard& Board, uint8_t Player) const {
+bool TExpertWorker::IsFor(const TBitboard& Board, TOwner Player) const {
     return FHasJob && FJobPlayer == Player && Board.Own[0] == FJobBoard.Own[0] &&
            Board.Own[1] == FJobBoard.Own[1];
 }
@@ -51,7 +51,7 @@ void TExpertWorker::Cancel() {
     FHasJob = false;
 }
 
-std::optional<TCellPos> TExpertWorker::Take(const TBoard& Board, uint8_t Player) {
+std::optional<TCellPos> TExpertWorker::Take(const TBoard& Board, TOwner Player) {
     if (!IsFor(Board, Player))
         return std::nullopt;
     FCancel = true;

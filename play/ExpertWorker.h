@@ -22,9 +22,9 @@ public:
 
     // Starts a search for Player on Board, unless one for the same is
     // already under way or answered.
-    void Start(const TBoard& Board, uint8_t Player, const TSearchLimits& Limits);
+    void Start(const TBoard& Board, TOwner Player, const TSearchLimits& Limits);
     // Whether the last search started is for Player on Board.
-    bool IsFor(const TBoard& Board, uint8_t Player) const;
+    bool IsFor(const TBoard& Board, TOwner Player) const;
     // Whether a search is still running on the thread.
     bool Busy() const;
     // Stops and forgets any search.
@@ -32,10 +32,10 @@ public:
     // The answer of the search for Player on Board, stopping it early with
     // the best cell found so far if it is still running; nothing when the
     // last search was for another position. Rethrows what the search threw.
-    std::optional<TCellPos> Take(const TBoard& Board, uint8_t Player);
+    std::optional<TCellPos> Take(const TBoard& Board, TOwner Player);
 
 private:
-    bool IsFor(const TBitboard& Board, uint8_t Player) const;
+    bool IsFor(const TBitboard& Board, TOwner Player) const;
     void Join();
 
     TExpertSearch FSearch;
@@ -44,7 +44,7 @@ private:
     std::atomic<bool> FDone{false};
     bool FHasJob = false;
     TBitboard FJobBoard;
-    uint8_t FJobPlayer = 0;
+    TOwner FJobPlayer = TOwner::owEmpty;
     // Written by the thread, read only after it was joined.
     TSearchResult FResult;
     std::exception_ptr FError;

@@ -37,19 +37,17 @@ void THintFlash::Redraw(TCbgGame& Game) {
 }
 
 bool THintFlash::StillApplies(const TCbgGame& Game) const {
-    return Game.FGameState == gsPlaying && !Game.FRulesMode &&
-           Game.FBoard[FCell.X][FCell.Y][FCell.Q].Owner == owEmpty;
+    return Game.FGameState == TGameState::gsPlaying && !Game.FRulesMode &&
+           Game.FBoard[FCell.X][FCell.Y][FCell.Q].Owner == TOwner::owEmpty;
 }
 
 void THintFlash::Draw(TCbgGame& Game, bool On) {
     FOn = On;
-    TBoardCell Look = Game.FBoard[FCell.X][FCell.Y][FCell.Q];
     if (!On) {
         Game.RedrawCell(FCell.X, FCell.Y, FCell.Q);
         return;
     }
-    Look.Owner = owHighlight;
     TCellPoint Pos;
     if (Game.CellOrigin(FCell.X, FCell.Y, Pos, FCell.Q))
-        Game.DrawTile(Pos, Look);
+        Game.DrawTile(Pos, Game.FBoard[FCell.X][FCell.Y][FCell.Q], true);
 }

@@ -22,7 +22,7 @@ public:
     void SetOn(bool On) { FOn = On; }
     // The cells showing Player's mark (1 or 2), as flat-index bits, as of
     // the last Refresh.
-    uint64_t Marked(uint8_t Player) const { return FMarked[Player == owPlayer2 ? 1 : 0]; }
+    uint64_t Marked(TOwner Player) const { return FMarked[Player == TOwner::owPlayer2 ? 1 : 0]; }
     // A tile of the board changed: the next Refresh looks at the board again.
     void Invalidate() { FStale = true; }
     // The marks for Game: none while the lens is off, outside a game or on
@@ -31,7 +31,7 @@ public:
     // must draw again.
     uint64_t Refresh(const TCbgGame& Game);
     // Where Player's mark goes on a tile of TileSize pixels at (Left, Top).
-    static TRect MarkRect(int32_t Left, int32_t Top, int32_t TileSize, uint8_t Player);
+    static TRect MarkRect(int32_t Left, int32_t Top, int32_t TileSize, TOwner Player);
 
 private:
     bool FOn = false;

@@ -70,18 +70,18 @@ void TRecords::Add(const std::string& AnyName, const std::string& AnyOpponent,
     }
 }
 
-void TRecords::Count(const std::string& Name1, const std::string& Name2, uint8_t Winner,
+void TRecords::Count(const std::string& Name1, const std::string& Name2, TWinner Winner,
                      int Delta) {
     switch (Winner) {
-    case wnNone:
+    case TWinner::wnNone:
         Add(Name1, Name2, &TTally::Drawn, Delta);
         Add(Name2, Name1, &TTally::Drawn, Delta);
         break;
-    case owPlayer1:
+    case TWinner::wnPlayer1:
         Add(Name1, Name2, &TTally::Won, Delta);
         Add(Name2, Name1, &TTally::Lost, Delta);
         break;
-    case owPlayer2:
+    case TWinner::wnPlayer2:
         Add(Name2, Name1, &TTally::Won, Delta);
         Add(Name1, Name2, &TTally::Lost, Delta);
         break;
@@ -92,7 +92,7 @@ void TRecords::Count(const std::string& Name1, const std::string& Name2, uint8_t
     }
 }
 
-void TRecords::GameEnded(const std::string& Name1, const std::string& Name2, uint8_t Winner) {
+void TRecords::GameEnded(const std::string& Name1, const std::string& Name2, TWinner Winner) {
     Count(Name1, Name2, Winner, +1);
     FLastEnded = TCounted{Name1, Name2, Winner};
 }
@@ -103,7 +103,7 @@ void TRecords::GameReopened() {
     const TCounted Last = std::move(*FLastEnded);
     FLastEnded.reset();
     // An abandoned game is never reopened.
-    if (Last.Winner == wnNone || Last.Winner == owPlayer1 || Last.Winner == owPlayer2)
+    if (Last.Winner != TWinner::wnAbandoned)
         Count(Last.Name1, Last.Name2, Last.Winner, -1);
 }
 

@@ -9,6 +9,8 @@
 //     <name> TAB <opponent> TAB <won> TAB <drawn> TAB <lost> TAB <abandoned>
 // A file that cannot be read whole is never written back.
 
+#include "game/GameValues.h"
+
 #include <QByteArray>
 #include <cstdint>
 #include <map>
@@ -31,7 +33,7 @@ class TRecords {
 public:
     // A game between Name1 (slot 1) and Name2 ended with Winner as the game
     // keeps it (FWinner): wnNone a draw, the winner's slot, or wnAbandoned.
-    void GameEnded(const std::string& Name1, const std::string& Name2, uint8_t Winner);
+    void GameEnded(const std::string& Name1, const std::string& Name2, TWinner Winner);
     // The last game ended was reopened by undo: its result is taken back from
     // the names it was counted for, whoever sits in the seats now. Nothing
     // when no result of this run is there to take back, or it was an
@@ -75,13 +77,13 @@ private:
     void Add(const std::string& Name, const std::string& Opponent, uint32_t TTally::*Field,
              int Delta);
     // Winner's result counted once more (Delta +1) or once less (-1) for both players.
-    void Count(const std::string& Name1, const std::string& Name2, uint8_t Winner, int Delta);
+    void Count(const std::string& Name1, const std::string& Name2, TWinner Winner, int Delta);
     std::map<std::string, TOpponents, TLess> FRows;
 
     struct TCounted {
         std::string Name1;
         std::string Name2;
-        uint8_t Winner;
+        TWinner Winner;
     };
     // The result of the last game ended, as it was counted.
     std::optional<TCounted> FLastEnded;

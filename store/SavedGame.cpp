@@ -90,10 +90,10 @@ void PlayMoves(TCbgGame& Game, const TSavedGame& Saved) {
     Game.SetPlayerEntry(2, Saved.Seat2);
     Game.StartButtonClick();
     for (const TCellPos& C : Saved.Moves) {
-        if (Game.FGameState != gsPlaying)
+        if (Game.FGameState != TGameState::gsPlaying)
             throw std::runtime_error("a move " + CellText(C).toStdString() +
                                      " after the end of the game");
-        if (Game.FBoard[C.X][C.Y][C.Q].Owner != owEmpty)
+        if (Game.FBoard[C.X][C.Y][C.Q].Owner != TOwner::owEmpty)
             throw std::runtime_error("cell " + CellText(C).toStdString() + " is taken twice");
         Game.CarryOutMove(C);
     }
@@ -104,7 +104,7 @@ void PlayMoves(TCbgGame& Game, const TSavedGame& Saved) {
 } // namespace
 
 bool GameInProgress(const TCbgGame& Game) {
-    return (Game.FRulesMode ? Game.FSavedState : Game.FGameState) == gsPlaying;
+    return (Game.FRulesMode ? Game.FSavedState : Game.FGameState) == TGameState::gsPlaying;
 }
 
 QByteArray SavedGameText(const TCbgGame& Game, const TSavedTiles& Tiles) {
@@ -154,7 +154,7 @@ TSavedGame ParseSavedGame(const QByteArray& Text) {
 
     TCbgGame Check;
     PlayMoves(Check, Saved);
-    if (Check.FGameState != gsPlaying)
+    if (Check.FGameState != TGameState::gsPlaying)
         throw std::runtime_error("its game has ended");
     return Saved;
 }

@@ -82,12 +82,12 @@ void TFormCBG::UpdateGuide() {
     if (!Actions || !Status)
         return;
     Status->Refresh(*this);
-    const bool Playing = FGameState == gsPlaying && !FRulesMode;
-    const uint8_t P = FCurrentPlayer;
-    Actions->Start->setEnabled(!FRulesMode && FGameState != gsPlaying);
+    const bool Playing = FGameState == TGameState::gsPlaying && !FRulesMode;
+    const TOwner P = FCurrentPlayer;
+    Actions->Start->setEnabled(!FRulesMode && FGameState != TGameState::gsPlaying);
     Actions->Undo->setEnabled(CanUndo());
     Actions->Redo->setEnabled(CanRedo());
-    Actions->Hint->setEnabled(Playing && (P == 1 || P == 2) && !FIsComputer[P]);
+    Actions->Hint->setEnabled(Playing && IsPlayer(P) && !FIsComputer[P]);
     Actions->Players1->setEnabled(!FRulesMode && PlayersDialog);
     Actions->Players2->setEnabled(!FRulesMode && PlayersDialog);
     Actions->About->setEnabled(AboutDialog != nullptr);
@@ -99,7 +99,7 @@ void TFormCBG::ShowContextMenu(const QPoint& Global) {
 }
 
 void TFormCBG::ShowHint() {
-    if (FRulesMode || FGameState != gsPlaying)
+    if (FRulesMode || FGameState != TGameState::gsPlaying)
         return;
     if (Status->NoteWaitForComputer(*this))
         return;
@@ -108,14 +108,14 @@ void TFormCBG::ShowHint() {
         Hint.Show(*this, Cell);
 }
 
-void TFormCBG::GameFinished(uint8_t Winner) {
+void TFormCBG::GameFinished(TWinner Winner) {
     Hint.Cancel(*this);
     Records->Records.GameEnded(EntryDisplayName(FPlayerEntry[1]), EntryDisplayName(FPlayerEntry[2]),
                                Winner);
     SaveRecords();
 }
 
-void TFormCBG::GameReopened(uint8_t) {
+void TFormCBG::GameReopened(TWinner) {
     // From the names it was counted for, whoever sits in the seats now.
     Records->Records.GameReopened();
     SaveRecords();

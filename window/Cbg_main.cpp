@@ -83,6 +83,9 @@ constexpr TPoint TurnIndicatorAt{29, 7};
 constexpr TRect LeftArea{0, 131, 190, 374};
 constexpr TPoint RulesPageAt{6, 149};
 
+// The tile column of the highlight, after those of the owners 0..2.
+constexpr int32_t HighlightTileColumn = 3;
+
 // The tile row of a cell without a picture, below the 16 rows of pictures
 // (4 tile sets of 4).
 constexpr int32_t NoPictureTileRow = 16;
@@ -189,7 +192,7 @@ void TFormCBG::WireEvents() {
     ui->cmdExchange->OnClick = [this](TVelButton*) { ExchangeButtonClick(); };
     for (TVelButton* b : {ui->cmdEx1, ui->cmdEx2, ui->cmdEx3})
         b->OnClick = [this](TVelButton* B) {
-            ExButtonClick(static_cast<uint8_t>(B->Tag()), B->Checked());
+            ExButtonClick(static_cast<TExample>(B->Tag()), B->Checked());
         };
     for (TVelButton* b : {ui->cmdT0, ui->cmdT1, ui->cmdT2, ui->cmdT3})
         b->OnClick = [this](TVelButton* B) {
@@ -441,9 +444,8 @@ void TFormCBG::GameTimerTick() {
 }
 
 void TFormCBG::SyncExpertSearch() {
-    const bool Due = FGameState == gsPlaying && !FRulesMode && FComputerToMove &&
-                     (FCurrentPlayer == owPlayer1 || FCurrentPlayer == owPlayer2) &&
-                     FLevel[FCurrentPlayer] == ExpertLevel;
+    const bool Due = FGameState == TGameState::gsPlaying && !FRulesMode && FComputerToMove &&
+                     IsPlayer(FCurrentPlayer) && FLevel[FCurrentPlayer] == ExpertLevel;
     if (Due)
         ExpertWorker.Start(FBoard, FCurrentPlayer, FExpertLimits);
     else
@@ -476,13 +478,13 @@ bool TFormCBG::CellOrigin(uint8_t X, uint8_t Y, TCellPoint& Pos, uint8_t Q) {
     return X >= 1 && X <= 4 && Y >= 1 && Y <= 4 && Q >= 1 && Q <= 4;
 }
 
-void TFormCBG::TileRect(const TBoardCell& Cell, TRect& R) const {
+void TFormCBG::TileRect(const TBoardCell& Cell, bool Highlight, TRect& R) const {
     int32_t row = NoPictureTileRow;
     if (Cell.Picture >= 1 && Cell.Picture <= 4) {
         const TPictureTile& t = FPictureTiles[Cell.Picture];
         row = 4 * t.TileSet + t.TileIndex;
     }
-    const int32_t left = TileSize * Cell.Owner;
+    const int32_t left = TileSize * (Highlight ? HighlightTileColumn : SlotOf(Cell.Owner));
     R = TRect{left, TileSize * row, left + TileSize, TileSize * row + TileSize};
 }
 
@@ -490,14 +492,16 @@ void TFormCBG::DrawCellBox(const TCellPoint& Pos) {
     FWork->DrawImage(TPoint{Pos.X, Pos.Y}, *FBox, FBox->GetBounds());
 }
 
-void TFormCBG::DrawTile(const TCellPoint& Pos, const TBoardCell& Cell) {
+void TFormCBG::DrawTile(const TCellPoint& Pos, const TBoardCell& Cell, bool Highlight) {
     if (!FWork)
         return;
     DrawCellBox(Pos);
     TRect r;
-    TileRect(Cell, r);
+    TileRect(Cell, Highlight, r);
     FWork->DrawImage(TPoint{Pos.X + 1, Pos.Y + 1}, *FTiles, r);
-    DrawThreatMarks(Pos, Cell);
+    // The highlight covers the marks.
+    if (!Highlight)
+        DrawThreatMarks(Pos, Cell);
     DrawBoardCursor(Pos);
 }
 
@@ -509,16 +513,16 @@ void TFormCBG::SetThreatLens(bool On) {
 
 void TFormCBG::DrawThreatMarks(const TCellPoint& Pos, const TBoardCell& Cell) {
     TCellPos cell;
-    if (Cell.Owner != owEmpty || !CellAtPoint(Pos.X, Pos.Y, cell))
+    if (Cell.Owner != TOwner::owEmpty || !CellAtPoint(Pos.X, Pos.Y, cell))
         return;
     const uint64_t bit = CellBit(FlatOfCell(cell));
-    for (uint8_t player = owPlayer1; player <= owPlayer2; ++player) {
+    for (const TOwner player : {TOwner::owPlayer1, TOwner::owPlayer2}) {
         if ((ThreatLens.Marked(player) & bit) == 0)
             continue;
         // A piece from the middle of the player's tile without a picture:
         // their colour, as flat as the tile has it.
         TRect plain;
-        TileRect(TBoardCell{player, 0}, plain);
+        TileRect(TBoardCell{player, 0}, false, plain);
         constexpr int32_t Margin = (TileSize - TThreatLens::MarkSize) / 2;
         const TRect from{plain.Left + Margin, plain.Top + Margin,
                          plain.Left + Margin + TThreatLens::MarkSize,
@@ -550,7 +554,7 @@ void TFormCBG::DrawCell(uint8_t X, uint8_t Y, uint8_t Q) {
         return;
     TCellPoint pos;
     if (CellOrigin(X, Y, pos, Q))
-        DrawTile(pos, FBoard[X][Y][Q]);
+        DrawTile(pos, FBoard[X][Y][Q], false);
 }
 
 void TFormCBG::RedrawBoard() {
@@ -627,7 +631,7 @@ void TFormCBG::pbxMainMouseDown(int32_t PX, int32_t PY) {
 }
 
 void TFormCBG::CellClick(const TCellPos& Cell) {
-    if (FGameState != gsPlaying)
+    if (FGameState != TGameState::gsPlaying)
         return;
     Status->NoteRefusedMove(*this, Cell);
     Hint.Cancel(*this);
@@ -638,8 +642,8 @@ void TFormCBG::pbxMainMouseMove(int32_t PX, int32_t PY) {
     TCellPos cell;
     const bool clickable =
         InTitleArea(PX, PY) ||
-        (FGameState == gsPlaying && CellAtPoint(PX, PY, cell) && !FIsComputer[FCurrentPlayer] &&
-         FBoard[cell.X][cell.Y][cell.Q].Owner == owEmpty);
+        (FGameState == TGameState::gsPlaying && CellAtPoint(PX, PY, cell) &&
+         !FIsComputer[FCurrentPlayer] && FBoard[cell.X][cell.Y][cell.Q].Owner == TOwner::owEmpty);
     ui->pbxMain->setCursor(clickable ? ScreenCursor(2) : ScreenCursor(0));
 }
 
@@ -748,7 +752,7 @@ void TFormCBG::cmdPlayerDecorate(TVelButton* Sender) {
     if (slot != 1 && slot != 2)
         return;
     SetPlayerEntry(slot, FPlayerEntry[slot]);
-    DrawTurnIndicator(slot, FTurnBlink && FTurnPhase && FCurrentPlayer == slot);
+    DrawTurnIndicator(slot, FTurnBlink && FTurnPhase && FCurrentPlayer == PlayerOfSlot(slot));
 }
 
 void TFormCBG::OpenPlayersDialog(uint8_t Slot) {

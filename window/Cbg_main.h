@@ -126,7 +126,8 @@ public:
     uint8_t FTileSets = 0; // bit n: tile set n is switched on
     TRangeArray<TPictureTile, 1, 4> FPictureTiles{};
 
-    void TileRect(const TBoardCell& Cell, TRect& R) const;
+    // The tile of Cell, or its highlight.
+    void TileRect(const TBoardCell& Cell, bool Highlight, TRect& R) const;
     void DrawCellBox(const TCellPoint& Pos);
     // The keyboard's cursor over the cell at Pos, when it is there and shown.
     void DrawBoardCursor(const TCellPoint& Pos);
@@ -153,7 +154,7 @@ public:
     void RedrawCell(uint8_t X, uint8_t Y, uint8_t Q) override;
     void RedrawBoard() override;
     bool CellOrigin(uint8_t X, uint8_t Y, TCellPoint& Pos, uint8_t Q) override;
-    void DrawTile(const TCellPoint& Pos, const TBoardCell& Cell) override;
+    void DrawTile(const TCellPoint& Pos, const TBoardCell& Cell, bool Highlight) override;
     void FlushDisplay() override;
     void SetTileSet(uint8_t SetIndex, bool On) override;
     void DrawTurnIndicator(uint8_t Slot, bool On) override;
@@ -208,8 +209,8 @@ public:
     void UpdateGuide();
     void ShowContextMenu(const QPoint& Global);
     void ShowHint();
-    void GameFinished(uint8_t Winner) override;
-    void GameReopened(uint8_t Winner) override;
+    void GameFinished(TWinner Winner) override;
+    void GameReopened(TWinner Winner) override;
     void SaveRecords();
     void ResumeSavedGame();
     // The tile sets switched on and the tile of each picture, as a saved game

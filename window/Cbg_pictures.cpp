@@ -131,7 +131,7 @@ void TFormCBG::RedrawView() {
     if (FFlashing && FFlashPhase)
         DrawMarkCells(false);
     Hint.Redraw(*this);
-    if (FGameState == gsOver && !FStatusText.empty())
+    if (FGameState == TGameState::gsOver && !FStatusText.empty())
         DrawStatusText(FStatusText);
 
     RealizeLibraryPalette(this, GameLibrary);

@@ -8,7 +8,7 @@
 
 namespace {
 
-QString NameOf(const TCbgGame& Game, uint8_t Slot) {
+QString NameOf(const TCbgGame& Game, TOwner Slot) {
     return FromWindows1252(EntryDisplayName(Game.FPlayerEntry[Slot]));
 }
 
@@ -33,13 +33,12 @@ void TStatusLine::Attach(TRK8ImageData* Work, TRK8Font* Font, int32_t Left, int3
 std::string TStatusLine::TextFor(const TCbgGame& Game) const {
     if (Game.FRulesMode)
         return {};
-    if (Game.FGameState == gsOver && !Game.FStatusText.empty())
+    if (Game.FGameState == TGameState::gsOver && !Game.FStatusText.empty())
         return {};
     QString Text;
     if (NoteStands(Game))
         Text = FNote;
-    else if (Game.FGameState != gsPlaying ||
-             (Game.FCurrentPlayer != owPlayer1 && Game.FCurrentPlayer != owPlayer2))
+    else if (Game.FGameState != TGameState::gsPlaying || !IsPlayer(Game.FCurrentPlayer))
         Text = tr("Press Start to play");
     else if (Game.FIsComputer[Game.FCurrentPlayer])
         Text = tr("%1 is thinking...").arg(NameOf(Game, Game.FCurrentPlayer));
@@ -85,17 +84,17 @@ void TStatusLine::Hide() {
 }
 
 void TStatusLine::NoteRefusedMove(const TCbgGame& Game, const TCellPos& Cell) {
-    if (Game.FGameState != gsPlaying || Game.FRulesMode)
+    if (Game.FGameState != TGameState::gsPlaying || Game.FRulesMode)
         return;
     if (NoteWaitForComputer(Game))
         return;
-    if (Game.FBoard[Cell.X][Cell.Y][Cell.Q].Owner != owEmpty)
+    if (Game.FBoard[Cell.X][Cell.Y][Cell.Q].Owner != TOwner::owEmpty)
         Note(Game, tr("That cell is taken"));
 }
 
 bool TStatusLine::NoteWaitForComputer(const TCbgGame& Game) {
-    const uint8_t P = Game.FCurrentPlayer;
-    if (Game.FGameState != gsPlaying || (P != owPlayer1 && P != owPlayer2) || !Game.FIsComputer[P])
+    const TOwner P = Game.FCurrentPlayer;
+    if (Game.FGameState != TGameState::gsPlaying || !IsPlayer(P) || !Game.FIsComputer[P])
         return false;
     Note(Game, tr("Wait for %1").arg(NameOf(Game, P)));
     return true;

@@ -11,6 +11,7 @@
 // result (or the rules page is up).
 
 #include "game/CellTypes.h"
+#include "game/GameValues.h"
 #include "platform/Rect.h"
 
 #include <QObject>
@@ -65,7 +66,7 @@ public:
 private:
     // The game's state, player to move, moves made and who sits in each
     // seat: a note's turn.
-    using TMoment = std::tuple<uint8_t, uint8_t, size_t, std::string, std::string>;
+    using TMoment = std::tuple<TGameState, TOwner, size_t, std::string, std::string>;
     static TMoment MomentOf(const TCbgGame& Game);
     bool NoteStands(const TCbgGame& Game) const;
 

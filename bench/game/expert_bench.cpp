@@ -50,7 +50,7 @@ int OccupiedTiles(const TCbgGame& Game) {
 
 struct TPosition {
     TBitboard Board;
-    uint8_t Player = 0;
+    TOwner Player = TOwner::owEmpty;
 };
 
 const std::vector<TPosition>& MidGamePositions() {
@@ -63,19 +63,19 @@ const std::vector<TPosition>& MidGamePositions() {
             TCbgGame Game;
             Game.ResetGame();
             Game.StartButtonClick();
-            while (Game.FGameState == gsPlaying && OccupiedTiles(Game) < MidGameTiles) {
-                const uint8_t P = Game.FCurrentPlayer;
+            while (Game.FGameState == TGameState::gsPlaying && OccupiedTiles(Game) < MidGameTiles) {
+                const TOwner P = Game.FCurrentPlayer;
                 TCellPos C;
                 if (OccupiedTiles(Game) < 2) {
                     do
                         C = CellOfFlat(int(Random(CellCount)));
-                    while (Game.FBoard[C.X][C.Y][C.Q].Owner != owEmpty);
+                    while (Game.FBoard[C.X][C.Y][C.Q].Owner != TOwner::owEmpty);
                 } else {
-                    C = Players[P - 1].BestCell(Game.FBoard, P, {1, 3000}).Cell;
+                    C = Players[SlotOf(P) - 1].BestCell(Game.FBoard, P, {1, 3000}).Cell;
                 }
                 Game.CarryOutMove(C);
             }
-            if (Game.FGameState != gsPlaying)
+            if (Game.FGameState != TGameState::gsPlaying)
                 continue;
             const TPosition Position{TBitboard::FromBoard(Game.FBoard), Game.FCurrentPlayer};
             Probe.Forget();
@@ -220,17 +220,17 @@ TTally PlayGames(int Seat, uint64_t Games, const TSearchLimits& Limits) {
             do
                 C = TCellPos{uint8_t(Random(4) + 1), uint8_t(Random(4) + 1),
                              uint8_t(Random(4) + 1)};
-            while (Game.FBoard[C.X][C.Y][C.Q].Owner != owEmpty);
+            while (Game.FBoard[C.X][C.Y][C.Q].Owner != TOwner::owEmpty);
             Game.CarryOutMove(C);
         }
-        while (Game.FGameState == gsPlaying) {
-            const uint8_t P = Game.FCurrentPlayer;
+        while (Game.FGameState == TGameState::gsPlaying) {
+            const TOwner P = Game.FCurrentPlayer;
             if (Game.FLevel[P] != ExpertLevel) {
                 Game.ComputerMove();
                 continue;
             }
             const TClock::time_point Start = TClock::now();
-            const TSearchResult R = Searches[P - 1].BestCell(Game.FBoard, P, Limits);
+            const TSearchResult R = Searches[SlotOf(P) - 1].BestCell(Game.FBoard, P, Limits);
             const double Ms =
                 std::chrono::duration<double, std::milli>(TClock::now() - Start).count();
             T.LongestMs = std::max(T.LongestMs, Ms);
@@ -240,11 +240,11 @@ TTally PlayGames(int Seat, uint64_t Games, const TSearchLimits& Limits) {
             ++T.Moves;
             Game.CarryOutMove(R.Cell);
         }
-        const uint8_t Hero = Seat == 2 ? 2 : 1;
+        const TWinner Hero = Seat == 2 ? TWinner::wnPlayer2 : TWinner::wnPlayer1;
         ++T.Games;
         if (Game.FWinner == Hero)
             ++T.Wins;
-        else if (Game.FWinner == wnNone)
+        else if (Game.FWinner == TWinner::wnNone)
             ++T.Draws;
         else
             ++T.Losses;

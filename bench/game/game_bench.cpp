@@ -75,7 +75,7 @@ bool MidGame(TCbgGame& Game) {
     Game.SetPlayerEntry(1, "Computer*3");
     Game.SetPlayerEntry(2, "Computer*3");
     PlayMidGame(Game);
-    return Game.FGameState == gsPlaying;
+    return Game.FGameState == TGameState::gsPlaying;
 }
 
 // The position of a game, to put back after each measured step. The moves
@@ -85,7 +85,7 @@ bool MidGame(TCbgGame& Game) {
 struct TSavedPosition {
     TBoard Board;
     TScores Scores1, Scores2;
-    uint8_t Player;
+    TOwner Player;
     size_t Applied;
 
     explicit TSavedPosition(const TCbgGame& Game)
@@ -96,7 +96,7 @@ struct TSavedPosition {
         Game.FScores1 = Scores1;
         Game.FScores2 = Scores2;
         Game.FCurrentPlayer = Player;
-        Game.FGameState = gsPlaying;
+        Game.FGameState = TGameState::gsPlaying;
         while (Game.FHistory.Applied() > Applied)
             Game.FHistory.StepBack();
     }
@@ -111,7 +111,7 @@ void BM_UpdateScoresPair(benchmark::State& State) {
         return;
     }
     const TSavedPosition Saved(Game);
-    const uint8_t Player = Game.FCurrentPlayer;
+    const TOwner Player = Game.FCurrentPlayer;
     const TCellPos Cell{2, 2, 2};
     for (auto _ : State) {
         Game.FBoard[Cell.X][Cell.Y][Cell.Q].Owner = Player;
@@ -131,7 +131,7 @@ void BM_UpdateBothScores(benchmark::State& State) {
         return;
     }
     const TSavedPosition Saved(Game);
-    const uint8_t Player = Game.FCurrentPlayer;
+    const TOwner Player = Game.FCurrentPlayer;
     const TCellPos Cell{2, 2, 2};
     for (auto _ : State) {
         Game.FBoard[Cell.X][Cell.Y][Cell.Q].Owner = Player;
@@ -181,7 +181,7 @@ void BM_Game(benchmark::State& State) {
     int64_t Moves = 0;
     for (auto _ : State) {
         Game.StartButtonClick();
-        while (Game.FGameState == gsPlaying) {
+        while (Game.FGameState == TGameState::gsPlaying) {
             Game.ComputerMove();
             ++Moves;
         }
@@ -203,12 +203,12 @@ void BM_Game64Moves(benchmark::State& State) {
         SeedRandom(209);
         Game.StartButtonClick();
         Moves = 0;
-        while (Game.FGameState == gsPlaying) {
+        while (Game.FGameState == TGameState::gsPlaying) {
             Game.ComputerMove();
             ++Moves;
         }
     }
-    if (Moves != 64 || Game.FWinner != wnNone)
+    if (Moves != 64 || Game.FWinner != TWinner::wnNone)
         State.SkipWithError("seed 209 no longer plays a 64-move draw");
     State.SetItemsProcessed(State.iterations());
 }

@@ -78,7 +78,7 @@ void ReportShare(benchmark::State& State, const std::string& Name, double Second
 
 void BM_WinningLineFlashStep(benchmark::State& State) {
     TFormCBG& f = *Game().Form;
-    if (f.FGameState != gsOver || f.FWinner != owPlayer1) {
+    if (f.FGameState != TGameState::gsOver || f.FWinner != TWinner::wnPlayer1) {
         State.SkipWithError("no won game");
         return;
     }

@@ -58,7 +58,7 @@ void PlayToAWin(TFormCBG& Form) {
         Form.HumanMove(theirs);
     }
     Form.HumanMove(TCellPos{1, 1, 4});
-    ASSERT_EQ(Form.FGameState, gsOver);
+    ASSERT_EQ(Form.FGameState, TGameState::gsOver);
 }
 
 TEST(AccessibleButtons, SayWhatTheyDoAndWhetherTheyAreOn) {
@@ -104,7 +104,7 @@ TEST(AccessibleButtons, PressActionsClickAsTheMouseDoes) {
     w->SetPlayerEntry(2, "Bob");
     QAccessibleInterface* start = Of(w->ui->cmdStart);
     start->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(w->FGameState, gsPlaying);
+    EXPECT_EQ(w->FGameState, TGameState::gsPlaying);
 
     QAccessibleInterface* fruit = Of(w->ui->cmdT2);
     ASSERT_FALSE(fruit->state().checked);
@@ -115,7 +115,7 @@ TEST(AccessibleButtons, PressActionsClickAsTheMouseDoes) {
     // Start is disabled during a game: its press does nothing.
     w->HumanMove(TCellPos{1, 1, 1});
     start->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(w->FBoard[1][1][1].Owner, 1);
+    EXPECT_EQ(w->FBoard[1][1][1].Owner, TOwner::owPlayer1);
 }
 
 TEST(AccessiblePanels, NameTheSlotThePlayerAndWhoseTurnItIs) {
@@ -171,7 +171,7 @@ TEST(AccessibleBoard, IsATableOfNamedCells) {
     w->FPictureTiles[4] = TPictureTile{0, 3};
     w->FBoard[4][4][4].Picture = 1;
     w->FPictureTiles[1] = TPictureTile{3, 0};
-    w->FBoard[4][4][4].Owner = 2;
+    w->FBoard[4][4][4].Owner = TOwner::owPlayer2;
     struct Case {
         int Row, Column;
         const char* Name;
@@ -225,7 +225,7 @@ TEST(AccessibleBoard, TheCursorsCellIsTheFocusedChildAndItsPressPlays) {
     const QString before = Name(cell);
     ASSERT_TRUE(before.endsWith("empty"));
     cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(w->FBoard[4][3][3].Owner, 1);
+    EXPECT_EQ(w->FBoard[4][3][3].Owner, TOwner::owPlayer1);
     EXPECT_TRUE(Name(cell).endsWith("player 1"));
     EXPECT_EQ(w.Board->focusChild(), cell);
     EXPECT_TRUE(log.Has(QAccessible::NameChanged, Name(cell)));
@@ -233,7 +233,7 @@ TEST(AccessibleBoard, TheCursorsCellIsTheFocusedChildAndItsPressPlays) {
     // Nothing on the rules page.
     w->ui->cmdRules->Click();
     w.Table->cellAt(0, 0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(w->FBoard[1][1][1].Owner, 0);
+    EXPECT_EQ(w->FBoard[1][1][1].Owner, TOwner::owEmpty);
 }
 
 TEST(AccessibleResult, IsReadableTextAndAResultIsTold) {
@@ -272,7 +272,7 @@ TEST(AccessibleResult, GoesWithTheGameItBelongsTo) {
         ASSERT_GT(result->textInterface()->characterCount(), 0) << What;
         TEventLog log(*w);
         Leave(*w);
-        ASSERT_EQ(w->FGameState, gsPlaying) << What;
+        ASSERT_EQ(w->FGameState, TGameState::gsPlaying) << What;
         w->AccessibleEvents->Update();
         EXPECT_EQ(result->textInterface()->characterCount(), 0) << What;
         EXPECT_EQ(result->text(QAccessible::Value), QString()) << What;

@@ -299,9 +299,9 @@ class RecordsInDialogTest : public PlayersDialogTest {
 protected:
     void SetUp() override {
         Records.Load(Dir.filePath("records.dat").toStdString());
-        for (const uint8_t winner : {uint8_t{1}, uint8_t{1}, uint8_t{0}})
+        for (const TWinner winner : {TWinner::wnPlayer1, TWinner::wnPlayer1, TWinner::wnNone})
             Records.Records.GameEnded("Amy", "Zed", winner);
-        Records.Records.GameEnded("Zed", "Human", 1);
+        Records.Records.GameEnded("Zed", "Human", TWinner::wnPlayer1);
         Dialog.SetRecords(&Records);
         SetUpRoster({"Amy", "Zed*1"});
     }
@@ -330,7 +330,7 @@ TEST_F(RecordsInDialogTest, ShowsTheSelectedPlayersRecord) {
 // A long record, with games abandoned, is shown whole.
 TEST_F(RecordsInDialogTest, ShowsALongRecordWhole) {
     for (int game = 0; game < 120; ++game)
-        Records.Records.GameEnded("Amy", "Zed", static_cast<uint8_t>(game % 4));
+        Records.Records.GameEnded("Amy", "Zed", static_cast<TWinner>(game % 4));
     Open(1);
     Choose("Amy");
     const QLabel* record = Label("lblRecord");

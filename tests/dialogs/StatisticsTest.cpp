@@ -23,10 +23,11 @@ class StatisticsTest : public testing::Test {
 protected:
     void SetUp() override {
         Records.Load(Path().toStdString());
-        for (const uint8_t winner : {uint8_t{1}, uint8_t{1}, uint8_t{0}, uint8_t{wnAbandoned}})
+        for (const TWinner winner :
+             {TWinner::wnPlayer1, TWinner::wnPlayer1, TWinner::wnNone, TWinner::wnAbandoned})
             Records.Records.GameEnded("Amy", "Zed", winner);
         // Windows-1252 in the records, Unicode on the screen; Amy wins.
-        Records.Records.GameEnded("J\xf6rg", "Amy", 2);
+        Records.Records.GameEnded("J\xf6rg", "Amy", TWinner::wnPlayer2);
         Dialog.Fill();
     }
     QString Path() const { return Dir.filePath("records.dat"); }

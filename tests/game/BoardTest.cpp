@@ -20,7 +20,7 @@ TEST(Board, PicturesFollowTheRulesTheLinesRelyOn) {
             int Empty = 0;
             for (int Q = 1; Q <= 4; ++Q) {
                 const TBoardCell& C = Game.FBoard[X][Y][Q];
-                EXPECT_EQ(C.Owner, 0);
+                EXPECT_EQ(C.Owner, TOwner::owEmpty);
                 if (C.Picture == 0) {
                     ++Empty;
                     continue;
@@ -68,10 +68,10 @@ TEST(Board, SeventySixDistinctLinesWithThreeToSixThroughEveryCell) {
 }
 
 TEST(Board, OpponentOfEachSlot) {
-    EXPECT_EQ(TCbgGame::Opponent(1), 2);
-    EXPECT_EQ(TCbgGame::Opponent(2), 1);
-    EXPECT_EQ(TCbgGame::Opponent(0), 0);
-    EXPECT_EQ(TCbgGame::Opponent(3), 0);
+    EXPECT_EQ(TCbgGame::Opponent(TOwner::owPlayer1), TOwner::owPlayer2);
+    EXPECT_EQ(TCbgGame::Opponent(TOwner::owPlayer2), TOwner::owPlayer1);
+    EXPECT_EQ(TCbgGame::Opponent(TOwner::owEmpty), TOwner::owEmpty);
+    EXPECT_EQ(TCbgGame::Opponent(TOwner(3)), TOwner::owEmpty);
 }
 
 // Each kind of line, owned by player 1 alone and completed on Moved, is
@@ -104,10 +104,10 @@ TEST_P(LineKind, IsRecognisedAndMarkedInLineOrder) {
     const TKindCase& K = GetParam();
     TCbgGame Game;
     for (const TCellPos& C : K.Marked)
-        Game.FBoard[C.X][C.Y][C.Q].Owner = 1;
+        Game.FBoard[C.X][C.Y][C.Q].Owner = TOwner::owPlayer1;
     ASSERT_TRUE(Game.CheckWin(K.Moved));
-    EXPECT_EQ(Game.FWinKind, K.Kind);
-    EXPECT_EQ(Game.FWinner, 1);
+    EXPECT_EQ(uint8_t(Game.FWinKind), K.Kind);
+    EXPECT_EQ(Game.FWinner, TWinner::wnPlayer1);
     EXPECT_EQ(Game.FWinCell, K.Moved);
     Game.MarkWinningLine(Game.FWinner);
     EXPECT_TRUE(Game.FFlashing);
@@ -170,13 +170,13 @@ TEST_P(WinTest, FindsOnlyTheExpectedLine) {
     TCbgGame Game;
     Game.ResetGame();
     PlacePosition(Game, W.Rows);
-    Game.FWinner = 7;
+    Game.FWinner = TWinner(7);
     EXPECT_EQ(Game.CheckWin(W.Moved), W.Kind != 0);
     if (W.Kind != 0) {
-        EXPECT_EQ(Game.FWinKind, W.Kind);
-        EXPECT_EQ(Game.FWinner, Game.FBoard[W.Moved.X][W.Moved.Y][W.Moved.Q].Owner);
+        EXPECT_EQ(uint8_t(Game.FWinKind), W.Kind);
+        EXPECT_EQ(Game.FWinner, WinnerOf(Game.FBoard[W.Moved.X][W.Moved.Y][W.Moved.Q].Owner));
     } else {
-        EXPECT_EQ(Game.FWinner, 0);
+        EXPECT_EQ(Game.FWinner, TWinner::wnNone);
     }
 }
 
@@ -186,8 +186,8 @@ INSTANTIATE_TEST_SUITE_P(Positions, WinTest, testing::ValuesIn(WinCases),
 TEST(Board, RowThenBlockMarksOnlyTheRow) {
     TCbgGame Game;
     for (uint8_t I = 1; I <= 4; ++I) {
-        Game.FBoard[I][1][2].Owner = 2;
-        Game.FBoard[4][1][I].Owner = 2;
+        Game.FBoard[I][1][2].Owner = TOwner::owPlayer2;
+        Game.FBoard[4][1][I].Owner = TOwner::owPlayer2;
     }
     ASSERT_TRUE(Game.CheckWin({4, 1, 2}));
     Game.MarkWinningLine(Game.FWinner);
@@ -197,7 +197,7 @@ TEST(Board, RowThenBlockMarksOnlyTheRow) {
 
 TEST(Board, MarkWinningLineIgnoresNonWinners) {
     TCbgGame Game;
-    for (const uint8_t Winner : {uint8_t{0}, uint8_t{3}}) {
+    for (const TWinner Winner : {TWinner::wnNone, TWinner::wnAbandoned}) {
         Game.FMarkCells[1] = {1, 1, 1};
         Game.MarkWinningLine(Winner);
         EXPECT_FALSE(Game.FFlashing);
@@ -209,14 +209,14 @@ TEST(Board, LineCompleteArgumentForms) {
     TCbgGame Game;
     // Picture 4 on the anti-diagonal: (4,1) Q3, (3,2) Q1, (2,3) Q4, (1,4) Q2.
     for (const TCellPos& C : {TCellPos{4, 1, 3}, {3, 2, 1}, {2, 3, 4}, {1, 4, 2}})
-        Game.FBoard[C.X][C.Y][C.Q].Owner = 2;
-    EXPECT_TRUE(Game.LineComplete(-1, 0, 0, 2, 4));
-    EXPECT_FALSE(Game.LineComplete(-1, 0, 0, 1, 4));
-    EXPECT_FALSE(Game.LineComplete(-1, 0, 0, 2, 3));
+        Game.FBoard[C.X][C.Y][C.Q].Owner = TOwner::owPlayer2;
+    EXPECT_TRUE(Game.LineComplete(-1, 0, 0, TOwner::owPlayer2, 4));
+    EXPECT_FALSE(Game.LineComplete(-1, 0, 0, TOwner::owPlayer1, 4));
+    EXPECT_FALSE(Game.LineComplete(-1, 0, 0, TOwner::owPlayer2, 3));
     // Block row 1 lacks picture 2 in two blocks: never complete, not even
     // for the owner 0 of an empty board.
-    EXPECT_FALSE(Game.LineComplete(0, 1, 0, 0, 2));
-    EXPECT_TRUE(Game.LineComplete(0, 1, 0, 0, 1));
+    EXPECT_FALSE(Game.LineComplete(0, 1, 0, TOwner::owEmpty, 2));
+    EXPECT_TRUE(Game.LineComplete(0, 1, 0, TOwner::owEmpty, 1));
 }
 
 // On boards filled at random, for every cell, the win test names the lowest
@@ -239,16 +239,17 @@ TEST(Board, WinTestAgreesWithEveryLineOnRandomBoards) {
         for (int X = 1; X <= 4; ++X)
             for (int Y = 1; Y <= 4; ++Y)
                 for (int Q = 1; Q <= 4; ++Q)
-                    Game.FBoard[X][Y][Q].Owner =
-                        Next() % 8 < EmptyShare ? 0 : static_cast<uint8_t>(1 + Next() % 2);
+                    Game.FBoard[X][Y][Q].Owner = Next() % 8 < EmptyShare
+                                                     ? TOwner::owEmpty
+                                                     : PlayerOfSlot(uint8_t(1 + Next() % 2));
         for (int X = 1; X <= 4; ++X)
             for (int Y = 1; Y <= 4; ++Y)
                 for (int Q = 1; Q <= 4; ++Q) {
                     const TCellPos Cell{uint8_t(X), uint8_t(Y), uint8_t(Q)};
-                    const uint8_t Owner = Game.FBoard[X][Y][Q].Owner;
+                    const TOwner Owner = Game.FBoard[X][Y][Q].Owner;
                     uint8_t Expected = 0;
                     for (const TLineCells& L : Lines) {
-                        bool Through = false, Held = Owner != 0;
+                        bool Through = false, Held = Owner != TOwner::owEmpty;
                         for (const TCellPos& C : L.Cells) {
                             Through |= C == Cell;
                             Held &= Game.FBoard[C.X][C.Y][C.Q].Owner == Owner;
@@ -256,11 +257,11 @@ TEST(Board, WinTestAgreesWithEveryLineOnRandomBoards) {
                         if (Through && Held && (Expected == 0 || L.Kind < Expected))
                             Expected = L.Kind;
                     }
-                    Game.FWinKind = 0;
+                    Game.FWinKind = TWinKind::wkNone;
                     ASSERT_EQ(Game.CheckWin(Cell), Expected != 0)
                         << "board " << Board << " cell " << CellText(Cell);
                     if (Expected != 0) {
-                        ASSERT_EQ(Game.FWinKind, Expected)
+                        ASSERT_EQ(uint8_t(Game.FWinKind), Expected)
                             << "board " << Board << " cell " << CellText(Cell);
                         ++Wins;
                     }

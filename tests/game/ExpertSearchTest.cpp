@@ -28,8 +28,9 @@ bool Shares(const TLineCells& A, const TLineCells& B) {
     return false;
 }
 
+// Owner as its number: 0 empty, 1 or 2 a player.
 void Own(TCbgGame& Game, const TCellPos& C, uint8_t Owner) {
-    Game.FBoard[C.X][C.Y][C.Q].Owner = Owner;
+    Game.FBoard[C.X][C.Y][C.Q].Owner = TOwner(Owner);
 }
 
 // Player 2 holds three cells of every line in turn (a different one left
@@ -56,14 +57,16 @@ TEST(ExpertSearch, WinsAtOnceOrBlocksOnEveryLine) {
                 Own(Game, L.Cells[I], 2);
         for (int I = 0; I < 3; ++I)
             Own(Game, Other->Cells[I], 1);
-        const TSearchResult Win = Search.BestCell(Game.FBoard, 2, SmallBudget);
-        EXPECT_NE(TThreatFinder::WinningCells(Game.FBoard, 2) & CellBit(FlatOfCell(Win.Cell)), 0u)
+        const TSearchResult Win = Search.BestCell(Game.FBoard, TOwner::owPlayer2, SmallBudget);
+        EXPECT_NE(TThreatFinder::WinningCells(Game.FBoard, TOwner::owPlayer2) &
+                      CellBit(FlatOfCell(Win.Cell)),
+                  0u)
             << What << ": played " << CellText(Win.Cell);
         EXPECT_GT(Win.Score, TExpertSearch::ProvenWin) << What;
 
         // Without its own threat, player 1 must take the open cell.
         Own(Game, Other->Cells[2], 0);
-        const TSearchResult Block = Search.BestCell(Game.FBoard, 1, SmallBudget);
+        const TSearchResult Block = Search.BestCell(Game.FBoard, TOwner::owPlayer1, SmallBudget);
         EXPECT_EQ(CellText(Block.Cell), CellText(Fourth)) << What;
     }
 }
@@ -97,7 +100,7 @@ TEST(ExpertSearch, FindsDoubleThreats) {
         Game.ResetGame();
         PlacePosition(Game, C.Rows);
         TExpertSearch Search;
-        const TSearchResult R = Search.BestCell(Game.FBoard, C.Player, SmallBudget);
+        const TSearchResult R = Search.BestCell(Game.FBoard, PlayerOfSlot(C.Player), SmallBudget);
         EXPECT_GT(R.Score, TExpertSearch::ProvenWin) << C.What;
         EXPECT_NE(std::find(C.Cells.begin(), C.Cells.end(), CellText(R.Cell)), C.Cells.end())
             << C.What << ": played " << CellText(R.Cell);
@@ -112,9 +115,10 @@ TEST(ExpertSearch, DefusesADoubleThreatBeforeItIsMade) {
     PlacePosition(Game, {"1. 1. .. ..", ".. .. .. ..", ".. .. .. 1.", ".. .. .. ..", ".. .. .. 1.",
                          ".. .. .. .2", ".. .. .. ..", ".. .. .2 .."});
     TExpertSearch Search;
-    const TSearchResult Answer = Search.BestCell(Game.FBoard, 2, SmallBudget);
+    const TSearchResult Answer = Search.BestCell(Game.FBoard, TOwner::owPlayer2, SmallBudget);
     Own(Game, Answer.Cell, 2);
-    const TSearchResult After = TExpertSearch().BestCell(Game.FBoard, 1, SmallBudget);
+    const TSearchResult After =
+        TExpertSearch().BestCell(Game.FBoard, TOwner::owPlayer1, SmallBudget);
     EXPECT_LE(After.Score, TExpertSearch::ProvenWin) << "after " << CellText(Answer.Cell);
 }
 
@@ -132,13 +136,14 @@ TEST(ExpertSearch, OnlyEverPlaysEmptyCells) {
             TCellPos C;
             do
                 C = CellOfFlat(Random(64));
-            while (Game.FBoard[C.X][C.Y][C.Q].Owner != 0);
+            while (Game.FBoard[C.X][C.Y][C.Q].Owner != TOwner::owEmpty);
             Game.CarryOutMove(C);
         }
-        while (Game.FGameState == gsPlaying) {
-            const uint8_t P = Game.FCurrentPlayer;
-            const TCellPos C = Searches[P - 1].BestCell(Game.FBoard, P, Quick).Cell;
-            ASSERT_EQ(Game.FBoard[C.X][C.Y][C.Q].Owner, 0) << "game " << G << " at " << CellText(C);
+        while (Game.FGameState == TGameState::gsPlaying) {
+            const TOwner P = Game.FCurrentPlayer;
+            const TCellPos C = Searches[SlotOf(P) - 1].BestCell(Game.FBoard, P, Quick).Cell;
+            ASSERT_EQ(Game.FBoard[C.X][C.Y][C.Q].Owner, TOwner::owEmpty)
+                << "game " << G << " at " << CellText(C);
             Game.CarryOutMove(C);
         }
     }
@@ -149,7 +154,7 @@ TEST(ExpertSearch, OnlyEverPlaysEmptyCells) {
         const TCellPos C = CellOfFlat(I);
         Own(Game, C, uint8_t(I == 37 ? 0 : 1 + (C.X + C.Y + C.Q) % 2));
     }
-    EXPECT_EQ(CellText(TExpertSearch().BestCell(Game.FBoard, 1, Quick).Cell),
+    EXPECT_EQ(CellText(TExpertSearch().BestCell(Game.FBoard, TOwner::owPlayer1, Quick).Cell),
               CellText(CellOfFlat(37)));
 }
 
@@ -160,8 +165,8 @@ TEST(ExpertSearch, ANodeBudgetRepeatsExactly) {
                          ".. .. .. 1.", ".. .2 .. ..", "1. .. .. .2"});
     constexpr uint64_t Nodes = 50000;
     const TSearchLimits Budget{1, Nodes}; // the clock would stop it at once
-    const TSearchResult A = TExpertSearch().BestCell(Game.FBoard, 2, Budget);
-    const TSearchResult B = TExpertSearch().BestCell(Game.FBoard, 2, Budget);
+    const TSearchResult A = TExpertSearch().BestCell(Game.FBoard, TOwner::owPlayer2, Budget);
+    const TSearchResult B = TExpertSearch().BestCell(Game.FBoard, TOwner::owPlayer2, Budget);
     EXPECT_EQ(A.Cell, B.Cell);
     EXPECT_EQ(A.Score, B.Score);
     EXPECT_EQ(A.Depth, B.Depth);
@@ -189,8 +194,8 @@ TEST(ExpertSearch, EveryProcessorLevelAnswersAlike) {
         Game.ResetGame();
         Game.StartButtonClick();
         Game.CarryOutMove(CellOfFlat(Random(64)));
-        while (Game.FGameState == gsPlaying) {
-            const uint8_t P = Game.FCurrentPlayer;
+        while (Game.FGameState == TGameState::gsPlaying) {
+            const TOwner P = Game.FCurrentPlayer;
             const uint64_t Budget = G == 0 && OccupiedCells(Game) == 12 ? 200000 : 4000;
             const TSearchResult Generic = Searches[0]->BestCell(Game.FBoard, P, {1, Budget});
             for (size_t L = 1; L < Levels.size(); ++L) {
@@ -212,21 +217,23 @@ TEST(ExpertSearch, ACancelledSearchStillAnswersWithAnEmptyCell) {
     Game.ResetGame();
     Own(Game, {2, 2, 2}, 1);
     const std::atomic<bool> Cancel{true};
-    const TSearchResult R = TExpertSearch().BestCell(Game.FBoard, 2, {3600000, 0}, &Cancel);
-    EXPECT_EQ(Game.FBoard[R.Cell.X][R.Cell.Y][R.Cell.Q].Owner, 0);
+    const TSearchResult R =
+        TExpertSearch().BestCell(Game.FBoard, TOwner::owPlayer2, {3600000, 0}, &Cancel);
+    EXPECT_EQ(Game.FBoard[R.Cell.X][R.Cell.Y][R.Cell.Q].Owner, TOwner::owEmpty);
     EXPECT_LT(R.Nodes, 100000u);
 }
 
 TEST(ExpertSearch, RefusesAFullBoardAndAPlayerOtherThanOneOrTwo) {
     TCbgGame Game;
     TExpertSearch Search;
-    EXPECT_THROW(Search.BestCell(Game.FBoard, 0, SmallBudget), std::invalid_argument);
-    EXPECT_THROW(Search.BestCell(Game.FBoard, 3, SmallBudget), std::invalid_argument);
+    EXPECT_THROW(Search.BestCell(Game.FBoard, TOwner::owEmpty, SmallBudget), std::invalid_argument);
+    EXPECT_THROW(Search.BestCell(Game.FBoard, TOwner(3), SmallBudget), std::invalid_argument);
     for (int I = 0; I < 64; ++I) {
         const TCellPos C = CellOfFlat(I);
         Own(Game, C, uint8_t(1 + I % 2));
     }
-    EXPECT_THROW(Search.BestCell(Game.FBoard, 1, SmallBudget), std::invalid_argument);
+    EXPECT_THROW(Search.BestCell(Game.FBoard, TOwner::owPlayer1, SmallBudget),
+                 std::invalid_argument);
 }
 
 // A roster entry at level 5 plays through the search: the line weights
@@ -242,7 +249,7 @@ TEST(ExpertSearch, LevelFiveEntriesPlayItInTheGame) {
                          ".. .. .. .2", ".. .. .. ..", ".. .. .2 .."});
     ASSERT_EQ(Game.FLevel[1], 5);
     Game.ComputerMove();
-    EXPECT_EQ(Game.FBoard[4][1][1].Owner, 1);
+    EXPECT_EQ(Game.FBoard[4][1][1].Owner, TOwner::owPlayer1);
 }
 
 } // namespace

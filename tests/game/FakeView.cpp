@@ -34,7 +34,7 @@ std::vector<std::string> TFakeView::Calls(const std::string& Prefix) const {
 std::vector<std::string> TFakeView::MisdrawnCells() const {
     std::set<std::string> Flashing;
     if (FFlashing) {
-        const int Count = FRulesMode || FGameState != gsPlaying ? 4 : 1;
+        const int Count = FRulesMode || FGameState != TGameState::gsPlaying ? 4 : 1;
         for (int I = 1; I <= Count; ++I)
             Flashing.insert(Cell3(FMarkCells[I].X, FMarkCells[I].Y, FMarkCells[I].Q));
     }
@@ -43,8 +43,8 @@ std::vector<std::string> TFakeView::MisdrawnCells() const {
         for (int Y = 1; Y <= 4; ++Y)
             for (int Q = 1; Q <= 4; ++Q) {
                 const uint8_t Look = Shown[X][Y][Q];
-                const uint8_t Owner = FBoard[X][Y][Q].Owner;
-                if (Look != Owner && !(Look == 3 && Flashing.count(Cell3(X, Y, Q))))
+                const uint8_t Owner = SlotOf(FBoard[X][Y][Q].Owner);
+                if (Look != Owner && !(Look == HighlightLook && Flashing.count(Cell3(X, Y, Q))))
                     Wrong.push_back(Cell3(X, Y, Q) + " " + std::to_string(Look) + "/" +
                                     std::to_string(Owner));
             }
@@ -53,24 +53,25 @@ std::vector<std::string> TFakeView::MisdrawnCells() const {
 
 void TFakeView::RedrawCell(uint8_t X, uint8_t Y, uint8_t Q) {
     Log.push_back("RedrawCell " + Cell3(X, Y, Q));
-    Shown[X][Y][Q] = FBoard[X][Y][Q].Owner;
+    Shown[X][Y][Q] = SlotOf(FBoard[X][Y][Q].Owner);
 }
 void TFakeView::RedrawBoard() {
     Log.push_back("RedrawBoard");
     for (int X = 1; X <= 4; ++X)
         for (int Y = 1; Y <= 4; ++Y)
             for (int Q = 1; Q <= 4; ++Q)
-                Shown[X][Y][Q] = FBoard[X][Y][Q].Owner;
+                Shown[X][Y][Q] = SlotOf(FBoard[X][Y][Q].Owner);
 }
 bool TFakeView::CellOrigin(uint8_t X, uint8_t Y, TCellPoint& Pos, uint8_t Q) {
     Pos = TCellPoint{X * 10 + Y, Q};
     return X >= 1 && X <= 4 && Y >= 1 && Y <= 4 && Q >= 1 && Q <= 4;
 }
-void TFakeView::DrawTile(const TCellPoint& Pos, const TBoardCell& Cell) {
+void TFakeView::DrawTile(const TCellPoint& Pos, const TBoardCell& Cell, bool Highlight) {
     if (++DrawTileCalls == FailDrawTileAt)
         throw std::runtime_error("DrawImage: failed");
-    Log.push_back("DrawTile " + CellAt(Pos) + " " + std::to_string(Cell.Owner));
-    Shown[Pos.X / 10][Pos.X % 10][Pos.Y] = Cell.Owner;
+    const uint8_t Look = Highlight ? HighlightLook : SlotOf(Cell.Owner);
+    Log.push_back("DrawTile " + CellAt(Pos) + " " + std::to_string(Look));
+    Shown[Pos.X / 10][Pos.X % 10][Pos.Y] = Look;
 }
 void TFakeView::FlushDisplay() {
     Log.push_back("Flush");

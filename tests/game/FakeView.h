@@ -17,8 +17,9 @@ public:
     bool Checked[13] = {};
     bool Visible[13] = {};
     bool Enabled[13] = {};
-    // The owner each cell was last drawn with (3: the highlight), as the
-    // screen would show it.
+    // The owner each cell was last drawn with (HighlightLook: the
+    // highlight), as the screen would show it.
+    static constexpr uint8_t HighlightLook = 3;
     TCellGrid<uint8_t> Shown{};
 
     // Lines of the log that start with Prefix, and forgetting the log.
@@ -32,7 +33,7 @@ public:
     void RedrawCell(uint8_t X, uint8_t Y, uint8_t Q) override;
     void RedrawBoard() override;
     bool CellOrigin(uint8_t X, uint8_t Y, TCellPoint& Pos, uint8_t Q) override;
-    void DrawTile(const TCellPoint& Pos, const TBoardCell& Cell) override;
+    void DrawTile(const TCellPoint& Pos, const TBoardCell& Cell, bool Highlight) override;
     void FlushDisplay() override;
     void SetTileSet(uint8_t SetIndex, bool On) override;
     void DrawTurnIndicator(uint8_t Slot, bool On) override;

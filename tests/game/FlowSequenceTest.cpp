@@ -72,7 +72,9 @@ private:
     // What leaving the rules page must bring back.
     struct TKept {
         TBoard Board;
-        uint8_t State, Player, Winner;
+        TGameState State;
+        TOwner Player;
+        TWinner Winner;
         bool ComputerToMove, Flashing;
         std::string Status;
     } FKept{};
@@ -93,7 +95,7 @@ private:
         int32_t Passes = 0;
         if (FCareful && FGame.ChooseComputerCell(C, Passes))
             return C;
-        for (int Try = 0; Try < 64 && FGame.FBoard[C.X][C.Y][C.Q].Owner != 0; ++Try)
+        for (int Try = 0; Try < 64 && FGame.FBoard[C.X][C.Y][C.Q].Owner != TOwner::owEmpty; ++Try)
             C = {uint8_t(1 + Below(4)), uint8_t(1 + Below(4)), uint8_t(1 + Below(4))};
         return C;
     }
@@ -106,7 +108,7 @@ private:
     }
     std::string Click() {
         // The board takes clicks only during a game.
-        if (FGame.FGameState != gsPlaying)
+        if (FGame.FGameState != TGameState::gsPlaying)
             return {};
         const TCellPos C = ChooseCell();
         FGame.HumanMove(C);
@@ -144,7 +146,7 @@ private:
         const uint8_t Tag = uint8_t(1 + Below(3));
         bool& Checked = FGame.Checked[int(TButtonId::cmdEx1) + Tag - 1];
         Checked = !Checked; // a toggle button changes before it reports the click
-        FGame.ExButtonClick(Tag, Checked);
+        FGame.ExButtonClick(TExample(Tag), Checked);
         return "example " + std::to_string(Tag) + (Checked ? " on" : " off");
     }
     std::string Players() {
@@ -190,28 +192,32 @@ private:
         const std::vector<std::string> Wrong = G.MisdrawnCells();
         if (!Wrong.empty())
             return "cell " + Wrong.front() + " drawn with an owner it does not have";
-        if (G.FComputerToMove &&
-            (G.FGameState != gsPlaying || G.FRulesMode || !G.FIsComputer[G.FCurrentPlayer]))
+        if (G.FComputerToMove && (G.FGameState != TGameState::gsPlaying || G.FRulesMode ||
+                                  !G.FIsComputer[G.FCurrentPlayer]))
             return "a computer move pending outside the computer's turn";
-        if (G.FGameState == gsPlaying && (G.FCurrentPlayer < 1 || G.FCurrentPlayer > 2))
+        if (G.FGameState == TGameState::gsPlaying && !IsPlayer(G.FCurrentPlayer))
             return "nobody to move in a game";
         if (G.FFlashing && !G.FRulesMode) {
-            const int Count = G.FGameState == gsPlaying ? 1 : 4;
-            if (G.FGameState == gsIdle || (Count == 4 && G.FWinner != 1 && G.FWinner != 2))
+            const int Count = G.FGameState == TGameState::gsPlaying ? 1 : 4;
+            if (G.FGameState == TGameState::gsIdle ||
+                (Count == 4 && G.FWinner != TWinner::wnPlayer1 && G.FWinner != TWinner::wnPlayer2))
                 return "flashing with no last move or winning line";
+            // The last move's player while it flashes, the winner's line after.
+            const TOwner Flashing = Count == 1 ? G.FHistory.Last().Player : OwnerOf(G.FWinner);
             for (int I = 1; I <= Count; ++I) {
                 const TCellPos& C = G.FMarkCells[I];
-                if (G.FBoard[C.X][C.Y][C.Q].Owner != G.FWinner)
+                if (G.FBoard[C.X][C.Y][C.Q].Owner != Flashing)
                     return "flashing cell " + CellText(C) + " not the flashing player's";
             }
         }
-        if (G.FGameState == gsOver && G.FWinner == 0 && G.FStatusText != "It's a draw!")
+        if (G.FGameState == TGameState::gsOver && G.FWinner == TWinner::wnNone &&
+            G.FStatusText != "It's a draw!")
             return "a draw without its text";
         if (G.FRulesMode) {
             for (int X = 1; X <= 4; ++X)
                 for (int Y = 1; Y <= 4; ++Y)
                     for (int Q = 1; Q <= 4; ++Q)
-                        if (G.FBoard[X][Y][Q].Owner != 0)
+                        if (G.FBoard[X][Y][Q].Owner != TOwner::owEmpty)
                             return "a tile on the rules page";
         } else if (FTrace.back() == "Rules off") {
             if (!(G.FBoard == FKept.Board) || G.FGameState != FKept.State ||
@@ -227,8 +233,8 @@ private:
     // which is aside while the rules page is shown. (After a game they are
     // not used again before the next Start resets them.)
     std::string ScoresBroken() {
-        const uint8_t State = FGame.FRulesMode ? FGame.FSavedState : FGame.FGameState;
-        if (State != gsPlaying)
+        const TGameState State = FGame.FRulesMode ? FGame.FSavedState : FGame.FGameState;
+        if (State != TGameState::gsPlaying)
             return {};
         FScratch.FBoard = FGame.FRulesMode ? FGame.FSavedBoard : FGame.FBoard;
         // Most events change neither; the recomputation is the slow part.
@@ -241,9 +247,10 @@ private:
                     for (uint8_t P = 1; P <= 2; ++P) {
                         const TCellPos C{X, Y, Q};
                         const int32_t Kept = (P == 1 ? FGame.FScores1 : FGame.FScores2)[X][Y][Q];
-                        const int32_t Want = FScratch.FBoard[X][Y][Q].Owner != 0
-                                                 ? 0
-                                                 : RecomputeScore(FScratch, FLines, C, P);
+                        const int32_t Want =
+                            FScratch.FBoard[X][Y][Q].Owner != TOwner::owEmpty
+                                ? 0
+                                : RecomputeScore(FScratch, FLines, C, PlayerOfSlot(P));
                         if (Kept != Want)
                             return "score of " + CellText(C) + " for " + std::to_string(P) +
                                    " is " + std::to_string(Kept) + ", not " + std::to_string(Want);

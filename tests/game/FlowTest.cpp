@@ -49,10 +49,10 @@ using Flow = TGameFixture;
 TEST_F(Flow, ComputerInSlotOneMovesOnTheFifthTickAfterStart) {
     Seat("Computer*0", "Human");
     Game.StartButtonClick();
-    EXPECT_EQ(Game.FGameState, gsPlaying);
-    EXPECT_EQ(Game.FCurrentPlayer, 1);
+    EXPECT_EQ(Game.FGameState, TGameState::gsPlaying);
+    EXPECT_EQ(Game.FCurrentPlayer, TOwner::owPlayer1);
     ASSERT_NO_FATAL_FAILURE(ExpectMoveOnTheFifthTick(0));
-    EXPECT_EQ(Game.FCurrentPlayer, 2);
+    EXPECT_EQ(Game.FCurrentPlayer, TOwner::owPlayer2);
     EXPECT_FALSE(Game.FComputerToMove);
 }
 
@@ -68,8 +68,8 @@ TEST_P(FlashThenMove, ComputerMovesFiveTicksAfterTheFlashEnds) {
     Game.StartButtonClick();
     Game.FFlashPhase = Phase;
     Game.HumanMove({2, 2, 2});
-    EXPECT_EQ(Game.FBoard[2][2][2].Owner, 1);
-    EXPECT_EQ(Game.FCurrentPlayer, 2);
+    EXPECT_EQ(Game.FBoard[2][2][2].Owner, TOwner::owPlayer1);
+    EXPECT_EQ(Game.FCurrentPlayer, TOwner::owPlayer2);
     ASSERT_TRUE(Game.FComputerToMove);
     Game.Clear();
     EXPECT_EQ(TickOutFlash(), Steps);
@@ -78,7 +78,7 @@ TEST_P(FlashThenMove, ComputerMovesFiveTicksAfterTheFlashEnds) {
     EXPECT_EQ(Tiles.back(), "DrawTile 222 1");
     EXPECT_EQ(Tiles[Phase ? 1 : 0], "DrawTile 222 3");
     ASSERT_NO_FATAL_FAILURE(ExpectMoveOnTheFifthTick(1));
-    EXPECT_EQ(Game.FCurrentPlayer, 1);
+    EXPECT_EQ(Game.FCurrentPlayer, TOwner::owPlayer1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, FlashThenMove,
@@ -106,7 +106,7 @@ TEST_F(Flow, ClicksAtTheWrongTimesChangeNothing) {
         }
         const TBoard Board = G.FBoard;
         const TScores Scores = G.FScores2;
-        const uint8_t Player = G.FCurrentPlayer;
+        const TOwner Player = G.FCurrentPlayer;
         G.Clear();
         G.HumanMove(C.Cell);
         EXPECT_TRUE(G.FBoard == Board) << C.Name;
@@ -125,8 +125,8 @@ TEST_F(Flow, ExitKeepsTheTilesShowsNoResultAndTheNextStartClears) {
     Game.HumanMove({2, 1, 1});
     Game.Clear();
     Game.ExitButtonClick();
-    EXPECT_EQ(Game.FGameState, gsOver);
-    EXPECT_EQ(Game.FWinner, 3);
+    EXPECT_EQ(Game.FGameState, TGameState::gsOver);
+    EXPECT_EQ(Game.FWinner, TWinner::wnAbandoned);
     EXPECT_EQ(Occupied(), 2);
     EXPECT_EQ(Game.FStatusText, "");
     EXPECT_EQ(Game.Calls("Status"), std::vector<std::string>{"Status ''"});
@@ -144,7 +144,7 @@ TEST_F(Flow, ExitKeepsTheTilesShowsNoResultAndTheNextStartClears) {
     EXPECT_EQ(Game.FScores1[1][1][1], 21);
     EXPECT_EQ(Game.Calls("RedrawBoard").size(), 1u);
     EXPECT_TRUE(Game.Calls("Erase").empty()) << "an empty result text is not erased";
-    EXPECT_EQ(Game.FCurrentPlayer, 1);
+    EXPECT_EQ(Game.FCurrentPlayer, TOwner::owPlayer1);
 }
 
 TEST_F(Flow, TurnIndicatorsFollowTheTurnAndBlinkOnTicks) {
@@ -177,7 +177,7 @@ TEST_F(Flow, ExchangeDuringTheCountdownHandsTheTurnToThePerson) {
     EXPECT_EQ(Game.FPlayerEntry[2], "Human");
     EXPECT_TRUE(Game.FIsComputer[1]);
     EXPECT_FALSE(Game.FIsComputer[2]);
-    EXPECT_EQ(Game.FCurrentPlayer, 2);
+    EXPECT_EQ(Game.FCurrentPlayer, TOwner::owPlayer2);
     EXPECT_FALSE(Game.FComputerToMove);
     EXPECT_EQ(Game.Calls("Name"),
               (std::vector<std::string>{"Name 1 Human -> Computer", "Name 2 Computer -> Human"}));
@@ -186,7 +186,7 @@ TEST_F(Flow, ExchangeDuringTheCountdownHandsTheTurnToThePerson) {
         Game.tmrGameTimer();
     EXPECT_EQ(Occupied(), 1);
     Game.HumanMove({2, 1, 1});
-    EXPECT_EQ(Game.FBoard[2][1][1].Owner, 2) << "the person plays slot 2's colour";
+    EXPECT_EQ(Game.FBoard[2][1][1].Owner, TOwner::owPlayer2) << "the person plays slot 2's colour";
     EXPECT_TRUE(Game.FComputerToMove);
 }
 
@@ -202,16 +202,16 @@ TEST_F(Flow, ExchangeAfterAWinSwapsTheTilesAndTheWinner) {
     Game.FIsComputer[2] = false; // let the test play both sides
     Game.StartButtonClick();
     PlayToWin(Game);
-    ASSERT_EQ(Game.FGameState, gsOver);
+    ASSERT_EQ(Game.FGameState, TGameState::gsOver);
     EXPECT_EQ(Game.FStatusText, "Ann wins");
     const TMarkCells Marked = Game.FMarkCells;
     Game.Clear();
     Game.ExchangeButtonClick();
-    EXPECT_EQ(Game.FWinner, 2);
+    EXPECT_EQ(Game.FWinner, TWinner::wnPlayer2);
     EXPECT_EQ(Game.FPlayerEntry[2], "Ann");
-    EXPECT_EQ(Game.FBoard[4][1][1].Owner, 2);
-    EXPECT_EQ(Game.FBoard[1][4][4].Owner, 1);
-    EXPECT_EQ(Game.FBoard[2][2][2].Owner, 0);
+    EXPECT_EQ(Game.FBoard[4][1][1].Owner, TOwner::owPlayer2);
+    EXPECT_EQ(Game.FBoard[1][4][4].Owner, TOwner::owPlayer1);
+    EXPECT_EQ(Game.FBoard[2][2][2].Owner, TOwner::owEmpty);
     EXPECT_TRUE(Game.FMarkCells == Marked);
     EXPECT_EQ(Game.Calls("RedrawBoard").size(), 1u);
     EXPECT_TRUE(Game.FFlashing) << "the winning line keeps flashing";
@@ -224,8 +224,8 @@ TEST(Exchange, AfterADrawOrAnAbandonedGameOrWhenIdleSwapsOnlyTheNames) {
         if (Winner != 255) {
             Game.StartButtonClick();
             Game.HumanMove({1, 1, 1});
-            Game.FWinner = Winner;
-            Game.SetGameState(gsOver);
+            Game.FWinner = TWinner(Winner);
+            Game.SetGameState(TGameState::gsOver);
         }
         const TBoard Board = Game.FBoard;
         Game.Clear();
@@ -234,7 +234,7 @@ TEST(Exchange, AfterADrawOrAnAbandonedGameOrWhenIdleSwapsOnlyTheNames) {
         EXPECT_EQ(Game.FPlayerEntry[2], "Ann");
         EXPECT_TRUE(Game.FBoard == Board) << "winner " << int(Winner);
         EXPECT_TRUE(Game.Calls("RedrawBoard").empty());
-        EXPECT_EQ(Game.FWinner, Winner == 255 ? 0 : Winner);
+        EXPECT_EQ(Game.FWinner, TWinner(Winner == 255 ? 0 : Winner));
         EXPECT_EQ(Game.Log.back(), "RedrawPlayerButtons");
     }
 }
@@ -248,8 +248,8 @@ TEST_F(Flow, ResultTexts) {
     Game.Clear();
     Game.StartButtonClick();
     EXPECT_EQ(Game.Calls("Erase"), std::vector<std::string>{"Erase 'Computer wins'"});
-    Game.FWinner = 0;
-    Game.SetGameState(gsOver);
+    Game.FWinner = TWinner::wnNone;
+    Game.SetGameState(TGameState::gsOver);
     EXPECT_EQ(Game.FStatusText, "It's a draw!");
 }
 
@@ -286,7 +286,7 @@ TEST_F(Flow, RulesPageKeepsAGameWithAPendingComputerMove) {
 
     Game.RulesButtonClick(true);
     EXPECT_TRUE(Game.FRulesMode);
-    EXPECT_EQ(Game.FGameState, gsIdle);
+    EXPECT_EQ(Game.FGameState, TGameState::gsIdle);
     EXPECT_EQ(Occupied(), 0);
     EXPECT_EQ(Game.FBoard[1][1][2].Picture, 1) << "pictures stay";
     EXPECT_EQ(Game.Log.front(), "ClearLeftArea");
@@ -304,8 +304,8 @@ TEST_F(Flow, RulesPageKeepsAGameWithAPendingComputerMove) {
     EXPECT_FALSE(Game.FRulesMode);
     EXPECT_TRUE(Game.FBoard == Board);
     EXPECT_TRUE(Game.FScores2 == Scores);
-    EXPECT_EQ(Game.FGameState, gsPlaying);
-    EXPECT_EQ(Game.FCurrentPlayer, 2);
+    EXPECT_EQ(Game.FGameState, TGameState::gsPlaying);
+    EXPECT_EQ(Game.FCurrentPlayer, TOwner::owPlayer2);
     EXPECT_TRUE(Game.FComputerToMove);
     EXPECT_EQ(Game.FThinkDelay, 5) << "the countdown starts again";
     EXPECT_TRUE(Game.Visible[int(TButtonId::cmdExchange)]);
@@ -322,7 +322,7 @@ TEST_F(Flow, RulesPageBringsAFinishedGameBackWithItsLineFlashing) {
     Game.RulesButtonClick(true);
     EXPECT_EQ(Game.Calls("Erase"), std::vector<std::string>{"Erase 'Ann wins'"});
     Game.RulesButtonClick(false);
-    EXPECT_EQ(Game.FGameState, gsOver);
+    EXPECT_EQ(Game.FGameState, TGameState::gsOver);
     EXPECT_TRUE(Game.FFlashing);
     EXPECT_EQ(Game.FStatusText, "Ann wins");
     Game.Clear();
@@ -371,7 +371,7 @@ TEST_F(Flow, ALastMoveCutOffByTheRulesPageFlashesOnBeforeTheComputersPause) {
     Game.HumanMove({1, 1, 1});
     Game.tmrGameTimer(); // one flash step: the highlight
     Game.RulesButtonClick(true);
-    Game.ExButtonClick(2, true);
+    Game.ExButtonClick(TExample(2), true);
     for (int Tick = 0; Tick < 3; ++Tick)
         Game.tmrGameTimer();
     Game.RulesButtonClick(false);
@@ -404,13 +404,13 @@ TEST_F(Flow, PressingAnExampleButtonOnTheLastTickOfALineSkipsNoLine) {
         TFakeView G;
         G.RulesButtonClick(true);
         ExampleCounter = 5;
-        G.ExButtonClick(1, true);
+        G.ExButtonClick(TExample(1), true);
         for (int Tick = 0; Tick < 9; ++Tick)
             G.tmrGameTimer();
         ASSERT_EQ(ExampleCounter, 14) << "the first line is still shown";
-        G.ExButtonClick(C.Tag, C.Checked);
+        G.ExButtonClick(TExample(C.Tag), C.Checked);
         EXPECT_EQ(ExampleCounter, 14 + 9 * C.Advance) << "button " << int(C.Tag);
-        EXPECT_EQ(G.FExample, C.Checked ? C.Tag : 0);
+        EXPECT_EQ(G.FExample, TExample(C.Checked ? C.Tag : 0));
         EXPECT_TRUE(G.MisdrawnCells().empty()) << "button " << int(C.Tag);
     }
 }
@@ -435,7 +435,7 @@ TEST(FlashFailure, NoCellStaysHighlighted) {
         SeatPlayers(Game, "Ann", "Bob");
         if (C.Rules) {
             Game.RulesButtonClick(true);
-            Game.ExButtonClick(3, true);
+            Game.ExButtonClick(TExample(3), true);
         } else {
             Game.StartButtonClick();
             Game.HumanMove({1, 1, 1});
@@ -488,7 +488,7 @@ TEST_P(Example, ShowsTheLineOfTheNextCounterValue) {
     const TExampleCase& E = GetParam();
     TFakeView Game;
     ExampleCounter = E.Counter;
-    Game.ShowExample(E.Kind);
+    Game.ShowExample(TExample(E.Kind));
     EXPECT_EQ(ExampleCounter, (E.Counter + 9) % 702);
     EXPECT_EQ(Game.FExampleDelay, 10);
     for (int I = 1; I <= 4; ++I)
@@ -505,7 +505,7 @@ TEST(Examples, TheThreeKindsTogetherShowEveryWinningLine) {
     for (const auto& [Kind, Lines] : {std::pair{1, 16}, {2, 20}, {3, 40}})
         for (int V = 0; V < Lines; ++V) {
             ExampleCounter = V + 693; // the next value is V
-            Game.ShowExample(Kind);
+            Game.ShowExample(TExample(Kind));
             std::set<std::string> Cells;
             for (int I = 1; I <= 4; ++I)
                 Cells.insert(CellText(Game.FMarkCells[I]));
@@ -526,24 +526,24 @@ TEST_F(Flow, ExampleButtonsShareOneCounterAndHandOverCleanly) {
     Seat("Human", "Human");
     Game.RulesButtonClick(true);
     ExampleCounter = -1;
-    Game.ExButtonClick(1, true);
+    Game.ExButtonClick(TExample(1), true);
     ASSERT_GE(ExampleCounter, 0);
     ASSERT_LE(ExampleCounter, 8) << "the first example is one of the first nine lines";
     const int32_t First = ExampleCounter;
-    EXPECT_EQ(Game.FExample, 1);
+    EXPECT_EQ(Game.FExample, TExample::exBlockLines);
     EXPECT_TRUE(Game.FFlashing);
     const TMarkCells Old = Game.FMarkCells;
     Game.tmrGameTimer(); // draws the highlight
     Game.Clear();
 
-    Game.ExButtonClick(3, true);
+    Game.ExButtonClick(TExample(3), true);
     EXPECT_EQ(Game.Calls("Checked"), std::vector<std::string>{"Checked cmdEx1 0"});
     std::vector<std::string> Normal;
     for (int I = 1; I <= 4; ++I)
         Normal.push_back("DrawTile " + CellText(Old[I]) + " 0");
     EXPECT_EQ(Game.Calls("DrawTile"), Normal) << "the old line ends in its normal look";
     EXPECT_EQ(ExampleCounter, First + 9);
-    EXPECT_EQ(Game.FExample, 3);
+    EXPECT_EQ(Game.FExample, TExample::exPositionLines);
 
     // The next line comes after ten ticks.
     for (int Tick = 1; Tick <= 9; ++Tick)
@@ -552,8 +552,8 @@ TEST_F(Flow, ExampleButtonsShareOneCounterAndHandOverCleanly) {
     Game.tmrGameTimer();
     EXPECT_EQ(ExampleCounter, First + 18);
 
-    Game.ExButtonClick(3, false);
-    EXPECT_EQ(Game.FExample, 0);
+    Game.ExButtonClick(TExample(3), false);
+    EXPECT_EQ(Game.FExample, TExample::exNone);
     EXPECT_FALSE(Game.FFlashing);
 }
 
@@ -596,16 +596,16 @@ TEST_P(Ending, TheLastCellEndsTheGame) {
     SeatPlayers(Game, "Ann", "Bob");
     Game.StartButtonClick();
     PlacePosition(Game, E.Rows);
-    Game.SetCurrentPlayer(2);
+    Game.SetCurrentPlayer(TOwner::owPlayer2);
     Game.HumanMove(E.Last);
-    EXPECT_EQ(Game.FGameState, gsOver);
-    EXPECT_EQ(Game.FWinner, E.Winner);
+    EXPECT_EQ(Game.FGameState, TGameState::gsOver);
+    EXPECT_EQ(Game.FWinner, TWinner(E.Winner));
     EXPECT_EQ(Game.FStatusText, E.Status);
-    EXPECT_EQ(Game.FCurrentPlayer, 0);
+    EXPECT_EQ(Game.FCurrentPlayer, TOwner::owEmpty);
     EXPECT_FALSE(Game.FComputerToMove);
     EXPECT_EQ(Game.FFlashing, E.Winner != 0) << "only a winning line flashes";
     if (E.Kind != 0) {
-        EXPECT_EQ(Game.FWinKind, E.Kind);
+        EXPECT_EQ(Game.FWinKind, TWinKind(E.Kind));
         for (uint8_t I = 1; I <= 4; ++I)
             EXPECT_EQ(Game.FMarkCells[I], (TCellPos{I, E.Last.Y, E.Last.Q}));
     }

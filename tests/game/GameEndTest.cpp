@@ -96,8 +96,8 @@ TEST_P(TEndingFixture, TheBoardStaysOnItsFinalPositionAndOnlyAWinningLineFlashes
     Play(E.Steps);
     if (HasFatalFailure())
         return;
-    ASSERT_EQ(Game.FGameState, gsOver);
-    ASSERT_EQ(Game.FWinner, E.Winner);
+    ASSERT_EQ(Game.FGameState, TGameState::gsOver);
+    ASSERT_EQ(Game.FWinner, TWinner(E.Winner));
 
     uint8_t Winner = E.Winner;
     TBoard Final = Game.FBoard;
@@ -105,7 +105,7 @@ TEST_P(TEndingFixture, TheBoardStaysOnItsFinalPositionAndOnlyAWinningLineFlashes
         Game.ExchangeButtonClick();
         if (Winner == 1 || Winner == 2) {
             // The tiles go with the names.
-            Winner = TCbgGame::Opponent(Winner);
+            Winner = SlotOf(TCbgGame::Opponent(PlayerOfSlot(Winner)));
             for (int X = 1; X <= 4; ++X)
                 for (int Y = 1; Y <= 4; ++Y)
                     for (int Q = 1; Q <= 4; ++Q)
@@ -118,8 +118,8 @@ TEST_P(TEndingFixture, TheBoardStaysOnItsFinalPositionAndOnlyAWinningLineFlashes
             Game.tmrGameTimer();
         Game.RulesButtonClick(false);
     }
-    EXPECT_EQ(Game.FGameState, gsOver);
-    EXPECT_EQ(Game.FWinner, Winner);
+    EXPECT_EQ(Game.FGameState, TGameState::gsOver);
+    EXPECT_EQ(Game.FWinner, TWinner(Winner));
     EXPECT_TRUE(Game.FBoard == Final) << "the final position";
     EXPECT_TRUE(Game.MisdrawnCells().empty());
 
@@ -127,7 +127,7 @@ TEST_P(TEndingFixture, TheBoardStaysOnItsFinalPositionAndOnlyAWinningLineFlashes
     // and the winner's tile by turns, and nothing else.
     std::set<std::string> Expected;
     for (const std::string& Cell : Split(E.WinningLine))
-        for (uint8_t Look : {uint8_t(3), Winner})
+        for (uint8_t Look : {TFakeView::HighlightLook, Winner})
             Expected.insert("DrawTile " + Cell + " " + std::to_string(Look));
     Game.Clear();
     for (int Tick = 0; Tick < 8; ++Tick) {

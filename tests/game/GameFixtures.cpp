@@ -15,8 +15,8 @@ void PlacePosition(TCbgGame& Game, const TBoardRows& Rows) {
             ++Column;
             if (*P == '.')
                 continue;
-            const uint8_t Owner = static_cast<uint8_t>(*P - '0');
-            if (Owner != 1 && Owner != 2)
+            const TOwner Owner = PlayerOfSlot(static_cast<uint8_t>(*P - '0'));
+            if (!IsPlayer(Owner))
                 throw std::invalid_argument("board rows hold '.', '1' or '2'");
             Game.FBoard[Cell.X][Cell.Y][Cell.Q].Owner = Owner;
             Game.UpdateScores(Cell.X, Cell.Y, Cell.Q, Owner);
@@ -70,8 +70,8 @@ std::vector<TLineCells> AllLines(const TCbgGame& Game) {
 }
 
 int32_t RecomputeScore(const TCbgGame& Game, const std::vector<TLineCells>& Lines,
-                       const TCellPos& Cell, uint8_t Player) {
-    const TWeights& W = Player == 1 ? Game.FWeights1 : Game.FWeights2;
+                       const TCellPos& Cell, TOwner Player) {
+    const TWeights& W = Player == TOwner::owPlayer1 ? Game.FWeights1 : Game.FWeights2;
     const int X = Cell.X, Y = Cell.Y, Q = Cell.Q;
     const bool XY = X == Y || X + Y == 5;
     const bool XQ = X == Q || X + Q == 5;
@@ -83,7 +83,7 @@ int32_t RecomputeScore(const TCbgGame& Game, const std::vector<TLineCells>& Line
         int Index = 1;
         int Power = 1;
         for (const TCellPos& C : L.Cells) {
-            const uint8_t Owner = Game.FBoard[C.X][C.Y][C.Q].Owner;
+            const TOwner Owner = Game.FBoard[C.X][C.Y][C.Q].Owner;
             Index += Power * (Owner == Player ? 0 : Owner == TCbgGame::Opponent(Player) ? 1 : 2);
             Power *= 3;
         }
@@ -101,6 +101,6 @@ int OccupiedCells(const TCbgGame& Game) {
     for (int X = 1; X <= 4; ++X)
         for (int Y = 1; Y <= 4; ++Y)
             for (int Q = 1; Q <= 4; ++Q)
-                N += Game.FBoard[X][Y][Q].Owner != owEmpty;
+                N += Game.FBoard[X][Y][Q].Owner != TOwner::owEmpty;
     return N;
 }

@@ -30,7 +30,7 @@ std::vector<TLineCells> AllLines(const TCbgGame& Game);
 
 // The score of an empty cell computed from the whole board.
 int32_t RecomputeScore(const TCbgGame& Game, const std::vector<TLineCells>& Lines,
-                       const TCellPos& Cell, uint8_t Player);
+                       const TCellPos& Cell, TOwner Player);
 
 std::string CellText(const TCellPos& Cell);
 

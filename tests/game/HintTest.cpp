@@ -34,7 +34,7 @@ TEST(Hint, NamesTheWinOrTheBlock) {
         TCbgGame Game;
         Game.ResetGame();
         PlacePosition(Game, C.Rows);
-        Game.FCurrentPlayer = C.ToMove;
+        Game.FCurrentPlayer = PlayerOfSlot(C.ToMove);
         TCellPos Cell;
         ASSERT_TRUE(HintCell(Game, Cell)) << C.What;
         EXPECT_EQ(CellText(Cell), CellText(C.Hint)) << C.What;
@@ -53,7 +53,7 @@ TEST(Hint, RepeatsAndLeavesTheRandomGeneratorAlone) {
     ASSERT_TRUE(HintCell(Game, First));
     ASSERT_TRUE(HintCell(Game, Second));
     EXPECT_EQ(First, Second);
-    EXPECT_EQ(Game.FBoard[First.X][First.Y][First.Q].Owner, 0);
+    EXPECT_EQ(Game.FBoard[First.X][First.Y][First.Q].Owner, TOwner::owEmpty);
     EXPECT_EQ(Random(1 << 20), Expected);
     EXPECT_EQ(Game.FHistory.Applied(), 1u);
 }
@@ -70,7 +70,7 @@ TEST(Hint, TheSamePositionGetsTheSameHintHoweverItWasReached) {
         Game.FLevel[2] = ExpertLevel;
         Game.FExpertLimits = TSearchLimits{0, 2000};
         Game.StartButtonClick();
-        for (int Move = 0; Move < 10 && Game.FGameState == gsPlaying; ++Move) {
+        for (int Move = 0; Move < 10 && Game.FGameState == TGameState::gsPlaying; ++Move) {
             TCellPos First, Again, Fresh;
             ASSERT_TRUE(HintCell(Game, First));
             ASSERT_TRUE(HintCell(Game, Again));

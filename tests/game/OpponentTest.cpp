@@ -34,10 +34,12 @@ std::vector<TCellPos> AllCells() {
     return Cells;
 }
 
+// Owner and Player as their numbers 1 and 2.
 void Place(TCbgGame& Game, const TCellPos& C, uint8_t Owner) {
-    Game.FBoard[C.X][C.Y][C.Q].Owner = Owner;
-    Game.UpdateScores(C.X, C.Y, C.Q, Owner);
-    Game.UpdateScores(C.X, C.Y, C.Q, TCbgGame::Opponent(Owner));
+    const TOwner O = PlayerOfSlot(Owner);
+    Game.FBoard[C.X][C.Y][C.Q].Owner = O;
+    Game.UpdateScores(C.X, C.Y, C.Q, O);
+    Game.UpdateScores(C.X, C.Y, C.Q, TCbgGame::Opponent(O));
 }
 
 int32_t Score(const TCbgGame& Game, const TCellPos& C, uint8_t Player) {
@@ -98,7 +100,8 @@ TEST(Scores, IncrementalScoresMatchRecomputationAfterEveryMove) {
         for (int M = 0; M < 64; ++M) {
             const TCellPos& Moved = Order[M];
             // Mostly alternating, sometimes the same player twice in a row.
-            const auto Owner = static_cast<uint8_t>(Random(6) == 0 ? 1 + Random(2) : 1 + M % 2);
+            const TOwner Owner =
+                PlayerOfSlot(static_cast<uint8_t>(Random(6) == 0 ? 1 + Random(2) : 1 + M % 2));
             Game.FBoard[Moved.X][Moved.Y][Moved.Q].Owner = Owner;
             const bool Full1 = Game.UpdateScores(Moved.X, Moved.Y, Moved.Q, Owner);
             const bool Full2 =
@@ -110,11 +113,11 @@ TEST(Scores, IncrementalScoresMatchRecomputationAfterEveryMove) {
             ASSERT_TRUE(Fused.FScores1 == Game.FScores1 && Fused.FScores2 == Game.FScores2);
             for (const TCellPos& C : AllCells())
                 for (uint8_t P = 1; P <= 2; ++P) {
-                    if (Game.FBoard[C.X][C.Y][C.Q].Owner != 0) {
+                    if (Game.FBoard[C.X][C.Y][C.Q].Owner != TOwner::owEmpty) {
                         ASSERT_EQ(Score(Game, C, P), 0) << CellText(C);
                         continue;
                     }
-                    ASSERT_EQ(Score(Game, C, P), RecomputeScore(Game, Lines, C, P))
+                    ASSERT_EQ(Score(Game, C, P), RecomputeScore(Game, Lines, C, PlayerOfSlot(P)))
                         << "game " << G << " move " << M << " cell " << CellText(C) << " player "
                         << int(P);
                     ASSERT_GE(Score(Game, C, P), P == 1 ? 6 : 26);
@@ -159,7 +162,7 @@ TEST(Computer, StrongLevelsPickEachBestOpeningCellWithEqualChance) {
     for (const uint8_t Level : {uint8_t{0}, uint8_t{1}}) {
         TCbgGame Game;
         Game.ResetGame();
-        Game.FCurrentPlayer = 1;
+        Game.FCurrentPlayer = TOwner::owPlayer1;
         Game.FLevel[1] = Level;
         SeedRandom(99 + Level);
         std::map<std::string, int> Hits;
@@ -223,7 +226,7 @@ TEST_P(ComputerChoice, StrongLevelsPlayTheCell) {
             TCbgGame Game;
             Game.ResetGame();
             PlacePosition(Game, C.Rows);
-            Game.FCurrentPlayer = C.Player;
+            Game.FCurrentPlayer = PlayerOfSlot(C.Player);
             Game.FLevel[C.Player] = Level;
             SeedRandom(Seed);
             TCellPos Cell;
@@ -250,7 +253,7 @@ TEST(Computer, EveryLevelPlaysTheLastEmptyCell) {
     for (uint8_t Level = 0; Level <= 4; ++Level)
         for (uint8_t Player = 1; Player <= 2; ++Player)
             for (uint64_t Seed = 1; Seed <= 20; ++Seed) {
-                Game.FCurrentPlayer = Player;
+                Game.FCurrentPlayer = PlayerOfSlot(Player);
                 Game.FLevel[Player] = Level;
                 SeedRandom(Seed);
                 TCellPos Cell;
@@ -264,7 +267,7 @@ TEST(Computer, EveryLevelPlaysTheLastEmptyCell) {
 TEST(Computer, WeakestLevelNeverPlaysAnOccupiedCell) {
     TCbgGame Game;
     FillAllBut(Game, {"111", "322"});
-    Game.FCurrentPlayer = 1;
+    Game.FCurrentPlayer = TOwner::owPlayer1;
     Game.FLevel[1] = 4;
     ASSERT_NE(Game.FScores1[1][1][1], Game.FScores1[3][2][2]);
     SeedRandom(7);
@@ -286,13 +289,13 @@ TEST(Computer, NoMoveOnAFullBoardOrWithNobodyToMove) {
     TCellPos Cell;
     int32_t Passes = 0;
     for (const uint8_t Player : {uint8_t{0}, uint8_t{1}, uint8_t{2}}) {
-        Game.FCurrentPlayer = Player;
+        Game.FCurrentPlayer = PlayerOfSlot(Player);
         EXPECT_FALSE(Game.ChooseComputerCell(Cell, Passes));
         Game.ComputerMove();
         EXPECT_TRUE(Game.FBoard == Before);
     }
     Game.ResetGame();
-    Game.FCurrentPlayer = 0;
+    Game.FCurrentPlayer = TOwner::owEmpty;
     EXPECT_FALSE(Game.ChooseComputerCell(Cell, Passes));
 }
 
@@ -321,7 +324,7 @@ TEST(Computer, PassCountsFollowTheLevel) {
         {2. / 5, 9. / 25, 24. / 125, 6. / 125},
     };
     const int Trials = 40000;
-    Game.FCurrentPlayer = 1;
+    Game.FCurrentPlayer = TOwner::owPlayer1;
     for (uint8_t Level = 0; Level <= 4; ++Level) {
         Game.FLevel[1] = Level;
         SeedRandom(1000 + Level);

@@ -112,7 +112,9 @@ TEST(ProofCheckerTest, ExhaustiveSearchAgreesWithTheTableOnSmallPositions) {
             continue;
         uint8_t Owners[CellCount];
         for (int F = 0; F < CellCount; ++F)
-            Owners[F] = (P.Own0 & CellBit(F)) ? owPlayer1 : (P.Own1 & CellBit(F)) ? owPlayer2 : 0;
+            Owners[F] = (P.Own0 & CellBit(F))   ? uint8_t(TOwner::owPlayer1)
+                        : (P.Own1 & CellBit(F)) ? uint8_t(TOwner::owPlayer2)
+                                                : 0;
         bool GaveUp = true;
         uint64_t Positions = 0;
         EXPECT_EQ(PlayerOneWins(Owners, 0, GaveUp, Positions),

@@ -121,22 +121,22 @@ TEST(ProofSearchTest, WinningMoveWinsByTheCheckersSearch) {
         // Player 1 on Cell, then every reply of player 2 still loses.
         uint8_t Owners[CellCount];
         for (int F = 0; F < CellCount; ++F)
-            Owners[F] = (B.Own[0] & CellBit(F))   ? owPlayer1
-                        : (B.Own[1] & CellBit(F)) ? owPlayer2
+            Owners[F] = (B.Own[0] & CellBit(F))   ? uint8_t(TOwner::owPlayer1)
+                        : (B.Own[1] & CellBit(F)) ? uint8_t(TOwner::owPlayer2)
                                                   : 0;
-        Owners[Cell] = owPlayer1;
+        Owners[Cell] = uint8_t(TOwner::owPlayer1);
         if (WinCellsOf(B, 0) & CellBit(Cell))
             continue;
         for (int R = 0; R < CellCount; ++R) {
-            if (Owners[R] != owEmpty)
+            if (Owners[R] != uint8_t(TOwner::owEmpty))
                 continue;
             ASSERT_FALSE(WinCellsOf(TBitboard{{B.Own[0] | CellBit(Cell), B.Own[1]}}, 1) &
                          CellBit(R));
-            Owners[R] = owPlayer2;
+            Owners[R] = uint8_t(TOwner::owPlayer2);
             bool GaveUp = false;
             uint64_t Positions = 0;
             EXPECT_TRUE(PlayerOneWins(Owners, 0, GaveUp, Positions)) << "reply " << R;
-            Owners[R] = owEmpty;
+            Owners[R] = uint8_t(TOwner::owEmpty);
         }
     }
 }

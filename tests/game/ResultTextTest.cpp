@@ -38,8 +38,8 @@ TEST(ResultText, TakesTheWordingOfTheView) {
     TGermanView view;
     view.SetPlayerEntry(1, "Ann");
     view.SetPlayerEntry(2, "Bob");
-    view.FWinner = 1;
-    view.SetGameState(gsOver);
+    view.FWinner = TWinner::wnPlayer1;
+    view.SetGameState(TGameState::gsOver);
     EXPECT_EQ(view.FStatusText, "Ann gewinnt");
     EXPECT_EQ(view.Calls("Status"), std::vector<std::string>{"Status 'Ann gewinnt'"});
 }

@@ -36,7 +36,7 @@ uint64_t ExpectedWinningCells(const TCbgGame& Game, const std::vector<TLineCells
         int Mine = 0;
         const TCellPos* Empty = nullptr;
         for (const TCellPos& C : L.Cells) {
-            const uint8_t Owner = Game.FBoard[C.X][C.Y][C.Q].Owner;
+            const uint8_t Owner = SlotOf(Game.FBoard[C.X][C.Y][C.Q].Owner);
             Mine += Owner == Player;
             if (Owner == 0)
                 Empty = &C;
@@ -74,21 +74,23 @@ TEST(ThreatFinder, FindsTheOpenFourthCellOfEveryLine) {
             Game.ResetGame();
             for (int I = 0; I < 4; ++I)
                 if (I != Open)
-                    Game.FBoard[L.Cells[I].X][L.Cells[I].Y][L.Cells[I].Q].Owner = 2;
+                    Game.FBoard[L.Cells[I].X][L.Cells[I].Y][L.Cells[I].Q].Owner = TOwner::owPlayer2;
             const std::string What =
                 "line " + CellsText(MaskOf(L)) + " open at " + CellText(L.Cells[Open]);
-            const uint64_t Found = TThreatFinder::WinningCells(Game.FBoard, 2);
+            const uint64_t Found = TThreatFinder::WinningCells(Game.FBoard, TOwner::owPlayer2);
             EXPECT_EQ(Found, ExpectedWinningCells(Game, Lines, 2)) << What;
             EXPECT_NE(Found & CellBit(FlatOfCell(L.Cells[Open])), 0u) << What;
-            EXPECT_EQ(TThreatFinder::WinningCells(Game.FBoard, 1), 0u) << What;
+            EXPECT_EQ(TThreatFinder::WinningCells(Game.FBoard, TOwner::owPlayer1), 0u) << What;
 
             // Taken by the other player, the line is nobody's threat.
             const TCellPos& C = L.Cells[Open];
-            Game.FBoard[C.X][C.Y][C.Q].Owner = 1;
-            EXPECT_EQ(TThreatFinder::WinningCells(Game.FBoard, 2),
+            Game.FBoard[C.X][C.Y][C.Q].Owner = TOwner::owPlayer1;
+            EXPECT_EQ(TThreatFinder::WinningCells(Game.FBoard, TOwner::owPlayer2),
                       ExpectedWinningCells(Game, Lines, 2))
                 << What;
-            EXPECT_EQ(TThreatFinder::WinningCells(Game.FBoard, 2) & CellBit(FlatOfCell(C)), 0u);
+            EXPECT_EQ(TThreatFinder::WinningCells(Game.FBoard, TOwner::owPlayer2) &
+                          CellBit(FlatOfCell(C)),
+                      0u);
         }
 }
 
@@ -124,8 +126,12 @@ TEST(ThreatFinder, PositionsWithThreatsOfBothPlayers) {
         TCbgGame Game;
         Game.ResetGame();
         PlacePosition(Game, C.Rows);
-        EXPECT_EQ(CellsText(TThreatFinder::WinningCells(Game.FBoard, 1)), C.Threats1) << C.What;
-        EXPECT_EQ(CellsText(TThreatFinder::WinningCells(Game.FBoard, 2)), C.Threats2) << C.What;
+        EXPECT_EQ(CellsText(TThreatFinder::WinningCells(Game.FBoard, TOwner::owPlayer1)),
+                  C.Threats1)
+            << C.What;
+        EXPECT_EQ(CellsText(TThreatFinder::WinningCells(Game.FBoard, TOwner::owPlayer2)),
+                  C.Threats2)
+            << C.What;
     }
 }
 

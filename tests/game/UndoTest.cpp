@@ -19,10 +19,10 @@ void ExpectScoresFromScratch(const TCbgGame& Game, const std::vector<TLineCells>
         for (uint8_t Y = 1; Y <= 4; ++Y)
             for (uint8_t Q = 1; Q <= 4; ++Q) {
                 const TCellPos C{X, Y, Q};
-                const bool Empty = Game.FBoard[X][Y][Q].Owner == 0;
+                const bool Empty = Game.FBoard[X][Y][Q].Owner == TOwner::owEmpty;
                 for (uint8_t P = 1; P <= 2; ++P) {
                     const int32_t Kept = (P == 1 ? Game.FScores1 : Game.FScores2)[X][Y][Q];
-                    ASSERT_EQ(Kept, Empty ? RecomputeScore(Game, Lines, C, P) : 0)
+                    ASSERT_EQ(Kept, Empty ? RecomputeScore(Game, Lines, C, PlayerOfSlot(P)) : 0)
                         << "player " << int(P) << " cell " << CellText(C);
                 }
             }
@@ -47,12 +47,12 @@ TEST(MoveHistory, RandomMovesUndosAndRedosKeepTheScoresExact) {
             } else if (Action == 1 && Game.CanRedo()) {
                 Before.emplace_back(Game.FScores1, Game.FScores2);
                 ASSERT_TRUE(Game.RedoMove());
-            } else if (Game.FGameState == gsPlaying) {
+            } else if (Game.FGameState == TGameState::gsPlaying) {
                 std::vector<TCellPos> Empty;
                 for (uint8_t X = 1; X <= 4; ++X)
                     for (uint8_t Y = 1; Y <= 4; ++Y)
                         for (uint8_t Q = 1; Q <= 4; ++Q)
-                            if (Game.FBoard[X][Y][Q].Owner == 0)
+                            if (Game.FBoard[X][Y][Q].Owner == TOwner::owEmpty)
                                 Empty.push_back({X, Y, Q});
                 Before.emplace_back(Game.FScores1, Game.FScores2);
                 Game.HumanMove(Empty[Rng() % Empty.size()]);
@@ -88,7 +88,7 @@ TEST(MoveHistory, StepsOfOneUndoAndOneRedo) {
         TMoveHistory H;
         uint8_t X = 1;
         for (uint8_t Player : C.Movers)
-            H.Record(TCellPos{X++, 1, 1}, Player);
+            H.Record(TCellPos{X++, 1, 1}, PlayerOfSlot(Player));
         while (H.Applied() > C.Applied)
             H.StepBack();
         EXPECT_EQ(H.UndoSteps(C.Computer1, C.Computer2), C.Undo) << C.What;
@@ -99,14 +99,14 @@ TEST(MoveHistory, StepsOfOneUndoAndOneRedo) {
 TEST(MoveHistory, RedoingKeepsTheLineAndAnotherMoveDropsIt) {
     TMoveHistory H;
     for (uint8_t X = 1; X <= 3; ++X)
-        H.Record(TCellPos{X, 1, 1}, uint8_t(X % 2 ? 1 : 2));
+        H.Record(TCellPos{X, 1, 1}, X % 2 ? TOwner::owPlayer1 : TOwner::owPlayer2);
     H.StepBack();
     H.StepBack();
-    H.Record(TCellPos{2, 1, 1}, 2); // the move to redo
+    H.Record(TCellPos{2, 1, 1}, TOwner::owPlayer2); // the move to redo
     EXPECT_EQ(H.Applied(), 2u);
     EXPECT_EQ(H.Moves().size(), 3u);
     H.StepBack();
-    H.Record(TCellPos{4, 4, 4}, 2);
+    H.Record(TCellPos{4, 4, 4}, TOwner::owPlayer2);
     EXPECT_EQ(H.Applied(), 2u);
     EXPECT_FALSE(H.CanRedo());
     EXPECT_EQ(H.Last().Cell, (TCellPos{4, 4, 4}));
@@ -129,7 +129,7 @@ struct TUndoFixture : testing::Test {
         }
         return Ticks;
     }
-    uint8_t Owner(const TCellPos& C) const { return Game.FBoard[C.X][C.Y][C.Q].Owner; }
+    uint8_t Owner(const TCellPos& C) const { return SlotOf(Game.FBoard[C.X][C.Y][C.Q].Owner); }
     // Two people take turns until player 1 owns the row Y = 1, Q = 1.
     void PlayAWinForPlayer1() {
         Start("Human", "Human");
@@ -149,12 +149,12 @@ TEST_F(Undo, AgainstTheComputerTakesBackTheReplyAndYourMove) {
     Game.HumanMove({1, 1, 1});
     TickUntilMoved();
     ASSERT_EQ(Game.FHistory.Applied(), 2u);
-    ASSERT_EQ(Game.FCurrentPlayer, 1);
+    ASSERT_EQ(Game.FCurrentPlayer, TOwner::owPlayer1);
 
     Game.Undo();
     EXPECT_TRUE(Game.FBoard == Empty);
     EXPECT_TRUE(Game.FScores1 == S1 && Game.FScores2 == S2);
-    EXPECT_EQ(Game.FCurrentPlayer, 1);
+    EXPECT_EQ(Game.FCurrentPlayer, TOwner::owPlayer1);
     EXPECT_FALSE(Game.FComputerToMove);
     EXPECT_FALSE(Game.CanUndo());
 
@@ -163,7 +163,7 @@ TEST_F(Undo, AgainstTheComputerTakesBackTheReplyAndYourMove) {
     Game.Redo();
     EXPECT_EQ(Owner({1, 1, 1}), 1);
     EXPECT_EQ(Owner(Reply), 2);
-    EXPECT_EQ(Game.FCurrentPlayer, 1);
+    EXPECT_EQ(Game.FCurrentPlayer, TOwner::owPlayer1);
     EXPECT_FALSE(Game.FComputerToMove);
 }
 
@@ -174,7 +174,7 @@ TEST_F(Undo, CancelsAPendingComputerMove) {
     ASSERT_TRUE(Game.FComputerToMove);
     Game.Undo();
     EXPECT_EQ(Owner({2, 3, 4}), 0);
-    EXPECT_EQ(Game.FCurrentPlayer, 1);
+    EXPECT_EQ(Game.FCurrentPlayer, TOwner::owPlayer1);
     EXPECT_FALSE(Game.FComputerToMove);
     for (int I = 0; I < 10; ++I)
         Game.tmrGameTimer();
@@ -188,21 +188,21 @@ TEST_F(Undo, AComputerToMoveAfterUndoMovesAfterItsUsualPause) {
     ASSERT_EQ(Game.FHistory.Applied(), 1u);
     Game.Undo();
     EXPECT_EQ(Game.FHistory.Applied(), 0u);
-    EXPECT_EQ(Game.FCurrentPlayer, 1);
+    EXPECT_EQ(Game.FCurrentPlayer, TOwner::owPlayer1);
     EXPECT_TRUE(Game.FComputerToMove);
     EXPECT_EQ(TickUntilMoved(), Pause);
 }
 
 TEST_F(Undo, AfterAWinReopensTheGame) {
     PlayAWinForPlayer1();
-    ASSERT_EQ(Game.FGameState, gsOver);
-    ASSERT_EQ(Game.FWinner, 1);
+    ASSERT_EQ(Game.FGameState, TGameState::gsOver);
+    ASSERT_EQ(Game.FWinner, TWinner::wnPlayer1);
     EXPECT_FALSE(Game.CanRedo());
     Game.Clear();
 
     Game.Undo();
-    EXPECT_EQ(Game.FGameState, gsPlaying);
-    EXPECT_EQ(Game.FCurrentPlayer, 1);
+    EXPECT_EQ(Game.FGameState, TGameState::gsPlaying);
+    EXPECT_EQ(Game.FCurrentPlayer, TOwner::owPlayer1);
     EXPECT_EQ(Owner({4, 1, 1}), 0);
     EXPECT_FALSE(Game.FFlashing);
     EXPECT_EQ(Game.FStatusText, "");
@@ -213,8 +213,8 @@ TEST_F(Undo, AfterAWinReopensTheGame) {
 
     // Redo ends it the same way again.
     Game.Redo();
-    EXPECT_EQ(Game.FGameState, gsOver);
-    EXPECT_EQ(Game.FWinner, 1);
+    EXPECT_EQ(Game.FGameState, TGameState::gsOver);
+    EXPECT_EQ(Game.FWinner, TWinner::wnPlayer1);
     EXPECT_EQ(Game.FStatusText, "Human wins");
 }
 
@@ -226,7 +226,7 @@ TEST_F(Undo, NotAfterTheTilesOfAWonGameWereExchanged) {
     EXPECT_FALSE(Game.CanUndo());
     Game.Undo();
     EXPECT_EQ(Owner({4, 1, 1}), 2);
-    EXPECT_EQ(Game.FGameState, gsOver);
+    EXPECT_EQ(Game.FGameState, TGameState::gsOver);
 }
 
 TEST_F(Undo, NotAfterExitNorOnTheRulesPageNorBeforeAMove) {

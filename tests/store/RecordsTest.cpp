@@ -12,10 +12,10 @@ namespace {
 
 TEST(Records, ResultsCountForBothPlayers) {
     TRecords R;
-    R.GameEnded("Ann", "Bob", 1);
-    R.GameEnded("Ann", "Bob", 2);
-    R.GameEnded("Bob", "Ann", 0);
-    R.GameEnded("Ann", "Cy", 3);
+    R.GameEnded("Ann", "Bob", TWinner::wnPlayer1);
+    R.GameEnded("Ann", "Bob", TWinner::wnPlayer2);
+    R.GameEnded("Bob", "Ann", TWinner::wnNone);
+    R.GameEnded("Ann", "Cy", TWinner::wnAbandoned);
     EXPECT_EQ(R.Against("Ann", "Bob"), (TTally{1, 1, 1, 0}));
     EXPECT_EQ(R.Against("bob", "ANN"), (TTally{1, 1, 1, 0}));
     EXPECT_EQ(R.Total("Ann"), (TTally{1, 1, 1, 1}));
@@ -46,8 +46,8 @@ TEST(Records, AReopenTakesTheLastResultBackFromItsOwnNames) {
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.What);
         TRecords R;
-        R.GameEnded("Ann", "Bob", C.Winner);
-        R.GameEnded("Ann", "Bob", C.Winner);
+        R.GameEnded("Ann", "Bob", TWinner(C.Winner));
+        R.GameEnded("Ann", "Bob", TWinner(C.Winner));
         std::string Ann = "Ann";
         if (C.RenameTo) {
             R.Rename(Ann, C.RenameTo);
@@ -66,8 +66,8 @@ TEST(Records, AReopenTakesTheLastResultBackFromItsOwnNames) {
 
 TEST(Records, RenameMergesAndReachesTheOpponentsRows) {
     TRecords R;
-    R.GameEnded("Ann", "Bob", 1);
-    R.GameEnded("Anne", "Bob", 1);
+    R.GameEnded("Ann", "Bob", TWinner::wnPlayer1);
+    R.GameEnded("Anne", "Bob", TWinner::wnPlayer1);
     R.Rename("Ann", "Anne");
     EXPECT_EQ(R.Total("Ann"), TTally{});
     EXPECT_EQ(R.Against("Anne", "Bob"), (TTally{2, 0, 0, 0}));
@@ -80,7 +80,7 @@ TEST(Records, RenameMergesAndReachesTheOpponentsRows) {
 
 TEST(Records, TextRoundTripsAndMalformedTextIsRefused) {
     TRecords R;
-    R.GameEnded("Ann", "B\xe9la", 2);
+    R.GameEnded("Ann", "B\xe9la", TWinner::wnPlayer2);
     const QByteArray Text = R.ToText();
     EXPECT_EQ(Text,
               "Cubango records 1\r\nAnn\tB\xe9la\t0\t0\t1\t0\r\nB\xe9la\tAnn\t1\t0\t0\t0\r\n");
@@ -88,7 +88,7 @@ TEST(Records, TextRoundTripsAndMalformedTextIsRefused) {
     // A tab in a name would split its line; the name with its tab still
     // finds, renames and removes its rows.
     TRecords Tabbed;
-    Tabbed.GameEnded("A\tB", "C", 1);
+    Tabbed.GameEnded("A\tB", "C", TWinner::wnPlayer1);
     EXPECT_EQ(TRecords::FromText(Tabbed.ToText()).Against("A B", "C").Won, 1u);
     EXPECT_EQ(Tabbed.Against("A\tB", "C").Won, 1u);
     EXPECT_EQ(Tabbed.Total("A\tB").Won, 1u);
@@ -131,7 +131,7 @@ TEST(Records, CountsStopAtTheMostATallyHolds) {
         "Cubango records 1\r\nAnn\tBob\t" + Max + "\t0\t0\t0\r\nAnn\tCy\t" + Max +
         "\t0\t0\t0\r\nAnn\tDan\t99999999999\t0\t0\t0\r\nEd\tBob\t" + Max +
         "\t0\t0\t0\r\ned\tbob\t7\t0\t0\t0\r\n"));
-    R.GameEnded("Ann", "Bob", 1);
+    R.GameEnded("Ann", "Bob", TWinner::wnPlayer1);
     EXPECT_EQ(R.Against("Ann", "Bob"), (TTally{MaxCount, 0, 0, 0}));
     EXPECT_EQ(R.Against("Ann", "Dan").Won, MaxCount);
     EXPECT_EQ(R.Against("Ed", "Bob").Won, MaxCount);
@@ -147,7 +147,7 @@ TEST(RecordsFile, ACorruptOrStrangeFileIsLeftAloneAndNeverWritten) {
     {
         TRecordsFile F;
         F.Load(Path); // missing: an empty record, saved on the first change
-        F.Records.GameEnded("Ann", "Bob", 1);
+        F.Records.GameEnded("Ann", "Bob", TWinner::wnPlayer1);
         F.Save();
         TRecordsFile Again;
         Again.Load(Path);
@@ -159,7 +159,7 @@ TEST(RecordsFile, ACorruptOrStrangeFileIsLeftAloneAndNeverWritten) {
         F.Load(Path);
         EXPECT_EQ(F.ReadProblem(), "it does not start with \"Cubango records 1\"");
         EXPECT_TRUE(F.Records.Empty());
-        F.Records.GameEnded("Ann", "Bob", 1);
+        F.Records.GameEnded("Ann", "Bob", TWinner::wnPlayer1);
         F.Save();
         EXPECT_EQ(Home.Read("records.dat"), "garbage\r\n");
     }
@@ -169,7 +169,7 @@ TEST(RecordsFile, ACorruptOrStrangeFileIsLeftAloneAndNeverWritten) {
     TRecordsFile F;
     F.Load(Path);
     EXPECT_EQ(F.ReadProblem(), "it is not a regular file");
-    F.Records.GameEnded("Ann", "Bob", 1);
+    F.Records.GameEnded("Ann", "Bob", TWinner::wnPlayer1);
     F.Save();
     struct stat St {};
     ASSERT_EQ(stat(Path.c_str(), &St), 0);

@@ -35,7 +35,7 @@ TEST(SavedGame, TextHoldsSeatsMovesAndTheRedoLine) {
     RestoreSavedGame(Restored, Saved);
     EXPECT_TRUE(Restored.FBoard == Game.FBoard);
     EXPECT_TRUE(Restored.FScores1 == Game.FScores1 && Restored.FScores2 == Game.FScores2);
-    EXPECT_EQ(Restored.FCurrentPlayer, 1);
+    EXPECT_EQ(Restored.FCurrentPlayer, TOwner::owPlayer1);
     EXPECT_EQ(Restored.FPlayerEntry[2], "Computer*3");
     EXPECT_TRUE(Restored.CanRedo());
     Restored.TakeBackMove();

@@ -84,11 +84,11 @@ TTexts WindowTexts() {
     w->StartButtonClick();
     for (const TCellPos& C : ShortWin)
         w->HumanMove(C);
-    EXPECT_EQ(w->FGameState, gsOver);
+    EXPECT_EQ(w->FGameState, TGameState::gsOver);
     Line(out, *w, "result win", w->FStatusText);
     w->StartButtonClick();
-    w->FWinner = 0;
-    w->SetGameState(gsOver);
+    w->FWinner = TWinner::wnNone;
+    w->SetGameState(TGameState::gsOver);
     Line(out, *w, "result draw", w->FStatusText);
     return out;
 }

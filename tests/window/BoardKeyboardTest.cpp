@@ -102,20 +102,20 @@ TEST(BoardKeys, ReturnAndSpacePlayTheCursorsCellLikeAClick) {
     w->SetPlayerEntry(2, "Bob");
     // Return outside a game plays nothing.
     w.Keys({Qt::Key_Return});
-    EXPECT_EQ(w->FBoard[1][1][1].Owner, 0);
+    EXPECT_EQ(w->FBoard[1][1][1].Owner, TOwner::owEmpty);
 
     w->StartButtonClick();
     w.Keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return});
-    EXPECT_EQ(w->FBoard[2][1][4].Owner, 1);
-    EXPECT_EQ(w->FCurrentPlayer, 2);
+    EXPECT_EQ(w->FBoard[2][1][4].Owner, TOwner::owPlayer1);
+    EXPECT_EQ(w->FCurrentPlayer, TOwner::owPlayer2);
     // The occupied cell takes no second tile and keeps the turn.
     w.Keys({Qt::Key_Space});
-    EXPECT_EQ(w->FBoard[2][1][4].Owner, 1);
-    EXPECT_EQ(w->FCurrentPlayer, 2);
+    EXPECT_EQ(w->FBoard[2][1][4].Owner, TOwner::owPlayer1);
+    EXPECT_EQ(w->FCurrentPlayer, TOwner::owPlayer2);
     w.Keys({Qt::Key_Down, Qt::Key_Enter});
-    EXPECT_EQ(w->FBoard[2][2][2].Owner, 2);
+    EXPECT_EQ(w->FBoard[2][2][2].Owner, TOwner::owPlayer2);
     w.Keys({Qt::Key_End, Qt::Key_Space});
-    EXPECT_EQ(w->FBoard[4][2][2].Owner, 1);
+    EXPECT_EQ(w->FBoard[4][2][2].Owner, TOwner::owPlayer1);
 }
 
 TEST(BoardKeys, NothingIsPlayedOnTheComputersTurn) {
@@ -125,7 +125,7 @@ TEST(BoardKeys, NothingIsPlayedOnTheComputersTurn) {
     w->StartButtonClick();
     ASSERT_TRUE(w->FIsComputer[1]);
     w.Keys({Qt::Key_Return});
-    EXPECT_EQ(w->FBoard[1][1][1].Owner, 0);
+    EXPECT_EQ(w->FBoard[1][1][1].Owner, TOwner::owEmpty);
 }
 
 TEST(BoardKeys, TheCursorIsDrawnWhileTheBoardHasTheFocusAndNotOnTheRulesPage) {
@@ -145,7 +145,7 @@ TEST(BoardKeys, TheCursorIsDrawnWhileTheBoardHasTheFocusAndNotOnTheRulesPage) {
     EXPECT_TRUE(w.RingOn({1, 1, 1}));
     w.Keys({Qt::Key_Right});
     EXPECT_TRUE(w.RingOn({1, 1, 2}));
-    EXPECT_EQ(w->FBoard[1][1][1].Owner, 2);
+    EXPECT_EQ(w->FBoard[1][1][1].Owner, TOwner::owPlayer2);
 
     w->ui->cmdRules->setFocus();
     EXPECT_FALSE(w.RingOn({1, 1, 2})) << "gone with the focus";
@@ -167,11 +167,11 @@ TEST(BoardKeys, TheCursorGoesOnFromWhereTheMousePlayed) {
     w->SetPlayerEntry(2, "Bob");
     w->StartButtonClick();
     w->pbxMainMouseDown(238 + 80 * 2 + 40, 54 + 80 * 3 + 5); // block 3, 4, top right
-    EXPECT_EQ(w->FBoard[3][4][2].Owner, 1);
+    EXPECT_EQ(w->FBoard[3][4][2].Owner, TOwner::owPlayer1);
     EXPECT_TRUE(w.RingOn({3, 4, 2}));
     EXPECT_FALSE(w.RingOn({1, 1, 1}));
     w.Keys({Qt::Key_Right, Qt::Key_Return});
-    EXPECT_EQ(w->FBoard[4][4][1].Owner, 2);
+    EXPECT_EQ(w->FBoard[4][4][1].Owner, TOwner::owPlayer2);
 }
 
 TEST(BoardKeys, StartingAGameGivesTheBoardTheFocus) {
@@ -179,7 +179,7 @@ TEST(BoardKeys, StartingAGameGivesTheBoardTheFocus) {
     ASSERT_TRUE(w.Active);
     w->ui->cmdStart->setFocus();
     w.Keys({Qt::Key_Space});
-    EXPECT_EQ(w->FGameState, gsPlaying);
+    EXPECT_EQ(w->FGameState, TGameState::gsPlaying);
     EXPECT_TRUE(w.Board->hasFocus());
 }
 

@@ -6,13 +6,19 @@
 
 #include <gtest/gtest.h>
 
-// How many visible pixels of the tile of Owner differ from what the cell
-// shows on the working surface (transparent tile pixels show the frame).
+// The looks of a cell by number: the owners 0..2, and HighlightLook.
+constexpr uint8_t HighlightLook = 3;
+
+// How many visible pixels of the tile of look Owner differ from what the
+// cell shows on the working surface (transparent tile pixels show the frame).
 inline int TileMismatches(TFormCBG& F, const TCellPos& C, uint8_t Owner) {
     TCellPoint pos;
     F.CellOrigin(C.X, C.Y, pos, C.Q);
     TRect r;
-    F.TileRect(TBoardCell{Owner, F.FBoard[C.X][C.Y][C.Q].Picture}, r);
+    const bool highlight = Owner == HighlightLook;
+    F.TileRect(
+        TBoardCell{highlight ? TOwner::owEmpty : TOwner(Owner), F.FBoard[C.X][C.Y][C.Q].Picture},
+        highlight, r);
     const int32_t key = F.FTiles->TransparentKey();
     int mismatches = 0;
     for (int y = 0; y < 32; ++y)
@@ -26,7 +32,7 @@ inline int TileMismatches(TFormCBG& F, const TCellPos& C, uint8_t Owner) {
 
 inline void ExpectCellShows(TFormCBG& F, const TCellPos& C, uint8_t Owner) {
     SCOPED_TRACE(testing::Message() << "cell " << int(C.X) << int(C.Y) << int(C.Q));
-    for (uint8_t look = 0; look <= 3; ++look) {
+    for (uint8_t look = 0; look <= HighlightLook; ++look) {
         if (look == Owner)
             EXPECT_EQ(TileMismatches(F, C, look), 0) << "look " << int(look);
         else

@@ -82,7 +82,8 @@ TEST(DenseView, WorkingSurfaceHoldsTheDensePicturesAtKTimesTheViewPositions) {
     TCellPoint pos;
     w->CellOrigin(cell.X, cell.Y, pos, cell.Q);
     TRect tile;
-    w->TileRect(TBoardCell{1, w->FBoard[cell.X][cell.Y][cell.Q].Picture}, tile);
+    w->TileRect(TBoardCell{TOwner::owPlayer1, w->FBoard[cell.X][cell.Y][cell.Q].Picture}, false,
+                tile);
     EXPECT_EQ(Mismatches(*w->FWork, QRect(pos.X + 1, pos.Y + 1, 32, 32), *w->FTiles,
                          QPoint(tile.Left, tile.Top)),
               0);

@@ -135,7 +135,7 @@ const TScene Scenes[] = {
               {TCellPos{1, 1, 1}, {4, 4, 4}, {1, 1, 2}, {4, 4, 3}, {1, 1, 3}, {3, 3, 1}})
              F.HumanMove(C);
          F.HumanMove(TCellPos{1, 1, 4});
-         ASSERT_EQ(F.FGameState, gsOver);
+         ASSERT_EQ(F.FGameState, TGameState::gsOver);
          StepToHighlight(F);
      }},
     {"rules",
@@ -222,7 +222,7 @@ TEST(DensityChange, TheGameGoesOnAfterTheMove) {
     w->HumanMove(TCellPos{2, 2, 2});
     ExpectCellShows(*w, TCellPos{2, 2, 2}, 2);
     ExpectCellShows(*w, TCellPos{3, 1, 1}, 1);
-    EXPECT_EQ(w->FCurrentPlayer, 1);
+    EXPECT_EQ(w->FCurrentPlayer, TOwner::owPlayer1);
     EXPECT_EQ(w->Status->Drawn(), "Ann to move");
 }
 

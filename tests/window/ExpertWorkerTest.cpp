@@ -24,7 +24,7 @@ int TilesOf(const TCbgGame& Game, uint8_t Player) {
 // in seat BobsSeat.
 void StartBobAgainstTheExpert(TFormCBG& W, TSearchLimits Limits, uint8_t BobsSeat = 1) {
     W.SetPlayerEntry(BobsSeat, "Bob");
-    W.SetPlayerEntry(TCbgGame::Opponent(BobsSeat), "Ada*5");
+    W.SetPlayerEntry(SlotOf(TCbgGame::Opponent(PlayerOfSlot(BobsSeat))), "Ada*5");
     W.FExpertLimits = Limits;
     W.StartButtonClick();
 }
@@ -52,7 +52,7 @@ TEST(ExpertInTheWindow, ThinksBesideTheTimerAndMovesOnTheFifthTick) {
     W->GameTimerTick();
     EXPECT_EQ(TilesOf(*W, 2), 1);
     EXPECT_FALSE(W->ExpertWorker.Busy());
-    EXPECT_EQ(W->FCurrentPlayer, 1);
+    EXPECT_EQ(W->FCurrentPlayer, TOwner::owPlayer1);
 }
 
 TEST(ExpertInTheWindow, WhatEndsTheTurnStopsTheSearch) {
@@ -73,7 +73,7 @@ TEST(ExpertInTheWindow, WhatEndsTheTurnStopsTheSearch) {
         ASSERT_TRUE(W->ExpertWorker.Busy()) << C.What;
         C.Act(*W);
         EXPECT_FALSE(W->ExpertWorker.Busy()) << C.What;
-        EXPECT_FALSE(W->ExpertWorker.IsFor(W->FBoard, 2)) << C.What;
+        EXPECT_FALSE(W->ExpertWorker.IsFor(W->FBoard, TOwner::owPlayer2)) << C.What;
         // And the ticks after it make no Expert move.
         for (int Tick = 0; Tick < 12; ++Tick)
             W->GameTimerTick();
@@ -88,7 +88,7 @@ TEST(ExpertInTheWindow, LeavingTheRulesPageResumesTheSearchAndTheMove) {
     W->RulesButtonClick(true);
     ASSERT_FALSE(W->ExpertWorker.Busy());
     W->RulesButtonClick(false);
-    EXPECT_TRUE(W->ExpertWorker.IsFor(W->FBoard, 2));
+    EXPECT_TRUE(W->ExpertWorker.IsFor(W->FBoard, TOwner::owPlayer2));
     for (int Tick = 0; Tick < 20 && TilesOf(*W, 2) == 0; ++Tick)
         W->GameTimerTick();
     EXPECT_EQ(TilesOf(*W, 2), 1);
@@ -116,10 +116,10 @@ TEST(ExpertInTheWindow, TheMoveFromTheWorkerBlocksAThreat) {
         W->CarryOutMove(Reply);
     }
     W->HumanMove({3, 1, 1});
-    ASSERT_TRUE(W->ExpertWorker.IsFor(W->FBoard, 2));
-    for (int Tick = 0; Tick < 20 && W->FCurrentPlayer == 2; ++Tick)
+    ASSERT_TRUE(W->ExpertWorker.IsFor(W->FBoard, TOwner::owPlayer2));
+    for (int Tick = 0; Tick < 20 && W->FCurrentPlayer == TOwner::owPlayer2; ++Tick)
         W->GameTimerTick();
-    EXPECT_EQ(W->FBoard[4][1][1].Owner, 2);
+    EXPECT_EQ(W->FBoard[4][1][1].Owner, TOwner::owPlayer2);
 }
 
 } // namespace

@@ -25,15 +25,15 @@ TEST(GameActions, ShortcutsDoWhatTheirButtonsDo) {
     w->SetPlayerEntry(2, "Bob");
 
     QTest::keyClick(w.Form.get(), Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(w->FGameState, gsPlaying);
+    EXPECT_EQ(w->FGameState, TGameState::gsPlaying);
 
     QTest::keyClick(w.Form.get(), Qt::Key_F1);
     EXPECT_TRUE(w->FRulesMode);
     EXPECT_TRUE(w->ui->cmdRules->Checked());
     // Start is hidden on the rules page, and so is its shortcut's effect.
-    w->FGameState = gsIdle;
+    w->FGameState = TGameState::gsIdle;
     QTest::keyClick(w.Form.get(), Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(w->FGameState, gsIdle);
+    EXPECT_EQ(w->FGameState, TGameState::gsIdle);
     QTest::keyClick(w.Form.get(), Qt::Key_F1);
     EXPECT_FALSE(w->FRulesMode);
     EXPECT_FALSE(w->ui->cmdRules->Checked());

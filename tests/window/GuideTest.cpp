@@ -114,7 +114,7 @@ TEST(StatusLine, FollowsTheGameAndGivesWayToTheResult) {
     StartAgainst(*w, "Bob");
     for (const TCellPos& C : ShortWin)
         w->HumanMove(C);
-    ASSERT_EQ(w->FGameState, gsOver);
+    ASSERT_EQ(w->FGameState, TGameState::gsOver);
     EXPECT_EQ(StatusShown(*w), "");
     EXPECT_EQ(w->FStatusText, "Human wins");
     w->Actions->Undo->trigger();
@@ -152,7 +152,7 @@ TEST(StatusLine, NotesARefusedMoveForAWhile) {
     w->ExitButtonClick();
     ClickBeforeRoboAnswers(*w);
     EXPECT_EQ(StatusShown(*w), "Wait for Robo");
-    EXPECT_EQ(w->FBoard[3][3][3].Owner, 0);
+    EXPECT_EQ(w->FBoard[3][3][3].Owner, TOwner::owEmpty);
     w->Status->ExpireNote();
     EXPECT_EQ(w->Status->Drawn(), "Robo is thinking...");
     // The hint's key on the computer's turn says the same.
@@ -173,7 +173,7 @@ TEST(StatusLine, DropsANoteWhenTheGameMovesOn) {
     ClickCell(*w, {1, 1, 1});
     ASSERT_EQ(StatusShown(*w), "That cell is taken");
     w->Actions->Undo->trigger();
-    ASSERT_EQ(w->FBoard[1][1][1].Owner, owEmpty);
+    ASSERT_EQ(w->FBoard[1][1][1].Owner, TOwner::owEmpty);
     EXPECT_EQ(StatusShown(*w), "Human to move");
 
     ClickCell(*w, {1, 1, 1});
@@ -268,7 +268,7 @@ TEST(ContextMenu, RightClickOpensTheCommandsAndMovesNothing) {
     w->CellOrigin(1, 1, pos, 1);
     QTest::mousePress(w->ui->pbxMain, Qt::RightButton, {}, QPoint(pos.X + 10, pos.Y + 10));
     EXPECT_TRUE(w->ContextMenu->isVisible());
-    EXPECT_EQ(w->FBoard[1][1][1].Owner, 0);
+    EXPECT_EQ(w->FBoard[1][1][1].Owner, TOwner::owEmpty);
     w->ContextMenu->hide();
 }
 
@@ -382,12 +382,12 @@ TEST(RecordsOfTheWindow, UndoTakesTheResultBackFromThePlayersItWasCountedFor) {
     ASSERT_EQ(RecordsOnDisk(w.Home).Against("Ann", "Bob"), (TTally{1, 0, 0, 0}));
     w->SetPlayerEntry(1, "Carl");
     w->Actions->Undo->trigger();
-    ASSERT_EQ(w->FGameState, gsPlaying);
+    ASSERT_EQ(w->FGameState, TGameState::gsPlaying);
     EXPECT_EQ(RecordsOnDisk(w.Home).Total("Ann"), TTally{});
     EXPECT_EQ(RecordsOnDisk(w.Home).Total("Bob"), TTally{});
     EXPECT_EQ(RecordsOnDisk(w.Home).Total("Carl"), TTally{});
     w->Actions->Redo->trigger();
-    ASSERT_EQ(w->FGameState, gsOver);
+    ASSERT_EQ(w->FGameState, TGameState::gsOver);
     EXPECT_EQ(RecordsOnDisk(w.Home).Total("Ann"), TTally{});
     EXPECT_EQ(RecordsOnDisk(w.Home).Against("Carl", "Bob"), (TTally{1, 0, 0, 0}));
     EXPECT_EQ(RecordsOnDisk(w.Home).Against("Bob", "Carl"), (TTally{0, 0, 1, 0}));
@@ -431,13 +431,13 @@ TEST(Resume, AGameInProgressSurvivesTheWindowsClose) {
 
     w.Form = std::make_unique<TFormCBG>();
     w->SetActiveForTests(true);
-    EXPECT_EQ(w->FGameState, gsPlaying);
+    EXPECT_EQ(w->FGameState, TGameState::gsPlaying);
     EXPECT_TRUE(w->FBoard == board);
-    EXPECT_EQ(w->FCurrentPlayer, 1);
+    EXPECT_EQ(w->FCurrentPlayer, TOwner::owPlayer1);
     EXPECT_EQ(w->FPlayerEntry[2], "Bob");
     ExpectCellShows(*w, {2, 2, 2}, 2);
     w->Actions->Redo->trigger();
-    EXPECT_EQ(w->FBoard[3][3][3].Owner, 1);
+    EXPECT_EQ(w->FBoard[3][3][3].Owner, TOwner::owPlayer1);
 
     // An ended game leaves nothing to resume.
     w->ExitButtonClick();
@@ -466,7 +466,7 @@ TEST(Resume, TheGameComesBackWithTheTilesItWasPlayedWith) {
 
     w.Form = std::make_unique<TFormCBG>();
     w->SetActiveForTests(true);
-    ASSERT_EQ(w->FGameState, gsPlaying);
+    ASSERT_EQ(w->FGameState, TGameState::gsPlaying);
     EXPECT_EQ(w->FTileSets, 0b1010);
     EXPECT_EQ(SetsChecked(*w), 0b1010);
     for (int p = 1; p <= 4; ++p) {
@@ -499,7 +499,7 @@ TEST(Resume, OlderAndHandEditedSavedGamesResume) {
         w.Home.Write("savedgame.dat", C.Text);
         w.Form = std::make_unique<TFormCBG>();
         w->SetActiveForTests(true);
-        EXPECT_EQ(w->FGameState, gsPlaying);
+        EXPECT_EQ(w->FGameState, TGameState::gsPlaying);
         EXPECT_EQ(w->FPlayerEntry[2], "Bob");
         EXPECT_EQ(w->FTileSets, C.Sets);
         EXPECT_EQ(SetsChecked(*w), C.Sets);
@@ -529,8 +529,8 @@ TEST(Resume, ASavedGameThatDoesNotFitIsIgnoredWithANote) {
             InstallFolder = scratch.Path().toStdString() + "/";
             TFormCBG form;
             EXPECT_FALSE(StartupFailed) << C.What;
-            EXPECT_EQ(form.FGameState, gsIdle) << C.What;
-            EXPECT_EQ(form.FBoard[1][1][1].Owner, 0) << C.What;
+            EXPECT_EQ(form.FGameState, TGameState::gsIdle) << C.What;
+            EXPECT_EQ(form.FBoard[1][1][1].Owner, TOwner::owEmpty) << C.What;
         }
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_NE(err.find("the saved game in"), std::string::npos) << C.What << ": " << err;

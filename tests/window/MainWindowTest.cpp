@@ -60,7 +60,7 @@ void PlayPosition(TFormCBG& F, const std::vector<std::string>& Rows) {
     for (size_t i = 0; i < mine[1].size() || i < mine[2].size(); ++i)
         for (int p = 1; p <= 2; ++p)
             if (i < mine[p].size()) {
-                ASSERT_EQ(F.FCurrentPlayer, p);
+                ASSERT_EQ(F.FCurrentPlayer, PlayerOfSlot(uint8_t(p)));
                 F.HumanMove(mine[p][i]);
             }
 }
@@ -114,7 +114,7 @@ TEST(MainWindow, OpensIdleAtItsFixedSizeWithEveryButtonInPlace) {
     EXPECT_EQ(w->ui->pbxMain->geometry(), QRect(0, 0, 592, 413));
     EXPECT_EQ(w->ui->Frame->geometry(), QRect(-2, -2, 596, 417));
     EXPECT_EQ(w->ui->lblVersion->pos(), QPoint(194, 413 - w->ui->lblVersion->height()));
-    EXPECT_EQ(w->FGameState, gsIdle);
+    EXPECT_EQ(w->FGameState, TGameState::gsIdle);
     EXPECT_EQ(w->FPlayerEntry[1], "Human");
     EXPECT_EQ(w->FPlayerEntry[2], "Computer*2");
 }
@@ -310,7 +310,7 @@ TEST(BoardView, TileSetsDealFourDifferentTilesFromTheSetsSwitchedOn) {
         for (const TCellPos c : {TCellPos{1, 1, 1}, TCellPos{2, 2, 3}, TCellPos{4, 4, 1}})
             ExpectCellShows(*w, c, 0);
         TRect r;
-        w->TileRect(TBoardCell{2, 0}, r);
+        w->TileRect(TBoardCell{TOwner::owPlayer2, 0}, false, r);
         EXPECT_EQ(r, (TRect{64, 512, 96, 544}));
     }
     // Only tile set 2: rows 8..11, each once.
@@ -319,7 +319,7 @@ TEST(BoardView, TileSetsDealFourDifferentTilesFromTheSetsSwitchedOn) {
     std::set<int> rows;
     for (int p = 1; p <= 4; ++p) {
         TRect r;
-        w->TileRect(TBoardCell{0, static_cast<uint8_t>(p)}, r);
+        w->TileRect(TBoardCell{TOwner::owEmpty, static_cast<uint8_t>(p)}, false, r);
         rows.insert(r.Top / 32);
     }
     EXPECT_EQ(rows, (std::set<int>{8, 9, 10, 11}));
@@ -337,10 +337,10 @@ TEST(BoardView, MoveShowsTheTileAndFlashesIt) {
     ExpectCellShows(*w, cell, 3);
     w->tmrGameTimer(); // normal look
     ExpectCellShows(*w, cell, 1);
-    EXPECT_EQ(w->FCurrentPlayer, 2);
+    EXPECT_EQ(w->FCurrentPlayer, TOwner::owPlayer2);
     // A click in the view lands on the cell under it.
     w->pbxMainMouseDown(238 + 80 * 2 + 5, 54 + 80 * 1 + 40);
-    EXPECT_EQ(w->FBoard[3][2][3].Owner, 2);
+    EXPECT_EQ(w->FBoard[3][2][3].Owner, TOwner::owPlayer2);
     ExpectCellShows(*w, TCellPos{3, 2, 3}, 2);
 }
 
@@ -429,8 +429,8 @@ TEST(Results, WinShowsTheLineFlashingAndTheWinnersName) {
     PlayPosition(*w, {"1. 1. 1. ..", ".. .. .. ..", "2. 2. 2. ..", ".. .. .. ..", ".. .. .. ..",
                       ".. .. .. ..", ".. .. .. ..", ".. .. .. .."});
     w->HumanMove(TCellPos{4, 1, 1});
-    ASSERT_EQ(w->FGameState, gsOver);
-    EXPECT_EQ(w->FWinner, 1);
+    ASSERT_EQ(w->FGameState, TGameState::gsOver);
+    EXPECT_EQ(w->FWinner, TWinner::wnPlayer1);
     ExpectResultLine(*w, "Human wins");
     EXPECT_TRUE(w->ui->cmdStart->Enabled());
     EXPECT_FALSE(w->ui->cmdExit->Enabled());
@@ -449,8 +449,8 @@ TEST(Results, FullBoardWithoutALineIsADraw) {
     TGameWindow w;
     PlayPosition(*w, {"22 11 11 12", "21 21 12 11", "22 12 12 21", "21 22 21 12", "11 21 21 12",
                       "22 12 22 21", "11 22 11 21", "12 11 22 12"});
-    ASSERT_EQ(w->FGameState, gsOver);
-    EXPECT_EQ(w->FWinner, 0);
+    ASSERT_EQ(w->FGameState, TGameState::gsOver);
+    EXPECT_EQ(w->FWinner, TWinner::wnNone);
     ExpectResultLine(*w, "It's a draw!");
 }
 
@@ -460,7 +460,7 @@ TEST(Results, ExitLeavesTheTilesAndNoResult) {
     w->StartButtonClick();
     w->HumanMove(TCellPos{1, 1, 2});
     w->ExitButtonClick();
-    EXPECT_EQ(w->FGameState, gsOver);
+    EXPECT_EQ(w->FGameState, TGameState::gsOver);
     ExpectResultLine(*w, "");
     ExpectOnlyStatus(*w, "Press Start to play");
     ExpectCellShows(*w, TCellPos{1, 1, 2}, 1);
@@ -471,10 +471,10 @@ TEST(Results, ComputerWinShowsItsDisplayName) {
     w->SetPlayerEntry(1, "Computer*0");
     w->SetPlayerEntry(2, "Computer*2");
     w->StartButtonClick();
-    for (int tick = 0; tick < 2000 && w->FGameState == gsPlaying; ++tick)
+    for (int tick = 0; tick < 2000 && w->FGameState == TGameState::gsPlaying; ++tick)
         w->tmrGameTimer();
-    ASSERT_EQ(w->FGameState, gsOver);
-    if (w->FWinner == 0)
+    ASSERT_EQ(w->FGameState, TGameState::gsOver);
+    if (w->FWinner == TWinner::wnNone)
         ExpectResultLine(*w, "It's a draw!");
     else
         ExpectResultLine(*w, "Computer wins");
@@ -564,7 +564,7 @@ TEST(Panels, TimerStandsStillWhileTheWindowIsNotActive) {
     w->SetActiveForTests(true);
     for (int i = 0; i < 5; ++i)
         w->GameTimerTick();
-    EXPECT_EQ(w->FCurrentPlayer, 2);
+    EXPECT_EQ(w->FCurrentPlayer, TOwner::owPlayer2);
 }
 
 // --- Roster on disk ---------------------------------------------------------------

@@ -20,12 +20,12 @@ constexpr int32_t TileSize = 32;
 
 // Whether Player's mark shows on Cell: every pixel of its square is the
 // one from the middle of that player's plain tile.
-bool MarkShown(TFormCBG& F, const TCellPos& Cell, uint8_t Player) {
+bool MarkShown(TFormCBG& F, const TCellPos& Cell, TOwner Player) {
     TCellPoint pos;
     F.CellOrigin(Cell.X, Cell.Y, pos, Cell.Q);
     const TRect to = TThreatLens::MarkRect(pos.X + 1, pos.Y + 1, TileSize, Player);
     TRect plain;
-    F.TileRect(TBoardCell{Player, 0}, plain);
+    F.TileRect(TBoardCell{Player, 0}, false, plain);
     const int32_t margin = (TileSize - TThreatLens::MarkSize) / 2;
     for (int y = 0; y < TThreatLens::MarkSize; ++y)
         for (int x = 0; x < TThreatLens::MarkSize; ++x)
@@ -45,44 +45,44 @@ TEST(ThreatLens, TMarksTheCellsThatCompleteALineAndFollowsTheBoard) {
     PlayTwoThreats(*W);
     const TCellPos Both{4, 1, 1};
     const TCellPos Other{2, 2, 2};
-    EXPECT_FALSE(MarkShown(*W, Both, 1));
+    EXPECT_FALSE(MarkShown(*W, Both, TOwner::owPlayer1));
 
     QTest::keyClick(W.Form.get(), Qt::Key_T);
     ASSERT_TRUE(W->Actions->ThreatLens->isChecked());
     EXPECT_TRUE(ReadThreatLensSetting());
-    EXPECT_TRUE(MarkShown(*W, Both, 1));
-    EXPECT_FALSE(MarkShown(*W, Both, 2));
-    EXPECT_FALSE(MarkShown(*W, Other, 1));
+    EXPECT_TRUE(MarkShown(*W, Both, TOwner::owPlayer1));
+    EXPECT_FALSE(MarkShown(*W, Both, TOwner::owPlayer2));
+    EXPECT_FALSE(MarkShown(*W, Other, TOwner::owPlayer1));
 
     // Player 2's third tile of the column: both marks on the one cell.
     W->HumanMove({4, 4, 1});
-    EXPECT_TRUE(MarkShown(*W, Both, 1));
-    EXPECT_TRUE(MarkShown(*W, Both, 2));
+    EXPECT_TRUE(MarkShown(*W, Both, TOwner::owPlayer1));
+    EXPECT_TRUE(MarkShown(*W, Both, TOwner::owPlayer2));
 
     // The rules page shows no marks, and the game comes back with them.
     W->RulesButtonClick(true);
-    EXPECT_FALSE(MarkShown(*W, Both, 1));
+    EXPECT_FALSE(MarkShown(*W, Both, TOwner::owPlayer1));
     W->RulesButtonClick(false);
-    EXPECT_TRUE(MarkShown(*W, Both, 1));
-    EXPECT_TRUE(MarkShown(*W, Both, 2));
+    EXPECT_TRUE(MarkShown(*W, Both, TOwner::owPlayer1));
+    EXPECT_TRUE(MarkShown(*W, Both, TOwner::owPlayer2));
 
     // Taken, the cell shows its tile and no mark.
     W->HumanMove(Both);
-    EXPECT_FALSE(MarkShown(*W, Both, 1));
-    EXPECT_FALSE(MarkShown(*W, Both, 2));
+    EXPECT_FALSE(MarkShown(*W, Both, TOwner::owPlayer1));
+    EXPECT_FALSE(MarkShown(*W, Both, TOwner::owPlayer2));
 
     W->StartButtonClick();
     PlayTwoThreats(*W);
     QTest::keyClick(W.Form.get(), Qt::Key_T);
     EXPECT_FALSE(W->Actions->ThreatLens->isChecked());
     EXPECT_FALSE(ReadThreatLensSetting());
-    EXPECT_FALSE(MarkShown(*W, Both, 1));
+    EXPECT_FALSE(MarkShown(*W, Both, TOwner::owPlayer1));
 }
 
 // The marks a fresh look at the game gives Player: none unless the lens is
 // on and a game is in play.
-uint64_t FreshMarks(TFormCBG& F, uint8_t Player) {
-    const bool shown = F.ThreatLens.On() && F.FGameState == gsPlaying && !F.FRulesMode;
+uint64_t FreshMarks(TFormCBG& F, TOwner Player) {
+    const bool shown = F.ThreatLens.On() && F.FGameState == TGameState::gsPlaying && !F.FRulesMode;
     return shown ? TThreatFinder::WinningCells(F.FBoard, Player) : 0;
 }
 
@@ -124,18 +124,18 @@ TEST(ThreatLens, MarksStayRightThroughEveryKindOfChange) {
     for (const TLensStep& step : steps) {
         SCOPED_TRACE(step.Name);
         step.Act(*W);
-        for (const uint8_t player : {uint8_t(1), uint8_t(2)}) {
+        for (const TOwner player : {TOwner::owPlayer1, TOwner::owPlayer2}) {
             const uint64_t fresh = FreshMarks(*W, player);
             EXPECT_EQ(W->ThreatLens.Marked(player), fresh) << "player " << int(player);
             for (int flat = 0; flat < CellCount; ++flat) {
                 const TCellPos cell = CellOfFlat(flat);
-                if (W->FBoard[cell.X][cell.Y][cell.Q].Owner == owEmpty) {
+                if (W->FBoard[cell.X][cell.Y][cell.Q].Owner == TOwner::owEmpty) {
                     EXPECT_EQ(MarkShown(*W, cell, player), (fresh & CellBit(flat)) != 0)
                         << "player " << int(player) << " on flat cell " << flat;
                 }
             }
         }
-        EXPECT_EQ(W->ThreatLens.Marked(1) != 0, step.MarksShow);
+        EXPECT_EQ(W->ThreatLens.Marked(TOwner::owPlayer1) != 0, step.MarksShow);
     }
 }
 
@@ -147,7 +147,7 @@ TEST(ThreatLens, TheNextStartRemembersItOn) {
     W->SetActiveForTests(true);
     EXPECT_TRUE(W->Actions->ThreatLens->isChecked());
     PlayTwoThreats(*W);
-    EXPECT_TRUE(MarkShown(*W, {4, 1, 1}, 1));
+    EXPECT_TRUE(MarkShown(*W, {4, 1, 1}, TOwner::owPlayer1));
 }
 
 } // namespace

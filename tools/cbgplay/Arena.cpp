@@ -38,11 +38,11 @@ int RunArena(TArgs& Args) {
     const auto Start = std::chrono::steady_clock::now();
     for (uint64_t G = 0; G < Games; ++G) {
         Game.StartButtonClick();
-        while (Game.FGameState == gsPlaying) {
+        while (Game.FGameState == TGameState::gsPlaying) {
             Game.ComputerMove();
             ++Moves;
         }
-        ++Wins[Game.FWinner == owPlayer1 || Game.FWinner == owPlayer2 ? Game.FWinner : wnNone];
+        ++Wins[SlotOf(OwnerOf(Game.FWinner))];
     }
     const double Seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();

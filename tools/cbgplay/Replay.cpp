@@ -76,7 +76,7 @@ int RunReplay(TArgs& Args) {
             continue;
         }
         TCellPos Cell;
-        const uint8_t Player = Game.FCurrentPlayer;
+        const TOwner Player = Game.FCurrentPlayer;
         if (Move == "r") {
             if (!Game.CanRedo())
                 throw TUsageError(Token + ": there is no move to redo");
@@ -86,22 +86,22 @@ int RunReplay(TArgs& Args) {
             const bool Computer = Move.size() == 2 && Move[0] == 'c';
             if (!Computer && !ParseCell(Move, Cell))
                 throw TUsageError(Token + " is neither XYQ (digits 1 to 4) nor cL (level 0 to 5)");
-            if (Game.FGameState != gsPlaying)
+            if (Game.FGameState != TGameState::gsPlaying)
                 throw TUsageError(Token + " comes after the end of the game");
             if (Computer) {
                 Game.FLevel[Player] = ParseLevel(Move.substr(1), "move " + std::to_string(N));
                 int32_t Passes = 0;
                 Game.ChooseComputerCell(Cell, Passes); // a running game always has an empty cell
-            } else if (Game.FBoard[Cell.X][Cell.Y][Cell.Q].Owner != owEmpty) {
+            } else if (Game.FBoard[Cell.X][Cell.Y][Cell.Q].Owner != TOwner::owEmpty) {
                 throw TUsageError("move " + std::to_string(N) + ": cell " + Move + " is occupied");
             }
             Game.CarryOutMove(Cell);
         }
 
         std::cout << Game.FHistory.Applied() << ' ' << int(Player) << ' ' << CellText(Cell) << ' ';
-        if (Game.FGameState != gsOver) {
+        if (Game.FGameState != TGameState::gsOver) {
             std::cout << "play";
-        } else if (Game.FWinner == wnNone) {
+        } else if (Game.FWinner == TWinner::wnNone) {
             std::cout << "draw";
         } else {
             std::cout << "win " << int(Game.FWinKind);
@@ -117,13 +117,13 @@ int RunReplay(TArgs& Args) {
     }
     if (Candidates) {
         // After the end nobody is to move, and the list is empty.
-        const uint8_t Player = Game.FCurrentPlayer;
+        const TOwner Player = Game.FCurrentPlayer;
         std::cout << "candidates " << int(Player);
-        if (Player == owPlayer1 || Player == owPlayer2) {
+        if (IsPlayer(Player)) {
             TCandidates C;
             int32_t MinPositive = INT32_MAX;
-            TCbgGame::SelectionPass(Player == owPlayer1 ? Game.FScores1 : Game.FScores2, INT32_MAX,
-                                    MinPositive, C);
+            TCbgGame::SelectionPass(Player == TOwner::owPlayer1 ? Game.FScores1 : Game.FScores2,
+                                    INT32_MAX, MinPositive, C);
             for (int I = 0; I < C.Count; ++I)
                 std::cout << ' ' << CellText(C.Cells[I]);
         }
