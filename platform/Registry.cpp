@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QThread>
 
+#include <vector>
+
 namespace {
 
 // How long a write waits for another copy that holds the settings' lock:
@@ -64,6 +66,13 @@ bool ClearTheWayForAWrite(const QString& SettingsFile) {
     }
 }
 
+// Settings whose close would wait for a lock while the program is ending;
+// never destroyed, so nothing they hold is written or freed before exit.
+std::vector<std::unique_ptr<QSettings>>& AbandonedSettings() {
+    static auto* abandoned = new std::vector<std::unique_ptr<QSettings>>;
+    return *abandoned;
+}
+
 } // namespace
 
 TRegistry::TRegistry() = default;
@@ -111,8 +120,9 @@ bool TRegistry::Sync() {
     if (!ClearTheWayForAWrite(FSettings->fileName()) && TerminationRequested()) {
         // The program is ending while another copy holds the lock: the
         // change is given up, since the settings' own close would wait
-        // for that lock again.
-        (void)FSettings.release();
+        // for that lock again. The settings are kept, never closed, until
+        // the process ends.
+        AbandonedSettings().push_back(std::move(FSettings));
         return false;
     }
     FSettings->sync();
