@@ -121,6 +121,14 @@ QByteArray SavedGameText(const TCbgGame& Game, const TSavedTiles& Tiles) {
     return Text;
 }
 
+QByteArray NoSavedGameText() {
+    return QByteArray(Header) + '\n';
+}
+
+bool HoldsNoGame(const QByteArray& Text) {
+    return Text == NoSavedGameText() || Text == QByteArray(Header) + "\r\n";
+}
+
 TSavedGame ParseSavedGame(const QByteArray& Text) {
     QList<QByteArray> Lines = Text.split('\n');
     for (QByteArray& Line : Lines)

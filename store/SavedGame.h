@@ -12,7 +12,7 @@
 // moves are the whole undo history in order, players 1 and 2 taking turns
 // from player 1; the first <made> of them stand, the rest can be redone.
 // A file of version 1 has no tiles line; its game resumes with the tiles
-// dealt at the start.
+// dealt at the start. A file of the first line alone holds no game.
 
 #include "game/CellTypes.h"
 #include "store/PictureTile.h"
@@ -46,6 +46,10 @@ constexpr const char* SavedGameFileName = "savedgame.dat";
 bool GameInProgress(const TCbgGame& Game);
 // The saved form of Game's game in progress, shown with Tiles.
 QByteArray SavedGameText(const TCbgGame& Game, const TSavedTiles& Tiles);
+// The text of a file that holds no game, and whether Text is one (with
+// either line end).
+QByteArray NoSavedGameText();
+bool HoldsNoGame(const QByteArray& Text);
 // Reads and checks a saved game by playing it on a game of its own: throws
 // std::runtime_error naming the first fault (a malformed line, tiles that
 // do not show four different pictures from the sets switched on, a taken

@@ -8,11 +8,10 @@
 #include "game/Hint.h"
 #include "game/PlayerEntry.h"
 #include "platform/MessageBox.h"
-#include "platform/ReadFile.h"
-#include "platform/SafeSave.h"
 #include "settings/ProgramFolders.h"
 #include "store/Records.h"
 #include "store/SavedGame.h"
+#include "store/SavedGameFile.h"
 #include "ui_FormCBG.h"
 #include "window/Cbg_main.h"
 #include "window/ContextMenu.h"
@@ -20,17 +19,21 @@
 #include "window/StatusLine.h"
 
 #include <QAction>
-#include <QFile>
-#include <QFileInfo>
 #include <cstdio>
 
 namespace {
 
-// A saved game is a few hundred bytes; anything far larger is not one.
-constexpr qint64 MaxSavedGameBytes = 4096;
-
 std::string InstallPath(const char* Name) {
     return InstallFolder + Name;
+}
+
+// A file that cannot be kept is told; the game goes on.
+template <class TKeep> void TellFailure(TKeep Keep) {
+    try {
+        Keep();
+    } catch (const std::exception& e) {
+        ShowMessageBox(TMessageKind::mkError, e.what());
+    }
 }
 
 } // namespace
@@ -108,45 +111,46 @@ void TFormCBG::ShowHint() {
         Hint.Show(*this, Cell);
 }
 
+// The saved game follows the records: with a result counted its game goes,
+// and a reopened game, whose result was taken back, is kept again.
 void TFormCBG::GameFinished(TWinner Winner) {
     Hint.Cancel(*this);
     Records->Records.GameEnded(EntryDisplayName(FPlayerEntry[1]), EntryDisplayName(FPlayerEntry[2]),
                                Winner);
     SaveRecords();
+    if (SavedGame)
+        TellFailure([this] { SavedGame->Clear(); });
 }
 
 void TFormCBG::GameReopened(TWinner) {
     // From the names it was counted for, whoever sits in the seats now.
     Records->Records.GameReopened();
     SaveRecords();
+    if (SavedGame)
+        TellFailure([this] { SavedGame->Save(SavedGameText(*this, ShownTiles())); });
 }
 
 void TFormCBG::SaveRecords() {
-    try {
-        Records->Save();
-    } catch (const std::exception& e) {
-        ShowMessageBox(TMessageKind::mkError, e.what());
-    }
+    TellFailure([this] { Records->Save(); });
 }
 
 void TFormCBG::ResumeSavedGame() {
-    const std::string Path = InstallPath(SavedGameFileName);
-    const QFileInfo Info(QString::fromStdString(Path));
-    if (!Info.exists() && !Info.isSymLink())
-        return;
+    SavedGame = std::make_unique<TSavedGameFile>(InstallPath(SavedGameFileName));
     try {
-        const TSavedGame Saved = ParseSavedGame(ReadRegularFile(
-            Info.filePath(), TReadLimit{MaxSavedGameBytes, "it is too large for a saved game"}));
-        for (const std::string& Seat : {Saved.Seat1, Saved.Seat2})
+        const std::optional<TSavedGame> Saved = SavedGame->Read();
+        if (!Saved)
+            return;
+        for (const std::string& Seat : {Saved->Seat1, Saved->Seat2})
             if (Roster.IndexOf(Seat) < 0)
                 throw std::runtime_error("its player \"" + Seat + "\" is not in the roster");
-        RestoreSavedGame(*this, Saved);
+        RestoreSavedGame(*this, *Saved);
+        SavedGame->Resumed();
         // An older file leaves the tiles dealt at the start.
-        if (Saved.Tiles)
-            ShowTiles(*Saved.Tiles);
+        if (Saved->Tiles)
+            ShowTiles(*Saved->Tiles);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "cubango: the saved game in \"%s\" is ignored: %s\n", Path.c_str(),
-                     e.what());
+        std::fprintf(stderr, "cubango: the saved game in \"%s\" is left as it is: %s\n",
+                     InstallPath(SavedGameFileName).c_str(), e.what());
     }
 }
 
@@ -169,13 +173,11 @@ void TFormCBG::ShowTiles(const TSavedTiles& Tiles) {
 }
 
 void TFormCBG::KeepGameForNextStart() {
-    const QString Path = QString::fromStdString(InstallPath(SavedGameFileName));
-    if (GameInProgress(*this)) {
-        SaveFileSafely(Path, SavedGameText(*this, ShownTiles()));
+    // Nothing when the start did not get as far as the saved game.
+    if (!SavedGame)
         return;
-    }
-    // A finished game is not resumed; only a file of ours goes.
-    const QFileInfo Info(Path);
-    if (Info.isFile() && !Info.isSymLink())
-        QFile::remove(Path);
+    if (GameInProgress(*this))
+        SavedGame->Save(SavedGameText(*this, ShownTiles()));
+    else
+        SavedGame->Clear();
 }

@@ -31,6 +31,7 @@
 #include "settings/ProgramFolders.h"
 #include "settings/Startup.h"
 #include "store/Records.h"
+#include "store/SavedGameFile.h"
 #include "store/Windows1252.h"
 #include "surfaces/RK8ImageData.h"
 #include "ui_FormCBG.h"

@@ -50,6 +50,7 @@ class TStatusLine;
 class TLanguagePictures;
 class TContextMenu;
 class TRecordsFile;
+class TSavedGameFile;
 struct TSavedTiles;
 class TImageNode;
 class TRK8Font;
@@ -200,6 +201,7 @@ public:
     std::unique_ptr<TLanguagePictures> Pictures;
     THintFlash Hint;
     std::unique_ptr<TRecordsFile> Records;
+    std::unique_ptr<TSavedGameFile> SavedGame; // null until the start looked for one
     TContextMenu* ContextMenu = nullptr;
     void WireGuide();
     // After FormCreate made the surfaces: the records and the game kept
@@ -217,7 +219,7 @@ public:
     // keeps them, and showing them again with the buttons to match.
     TSavedTiles ShownTiles() const;
     void ShowTiles(const TSavedTiles& Tiles);
-    // At exit: the game in progress saved, or an old saved game removed.
+    // At exit: the game in progress saved, or this run's ended game cleared.
     // Throws ESaveFailed.
     void KeepGameForNextStart();
 

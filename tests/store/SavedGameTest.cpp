@@ -3,6 +3,11 @@
 
 #include "store/SavedGame.h"
 #include "game/CbgGame.h"
+#include "store/SavedGameFile.h"
+#include "tests/support/TempHome.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +129,51 @@ TEST(SavedGame, CrLfLineEndsReadAsLf) {
         EXPECT_EQ(FromCrLf.Moves, FromLf.Moves);
         EXPECT_EQ(FromCrLf.Made, FromLf.Made);
     }
+}
+
+// The file is cleared only where this run kept a game, and a link stays a
+// link; a file holding no game, with either line end, resumes nothing.
+TEST(SavedGameFile, ClearsOnlyAGameThisRunKeptThere) {
+    const QByteArray Game = "Cubango saved game 1\nseat1 A\nseat2 B\nmoves 1 111\n";
+    const struct {
+        const char* What;
+        bool Linked;
+        bool Saved;       // by this run, before the clearing
+        const char* Left; // in the file the name leads to; null: no file
+    } Cases[] = {
+        {"another run's file", false, false, Game.constData()},
+        {"another run's file through a link", true, false, Game.constData()},
+        {"this run's file", false, true, nullptr},
+        {"this run's file through a link", true, true, "Cubango saved game 2\n"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.What);
+        TTempHome Home;
+        const QString Name = Home.Path("savedgame.dat");
+        const QString Target = C.Linked ? Home.Path("elsewhere.dat") : Name;
+        Home.Write(C.Linked ? "elsewhere.dat" : "savedgame.dat", Game);
+        if (C.Linked) {
+            ASSERT_TRUE(QFile::link(Target, Name));
+        }
+        TSavedGameFile File(Name.toStdString());
+        ASSERT_TRUE(File.Read().has_value());
+        if (C.Saved)
+            File.Save(Game);
+        File.Clear();
+        EXPECT_EQ(QFileInfo(Name).isSymLink(), C.Linked);
+        EXPECT_EQ(QFileInfo::exists(Target), C.Left != nullptr);
+        if (C.Left) {
+            EXPECT_EQ(Home.Read(C.Linked ? "elsewhere.dat" : "savedgame.dat"), C.Left);
+        }
+        EXPECT_EQ(File.Read().has_value(), C.Left == Game);
+        // Cleared once; what comes after is another run's doing.
+        Home.Write(C.Linked ? "elsewhere.dat" : "savedgame.dat", Game);
+        File.Clear();
+        EXPECT_TRUE(File.Read().has_value());
+    }
+    TTempHome Home;
+    Home.Write("savedgame.dat", "Cubango saved game 2\r\n");
+    EXPECT_FALSE(TSavedGameFile(Home.Path("savedgame.dat").toStdString()).Read().has_value());
 }
 
 } // namespace

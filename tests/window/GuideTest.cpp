@@ -9,6 +9,7 @@
 #include "platform/Palette.h"
 #include "store/Records.h"
 #include "store/SavedGame.h"
+#include "store/SavedGameFile.h"
 #include "tests/support/SmallTmpfs.h"
 #include "tests/window/CellLooks.h"
 #include "tests/window/GameWindow.h"
@@ -507,34 +508,109 @@ TEST(Resume, OlderAndHandEditedSavedGamesResume) {
     }
 }
 
-TEST(Resume, ASavedGameThatDoesNotFitIsIgnoredWithANote) {
+// A saved game this run cannot use stays as it is, for a later start or a
+// newer program: only one read and resumed, or one of this run's games, goes.
+TEST(Resume, ASavedGameThatDoesNotFitIsLeftAsItIsWithANote) {
+    const std::string longName(2100, 'n');
     const struct {
         const char* What;
+        QByteArray Roster; // empty: none; "/": a folder in its place
         QByteArray Text;
         const char* Note;
     } Cases[] = {
-        {"not in the roster", "Cubango saved game 1\nseat1 Human\nseat2 Zed\nmoves 1 111\n",
+        {"not in the roster",
+         {},
+         "Cubango saved game 1\nseat1 Human\nseat2 Zed\nmoves 1 111\n",
          "\"Zed\" is not in the roster"},
-        {"another version", "Cubango saved game 9\nseat1 Human\nseat2 Human\nmoves 0\n",
+        {"a level the roster no longer has", "Bob*1\r\n",
+         "Cubango saved game 1\nseat1 Human\nseat2 Bob*5\nmoves 1 111\n",
+         "\"Bob*5\" is not in the roster"},
+        {"a roster that cannot be read", "/",
+         "Cubango saved game 1\nseat1 Human\nseat2 Bob\nmoves 1 111\n",
+         "\"Bob\" is not in the roster"},
+        {"a newer version",
+         {},
+         "Cubango saved game 3\nseat1 Human\nseat2 Human\ntiles 1000 00 01 02 03\nmoves 0\n",
          "does not start with"},
-        {"corrupt", "Cubango saved game 1\nseat1 Human\nseat2 Human\nmoves 1 1\n", "is not a cell"},
-        {"too large", QByteArray(100000, '\n'), "too large"},
+        {"corrupt",
+         {},
+         "Cubango saved game 1\nseat1 Human\nseat2 Human\nmoves 1 1\n",
+         "is not a cell"},
+        {"too large", {}, QByteArray(100000, '\n'), "too large"},
+        {"a name too long", QByteArray::fromStdString(longName + "\r\n"),
+         QByteArray::fromStdString("Cubango saved game 1\nseat1 " + longName + "\nseat2 " +
+                                   longName + "\nmoves 1 111\n"),
+         "too large"},
     };
     for (const auto& C : Cases) {
+        SCOPED_TRACE(C.What);
         TTempHome scratch;
+        if (C.Roster == "/")
+            QDir().mkpath(scratch.Path("players.dat"));
+        else if (!C.Roster.isEmpty())
+            scratch.Write("players.dat", C.Roster);
         scratch.Write("savedgame.dat", C.Text);
+        TBoxRecorder boxes;
         testing::internal::CaptureStderr();
         {
             ProgramFolder = std::string(CBG_BIN_DIR) + "/";
             InstallFolder = scratch.Path().toStdString() + "/";
             TFormCBG form;
-            EXPECT_FALSE(StartupFailed) << C.What;
-            EXPECT_EQ(form.FGameState, TGameState::gsIdle) << C.What;
-            EXPECT_EQ(form.FBoard[1][1][1].Owner, TOwner::owEmpty) << C.What;
+            EXPECT_FALSE(StartupFailed);
+            EXPECT_EQ(form.FGameState, TGameState::gsIdle);
+            EXPECT_EQ(form.FBoard[1][1][1].Owner, TOwner::owEmpty);
         }
         const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_NE(err.find("the saved game in"), std::string::npos) << C.What << ": " << err;
-        EXPECT_NE(err.find(C.Note), std::string::npos) << C.What << ": " << err;
+        EXPECT_NE(err.find("the saved game in"), std::string::npos) << err;
+        EXPECT_NE(err.find(C.Note), std::string::npos) << err;
+        EXPECT_EQ(scratch.Read("savedgame.dat"), C.Text);
+    }
+}
+
+// The kept game ends as the records count its result, so a start after a
+// kill never resumes it to count it again; a link the player made stays and
+// leads to a file that holds no game. Undo keeps the reopened game again.
+TEST(Resume, AGameThatEndedIsNeverResumedToBeCountedAgain) {
+    const QByteArray OneMoveBeforeTheWin =
+        "Cubango saved game 1\nseat1 Human\nseat2 Bob\nmoves 6 111 114 211 214 311 314 411\n";
+    for (const bool Linked : {false, true}) {
+        SCOPED_TRACE(Linked ? "a link to the file" : "a plain file");
+        TGameWindow w("Bob\r\n");
+        w.Form.reset();
+        const QString Saved = w.Home.Path("savedgame.dat");
+        const QString Kept = Linked ? w.Home.Path("sync/game.dat") : Saved;
+        w.Home.Write(Linked ? "sync/game.dat" : "savedgame.dat", OneMoveBeforeTheWin);
+        if (Linked) {
+            ASSERT_TRUE(QFile::link(Kept, Saved));
+        }
+        const auto resumable = [&] {
+            TSavedGameFile File(Saved.toStdString());
+            return File.Read().has_value();
+        };
+
+        w.Form = std::make_unique<TFormCBG>();
+        w->SetActiveForTests(true);
+        ASSERT_EQ(w->FGameState, TGameState::gsPlaying);
+        w->Actions->Redo->trigger();
+        ASSERT_EQ(w->FGameState, TGameState::gsOver);
+        EXPECT_EQ(RecordsOnDisk(w.Home).Against("Human", "Bob"), (TTally{1, 0, 0, 0}));
+        EXPECT_FALSE(resumable());
+        EXPECT_EQ(QFileInfo(Saved).isSymLink(), Linked);
+        EXPECT_EQ(QFileInfo::exists(Kept), Linked);
+
+        w->Actions->Undo->trigger();
+        ASSERT_EQ(w->FGameState, TGameState::gsPlaying);
+        EXPECT_TRUE(resumable());
+        EXPECT_EQ(RecordsOnDisk(w.Home).Total("Human"), TTally{});
+        w->Actions->Redo->trigger();
+        EXPECT_FALSE(resumable());
+
+        w.Form.reset();
+        w.Form = std::make_unique<TFormCBG>();
+        EXPECT_EQ(w->FGameState, TGameState::gsIdle);
+        w.Form.reset();
+        EXPECT_EQ(RecordsOnDisk(w.Home).Against("Human", "Bob"), (TTally{1, 0, 0, 0}));
+        EXPECT_EQ(QFileInfo(Saved).isSymLink(), Linked);
     }
 }
 
