@@ -3,6 +3,7 @@
 #include "controls/VelButton.h"
 #include "imagelib/RK8Lib.h"
 #include "pictures/LibraryCheck.h"
+#include "pictures/LibraryProblem.h"
 #include "pictures/ScreenDensity.h"
 
 #include <QFileInfo>
@@ -33,7 +34,7 @@ TLanguagePictures::TLanguagePictures(QObject* Owner, TRK8Library& Base, const st
         CheckLanguageLibrary(*library, Base);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "cubango: %s: %s; the pictures stay in English\n", file.c_str(),
-                     e.what());
+                     LibraryProblemInWords(e.what()).toLocal8Bit().constData());
         return;
     }
     // From here on Owner frees it.

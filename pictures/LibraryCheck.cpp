@@ -41,6 +41,13 @@ TRK8ImageHeader HeaderOf(const TRK8Library& Library, const std::string& Name) {
     }
 }
 
+bool SameColours(const std::array<TRK8PaletteEntry, 256>& A,
+                 const std::array<TRK8PaletteEntry, 256>& B) {
+    return std::equal(A.begin(), A.end(), B.begin(), [](const auto& a, const auto& b) {
+        return a.Red == b.Red && a.Green == b.Green && a.Blue == b.Blue;
+    });
+}
+
 } // namespace
 
 // The picture the game's font is drawn from (metrics slot 7).
@@ -86,7 +93,10 @@ void CheckGameLibrary(const TRK8Library& Library) {
                                   Size(width, height) + ")");
 }
 
-void CheckLanguageLibrary(const TRK8Library& Language, const TRK8Library& Base) {
+void CheckLanguageLibrary(TRK8Library& Language, const TRK8Library& Base) {
+    // Its pictures are drawn with the game's palette.
+    if (!SameColours(*Language.Palette(), *Base.Palette()))
+        throw std::runtime_error("its palette is not the one of the game's pictures");
     for (const auto& [name, offset] : Language.Directory()) {
         if (!Base.ImageExists(name))
             Fail(name, "is not a picture of the game");
@@ -95,5 +105,13 @@ void CheckLanguageLibrary(const TRK8Library& Language, const TRK8Library& Base) 
         if (l.Width != b.Width || l.Height != b.Height)
             Fail(name, "is " + Size(l.Width, l.Height) + " pixels; the game's is " +
                            Size(b.Width, b.Height));
+        // Decoded once here, so that a damaged picture is found before the
+        // game draws from the library.
+        TImageNode* node = Language.LoadImage(name);
+        const bool drawable = Language.GetImageData(node) != nullptr;
+        Language.ReleaseImageData(node);
+        Language.FreeImage(node);
+        if (!drawable)
+            Fail(name, "cannot be drawn");
     }
 }

@@ -29,9 +29,10 @@ extern const char* const GameFontPicture;
 // needs 160 x 78 (3 frames of 26)'. Reads only the pictures' headers.
 void CheckGameLibrary(const TRK8Library& Library);
 
-// A language's library beside cbg.rk8: every picture in it is one of Base's,
-// at the same size. Throws std::runtime_error naming the first that is not.
-void CheckLanguageLibrary(const TRK8Library& Language, const TRK8Library& Base);
+// A language's library beside cbg.rk8: Base's palette, and every picture in
+// it one of Base's, at the same size, and whole (each is decoded once).
+// Throws naming the first fault found.
+void CheckLanguageLibrary(TRK8Library& Language, const TRK8Library& Base);
 
 // The smallest picture that holds every glyph of Metrics.
 void FontPictureSize(const TRK8FontMetrics& Metrics, int& Width, int& Height);

@@ -295,6 +295,33 @@
     </message>
 </context>
 <context>
+    <name>Pictures</name>
+    <message>
+        <source>it is not a picture library</source>
+        <translation>sie ist keine Bildbibliothek</translation>
+    </message>
+    <message>
+        <source>it is too large for a picture library</source>
+        <translation>sie ist zu groß für eine Bildbibliothek</translation>
+    </message>
+    <message>
+        <source>the file is cut short or its records are damaged</source>
+        <translation>die Datei ist abgeschnitten oder ihre Einträge sind beschädigt</translation>
+    </message>
+    <message>
+        <source>the data of a picture in it is damaged</source>
+        <translation>die Daten eines Bildes darin sind beschädigt</translation>
+    </message>
+    <message>
+        <source>the file changed while the game used it</source>
+        <translation>die Datei hat sich geändert, während das Spiel sie benutzte</translation>
+    </message>
+    <message>
+        <source>The picture library &quot;%1&quot; cannot be used: %2. Please re-install the game.</source>
+        <translation>Die Bildbibliothek „%1“ kann nicht verwendet werden: %2. Bitte installiere das Spiel neu.</translation>
+    </message>
+</context>
+<context>
     <name>Records</name>
     <message>
         <source>%1 won, %2 drawn, %3 lost, %4 abandoned</source>

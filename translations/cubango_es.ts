@@ -295,6 +295,33 @@
     </message>
 </context>
 <context>
+    <name>Pictures</name>
+    <message>
+        <source>it is not a picture library</source>
+        <translation>no es una biblioteca de imágenes</translation>
+    </message>
+    <message>
+        <source>it is too large for a picture library</source>
+        <translation>es demasiado grande para una biblioteca de imágenes</translation>
+    </message>
+    <message>
+        <source>the file is cut short or its records are damaged</source>
+        <translation>el archivo está cortado o sus registros están dañados</translation>
+    </message>
+    <message>
+        <source>the data of a picture in it is damaged</source>
+        <translation>los datos de una imagen que contiene están dañados</translation>
+    </message>
+    <message>
+        <source>the file changed while the game used it</source>
+        <translation>el archivo cambió mientras el juego lo usaba</translation>
+    </message>
+    <message>
+        <source>The picture library &quot;%1&quot; cannot be used: %2. Please re-install the game.</source>
+        <translation>No se puede usar la biblioteca de imágenes «%1»: %2. Vuelve a instalar el juego.</translation>
+    </message>
+</context>
+<context>
     <name>Records</name>
     <message>
         <source>%1 won, %2 drawn, %3 lost, %4 abandoned</source>

@@ -295,6 +295,33 @@
     </message>
 </context>
 <context>
+    <name>Pictures</name>
+    <message>
+        <source>it is not a picture library</source>
+        <translation>ce n&apos;est pas une bibliothèque d&apos;images</translation>
+    </message>
+    <message>
+        <source>it is too large for a picture library</source>
+        <translation>elle est trop grande pour une bibliothèque d&apos;images</translation>
+    </message>
+    <message>
+        <source>the file is cut short or its records are damaged</source>
+        <translation>le fichier est tronqué ou ses enregistrements sont endommagés</translation>
+    </message>
+    <message>
+        <source>the data of a picture in it is damaged</source>
+        <translation>les données d&apos;une image qu&apos;elle contient sont endommagées</translation>
+    </message>
+    <message>
+        <source>the file changed while the game used it</source>
+        <translation>le fichier a changé pendant que le jeu l&apos;utilisait</translation>
+    </message>
+    <message>
+        <source>The picture library &quot;%1&quot; cannot be used: %2. Please re-install the game.</source>
+        <translation>La bibliothèque d&apos;images « %1 » ne peut pas être utilisée : %2. Veuillez réinstaller le jeu.</translation>
+    </message>
+</context>
+<context>
     <name>Records</name>
     <message>
         <source>%1 won, %2 drawn, %3 lost, %4 abandoned</source>

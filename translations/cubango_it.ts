@@ -295,6 +295,33 @@
     </message>
 </context>
 <context>
+    <name>Pictures</name>
+    <message>
+        <source>it is not a picture library</source>
+        <translation>non è una libreria di immagini</translation>
+    </message>
+    <message>
+        <source>it is too large for a picture library</source>
+        <translation>è troppo grande per una libreria di immagini</translation>
+    </message>
+    <message>
+        <source>the file is cut short or its records are damaged</source>
+        <translation>il file è troncato o i suoi record sono danneggiati</translation>
+    </message>
+    <message>
+        <source>the data of a picture in it is damaged</source>
+        <translation>i dati di un&apos;immagine che contiene sono danneggiati</translation>
+    </message>
+    <message>
+        <source>the file changed while the game used it</source>
+        <translation>il file è cambiato mentre il gioco lo usava</translation>
+    </message>
+    <message>
+        <source>The picture library &quot;%1&quot; cannot be used: %2. Please re-install the game.</source>
+        <translation>Impossibile usare la libreria di immagini «%1»: %2. Reinstalla il gioco.</translation>
+    </message>
+</context>
+<context>
     <name>Records</name>
     <message>
         <source>%1 won, %2 drawn, %3 lost, %4 abandoned</source>

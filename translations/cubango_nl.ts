@@ -295,6 +295,33 @@
     </message>
 </context>
 <context>
+    <name>Pictures</name>
+    <message>
+        <source>it is not a picture library</source>
+        <translation>het is geen afbeeldingenbibliotheek</translation>
+    </message>
+    <message>
+        <source>it is too large for a picture library</source>
+        <translation>het is te groot voor een afbeeldingenbibliotheek</translation>
+    </message>
+    <message>
+        <source>the file is cut short or its records are damaged</source>
+        <translation>het bestand is afgekapt of de records erin zijn beschadigd</translation>
+    </message>
+    <message>
+        <source>the data of a picture in it is damaged</source>
+        <translation>de gegevens van een afbeelding erin zijn beschadigd</translation>
+    </message>
+    <message>
+        <source>the file changed while the game used it</source>
+        <translation>het bestand is veranderd terwijl het spel het gebruikte</translation>
+    </message>
+    <message>
+        <source>The picture library &quot;%1&quot; cannot be used: %2. Please re-install the game.</source>
+        <translation>De afbeeldingenbibliotheek ‘%1’ kan niet worden gebruikt: %2. Installeer het spel opnieuw.</translation>
+    </message>
+</context>
+<context>
     <name>Records</name>
     <message>
         <source>%1 won, %2 drawn, %3 lost, %4 abandoned</source>

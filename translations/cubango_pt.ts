@@ -295,6 +295,33 @@
     </message>
 </context>
 <context>
+    <name>Pictures</name>
+    <message>
+        <source>it is not a picture library</source>
+        <translation>não é uma biblioteca de imagens</translation>
+    </message>
+    <message>
+        <source>it is too large for a picture library</source>
+        <translation>é grande demais para uma biblioteca de imagens</translation>
+    </message>
+    <message>
+        <source>the file is cut short or its records are damaged</source>
+        <translation>o ficheiro está cortado ou seus registros estão danificados</translation>
+    </message>
+    <message>
+        <source>the data of a picture in it is damaged</source>
+        <translation>os dados de uma imagem nela estão danificados</translation>
+    </message>
+    <message>
+        <source>the file changed while the game used it</source>
+        <translation>o ficheiro mudou enquanto o jogo o usava</translation>
+    </message>
+    <message>
+        <source>The picture library &quot;%1&quot; cannot be used: %2. Please re-install the game.</source>
+        <translation>Não é possível usar a biblioteca de imagens «%1»: %2. Volte a instalar o jogo.</translation>
+    </message>
+</context>
+<context>
     <name>Records</name>
     <message>
         <source>%1 won, %2 drawn, %3 lost, %4 abandoned</source>

@@ -18,6 +18,7 @@
 #include "pictures/LanguagePictures.h"
 #include "pictures/LibraryCheck.h"
 #include "pictures/LibraryPalette.h"
+#include "pictures/LibraryProblem.h"
 #include "pictures/ScreenDensity.h"
 #include "pictures/ScreenRatioWatch.h"
 #include "platform/Density.h"
@@ -281,6 +282,9 @@ void TFormCBG::FormCreate() {
         ResetGame();
         SetTileSet(0, true);
         SetUpGuide();
+    } catch (const ELibraryUnusable& e) {
+        ShowMessageBox(TMessageKind::mkError, e.what());
+        StartupFailed = true;
     } catch (const std::exception& e) {
         // The problem itself stays as the code words it.
         ShowMessageBox(TMessageKind::mkPlain, tr("%1 encountered a problem on start-up: %2")

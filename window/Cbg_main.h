@@ -111,7 +111,9 @@ public:
     // The libraries of Choice's density and every surface the view draws
     // from, made without touching the ones in use; throws what opening and
     // loading throw.
+    // Throws ELibraryUnusable naming Choice's file.
     TViewPictures OpenPictures(const TLibraryChoice& Choice);
+    TViewPictures OpenPicturesOf(const TLibraryChoice& Choice);
     // Puts View in place of the pictures in use, which go with their
     // libraries; the controls let go of theirs first.
     void UsePictures(TViewPictures&& View);

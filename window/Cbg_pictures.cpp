@@ -11,6 +11,7 @@
 #include "pictures/LanguagePictures.h"
 #include "pictures/LibraryCheck.h"
 #include "pictures/LibraryPalette.h"
+#include "pictures/LibraryProblem.h"
 #include "pictures/ScreenDensity.h"
 #include "platform/Density.h"
 #include "settings/Language.h"
@@ -38,7 +39,7 @@ TRK8ImageData* SurfaceOf(TRK8Library& Library, TImageNode* Node, const char* Nam
 
 } // namespace
 
-TViewPictures TFormCBG::OpenPictures(const TLibraryChoice& Choice) {
+TViewPictures TFormCBG::OpenPicturesOf(const TLibraryChoice& Choice) {
     TViewPictures made;
     made.Library = std::make_unique<TRK8Library>(this);
     TRK8Library& library = *made.Library;
@@ -75,6 +76,14 @@ TViewPictures TFormCBG::OpenPictures(const TLibraryChoice& Choice) {
     return made;
 }
 
+TViewPictures TFormCBG::OpenPictures(const TLibraryChoice& Choice) {
+    try {
+        return OpenPicturesOf(Choice);
+    } catch (const std::exception& e) {
+        throw ELibraryUnusable(Choice.File, e);
+    }
+}
+
 void TFormCBG::UsePictures(TViewPictures&& View) {
     // What was drawn from the old libraries goes back while they are there.
     FTurnNodes.clear();
@@ -108,8 +117,8 @@ void TFormCBG::ScreenRatioChanged(double Ratio) {
     try {
         pictures = OpenPictures(choice);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "cubango: %s: %s; the view stays drawn at %dx\n", choice.File.c_str(),
-                     e.what(), static_cast<int>(GameLibrary->Density()));
+        std::fprintf(stderr, "cubango: %s; the view stays drawn at %dx\n", e.what(),
+                     static_cast<int>(GameLibrary->Density()));
         return;
     }
     UsePictures(std::move(pictures));

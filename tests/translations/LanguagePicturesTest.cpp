@@ -28,7 +28,12 @@ struct TCase {
     std::vector<TRK8SourceImage> Images; // empty: Bytes instead
     std::string Bytes;
     bool Used;
+    const char* Note = ""; // what the line on stderr says is wrong
 };
+
+std::string Text(const std::vector<uint8_t>& Bytes) {
+    return std::string(Bytes.begin(), Bytes.end());
+}
 
 TEST(LanguagePictures, TakesOnlyALibraryThatMatchesCbgRk8) {
     TRK8Library base;
@@ -37,6 +42,10 @@ TEST(LanguagePictures, TakesOnlyALibraryThatMatchesCbgRk8) {
     for (int i = 0; i < 256; ++i)
         palette[size_t(i)] = {(*base.Palette())[size_t(i)].Red, (*base.Palette())[size_t(i)].Green,
                               (*base.Palette())[size_t(i)].Blue};
+    // Stored line by line, with a line code no picture has.
+    std::string damaged =
+        Text(EncodeLibrary(palette, {Plain("rules", 184, 225)}, {TRK8Form::efLines, false}));
+    damaged[1030 + 18 + 4 + 3] = 7;
     const TCase cases[] = {
         {"a picture of the game at its size", {Plain("rules", 184, 225)}, {}, true},
         {"a picture of another size", {Plain("rules", 184, 200)}, {}, false},
@@ -44,8 +53,18 @@ TEST(LanguagePictures, TakesOnlyALibraryThatMatchesCbgRk8) {
          {Plain("rules", 184, 225), Plain("zz", 4, 4)},
          {},
          false},
-        {"not a library", {}, "not a picture library at all", false},
-        {"an empty file", {}, "", false},
+        {"not a library", {}, "not a picture library at all", false, "it is not a picture library"},
+        {"an empty file", {}, "", false, "the file is cut short"},
+        {"another palette",
+         {},
+         Text(EncodeLibrary(TRK8Palette{}, {Plain("rules", 184, 225)})),
+         false,
+         "its palette is not the one of the game's pictures"},
+        {"a picture that cannot be decoded",
+         {},
+         damaged,
+         false,
+         "the data of a picture in it is damaged"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -69,6 +88,7 @@ TEST(LanguagePictures, TakesOnlyALibraryThatMatchesCbgRk8) {
         EXPECT_EQ(&pictures.For("rules") != &base, c.Used);
         EXPECT_EQ(&pictures.For("panel"), &base);
         EXPECT_EQ(said.empty(), c.Used) << said;
+        EXPECT_NE(said.find(c.Note), std::string::npos) << said;
     }
 }
 

@@ -187,14 +187,33 @@ void Resize(std::vector<TRK8SourceImage>& Images, const std::string& Name, int W
             i = Blank(Name, W, H);
 }
 
+// A game-shaped library whose first picture, the panel, is stored line by
+// line with a line code no picture has: it opens, but the panel cannot be
+// decoded.
+std::vector<uint8_t> DamagedPictureLibrary() {
+    std::vector<uint8_t> bytes = EncodeLibrary(TRK8Palette{}, {});
+    GameShapedLibrary([&](std::vector<TRK8SourceImage>& images) {
+        for (const TRK8SourceImage& i : images) {
+            const TRK8WriteOptions form{i.Name == "panel" ? TRK8Form::efLines : TRK8Form::efAuto,
+                                        false};
+            const std::vector<uint8_t> record = EncodeImageRecord(i, form);
+            bytes.insert(bytes.end(), record.begin(), record.end());
+        }
+    });
+    bytes[1030 + 18 + 4 + 3] = 7;
+    return bytes;
+}
+
 // Whatever is wrong with the library, the start stops with exactly one
-// message that names the picture or the file's fault.
+// error box that names the file and says in words what is wrong with it.
 TEST(MainWindow, ABadLibraryStopsTheStartUpWithOneMessage) {
     TTempHome files;
+    std::vector<uint8_t> cutShort = GameShapedLibrary();
+    cutShort.resize(cutShort.size() - 100);
     const struct {
         const char* Name;
         std::vector<uint8_t> Bytes;
-        const char* Message; // nullptr: the window starts
+        const char* Problem; // nullptr: the window starts
     } cases[] = {
         {"every picture at its size", GameShapedLibrary(), nullptr},
         {"no picture \"panel\"", GameShapedLibrary([](auto& images) {
@@ -211,25 +230,28 @@ TEST(MainWindow, ABadLibraryStopsTheStartUpWithOneMessage) {
          GameShapedLibrary([](auto& images) { Resize(images, "07ma16bt", 439, 100); }),
          "picture \"07ma16bt\" is 439 x 100 pixels, too small for the glyphs of its font (at "
          "least 439 x 150)"},
-        {"not a library",
-         {'n', 'o', 'p', 'e', '!', '!', '!'},
-         "ValidateRK8FileHeader: header invalid"},
-        {"too short", {'R', 'K'}, "Open: file too short"},
+        {"not a library", {'n', 'o', 'p', 'e', '!', '!', '!'}, "it is not a picture library"},
+        {"too short", {'R', 'K'}, "the file is cut short or its records are damaged"},
+        {"last record cut short", cutShort, "the file is cut short or its records are damaged"},
+        {"a picture that cannot be decoded", DamagedPictureLibrary(),
+         "the data of a picture in it is damaged"},
     };
     QCoreApplication::setApplicationName("Cubango");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         WriteLibraryFile(files.Path("cbg.rk8").toStdString(), c.Bytes);
         TGameWindow w({}, files.Path().toStdString());
-        if (!c.Message) {
+        if (!c.Problem) {
             EXPECT_FALSE(StartupFailed);
             EXPECT_EQ(w.Boxes.Texts, std::vector<std::string>{});
             continue;
         }
         EXPECT_TRUE(StartupFailed);
         ASSERT_EQ(w.Boxes.Texts.size(), 1u) << w.Boxes.Texts.back();
-        EXPECT_EQ(w.Boxes.Texts[0],
-                  std::string("Cubango encountered a problem on start-up: ") + c.Message);
+        EXPECT_EQ(w.Boxes.Texts[0], "The picture library \"" + files.Path("cbg.rk8").toStdString() +
+                                        "\" cannot be used: " + c.Problem +
+                                        ". Please re-install the game.");
+        EXPECT_EQ(w.Boxes.Kinds[0], TMessageKind::mkError);
         EXPECT_FALSE(w->tmrGame->isActive());
         // Showing the failed window draws nothing and asks for nothing more.
         w->show();
