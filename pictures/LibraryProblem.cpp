@@ -33,8 +33,12 @@ QString LibraryProblemInWords(const std::string& What) {
 }
 
 ELibraryUnusable::ELibraryUnusable(const std::string& File, const std::exception& Cause)
+    : ELibraryUnusable(File, LibraryProblemInWords(Cause.what())) {}
+
+ELibraryUnusable::ELibraryUnusable(const std::string& File, const QString& Problem)
     : std::runtime_error(QCoreApplication::translate("Pictures",
                                                      "The picture library \"%1\" cannot be used: "
                                                      "%2. Please re-install the game.")
-                             .arg(QString::fromStdString(File), LibraryProblemInWords(Cause.what()))
-                             .toStdString()) {}
+                             .arg(QString::fromStdString(File), Problem)
+                             .toStdString()),
+      FFile(File), FProblem(Problem.toStdString()) {}

@@ -116,9 +116,9 @@ void TFormCBG::ScreenRatioChanged(double Ratio) {
     TViewPictures pictures;
     try {
         pictures = OpenPictures(choice);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "cubango: %s; the view stays drawn at %dx\n", e.what(),
-                     static_cast<int>(GameLibrary->Density()));
+    } catch (const ELibraryUnusable& e) {
+        std::fprintf(stderr, "cubango: %s: %s; the view stays drawn at %dx\n", e.File().c_str(),
+                     e.Problem().c_str(), static_cast<int>(GameLibrary->Density()));
         return;
     }
     UsePictures(std::move(pictures));
