@@ -2,6 +2,7 @@
 
 #include "dialogs/About.h"
 #include "dialogs/Players.h"
+#include "dialogs/Statistics.h"
 #include "store/Records.h"
 #include "window/Cbg_main.h"
 
@@ -35,4 +36,5 @@ private:
 void CreateGameDialogs(TFormCBG& Form) {
     Form.AboutDialog = new TDlgAbout(GameLibrary, &Form);
     Form.PlayersDialog = new TPlayersOnDemand(Form);
+    Form.StatisticsDialog = new TDlgStatistics(*Form.Records, &Form);
 }

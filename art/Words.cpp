@@ -27,7 +27,7 @@ const std::vector<PictureWords>& AllWords() {
          {"Press a lamp to flash every line", "of its kind."}},
         {"de",
          "Start",
-         "Beenden",
+         "Aufgeben",
          "Regeln",
          "Spieler %1",
          "vier in Reihe",

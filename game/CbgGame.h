@@ -14,6 +14,7 @@
 #include "game/ExpertSearch.h"
 #include "game/GameValues.h"
 #include "game/MoveHistory.h"
+#include "game/Pace.h"
 #include "game/ResultText.h"
 
 #include <cstdint>
@@ -128,6 +129,7 @@ public:
     TRangeArray<bool, 0, 2> FIsComputer{};
     bool FComputerToMove = false;
     int32_t FThinkDelay = 0;
+    TPace FPace = TPace::AsDesigned;
     bool FFlashing = false;
     bool FFlashPhase = false; // look of the next flash step: false highlight, true normal
     int32_t FFlashCount = 0;

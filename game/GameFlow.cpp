@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr int32_t ThinkTicks = 5;
-constexpr int32_t MoveFlashSteps = 4;
-
 // After a failed flash step: the flash has ended, so nothing else would give
 // the marked cells their normal look back. Drawing may fail again; then the
 // next redraw of the board puts them right.
@@ -29,7 +26,7 @@ void RedrawMarkedCells(TCbgGame& Game, int Count) {
 
 void TCbgGame::SetComputerToMove(bool Value) {
     if (Value)
-        FThinkDelay = ThinkTicks;
+        FThinkDelay = ThinkTicks(FPace);
     FComputerToMove = Value;
     ComputerTurnChanged();
 }
@@ -127,7 +124,7 @@ void TCbgGame::StartMoveFlash(uint8_t X, uint8_t Y, uint8_t Q) {
     StopMoveFlash();
     FMarkCells[1] = TCellPos{X, Y, Q};
     FFlashing = true;
-    FFlashCount = MoveFlashSteps;
+    FFlashCount = MoveFlashSteps(FPace);
 }
 
 void TCbgGame::StopMoveFlash() {

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AbandonQuestion</name>
+    <message>
+        <source>Abandon this game? It counts as abandoned for both players.</source>
+        <translation>Diese Partie aufgeben? Sie zählt für beide Spieler als aufgegeben.</translation>
+    </message>
+    <message>
+        <source>Abandon</source>
+        <translation>Aufgeben</translation>
+    </message>
+    <message>
+        <source>Keep playing</source>
+        <translation>Weiterspielen</translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask again</source>
+        <translation>Nicht mehr fragen</translation>
+    </message>
+</context>
+<context>
     <name>AccessibleTexts</name>
     <message>
         <source>Board</source>
@@ -133,7 +152,7 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Beenden</translation>
+        <translation>Aufgeben</translation>
     </message>
     <message>
         <source>Rules</source>
@@ -457,16 +476,16 @@
 <context>
     <name>TFormCBG</name>
     <message>
-        <source>End the game</source>
-        <translation>Die Partie beenden</translation>
-    </message>
-    <message>
         <source>%1 encountered a problem on start-up: %2</source>
         <translation>%1 ist beim Start auf ein Problem gestoßen: %2</translation>
     </message>
     <message>
         <source>The players&apos; records &quot;%1&quot; cannot be read: %2. This game leaves the file as it is and saves no results this time; check the file and start the game again.</source>
         <translation>Die Bilanzen der Spieler „%1“ können nicht gelesen werden: %2. Dieses Spiel lässt die Datei, wie sie ist, und speichert diesmal keine Ergebnisse; prüfe die Datei und starte das Spiel neu.</translation>
+    </message>
+    <message>
+        <source>The manual is not installed: %1</source>
+        <translation>Das Handbuch ist nicht installiert: %1</translation>
     </message>
 </context>
 <context>
@@ -545,11 +564,99 @@
     </message>
     <message>
         <source>Quit</source>
-        <translation>Verlassen</translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Quit the game</source>
-        <translation>Das Programm verlassen</translation>
+        <translation>Das Programm beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>&amp;Zug</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Exit game</source>
+        <translation>Partie aufgeben</translation>
+    </message>
+    <message>
+        <source>End the game</source>
+        <translation>Die Partie aufgeben</translation>
+    </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>Statistik...</translation>
+    </message>
+    <message>
+        <source>Every player&apos;s games against each opponent</source>
+        <translation>Die Spiele jedes Spielers gegen jeden Gegner</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Fill the screen with the game; Escape leaves it</source>
+        <translation>Das Spiel füllt den Bildschirm; Esc kehrt zurück</translation>
+    </message>
+    <message>
+        <source>Show menu bar</source>
+        <translation>Menüleiste zeigen</translation>
+    </message>
+    <message>
+        <source>Show or hide the menu bar</source>
+        <translation>Die Menüleiste zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <source>As designed</source>
+        <translation>Wie vorgesehen</translation>
+    </message>
+    <message>
+        <source>The computer answers after a short pause</source>
+        <translation>Der Computer antwortet nach einer kurzen Pause</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s pace</source>
+        <translation>Tempo des Computers</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>The computer answers at once</source>
+        <translation>Der Computer antwortet sofort</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Handbuch</translation>
+    </message>
+    <message>
+        <source>Open the manual in the browser</source>
+        <translation>Das Handbuch im Browser öffnen</translation>
+    </message>
+    <message>
+        <source>Keys...</source>
+        <translation>Tasten...</translation>
+    </message>
+    <message>
+        <source>List the keys of every command</source>
+        <translation>Die Tasten aller Befehle auflisten</translation>
     </message>
 </context>
 <context>

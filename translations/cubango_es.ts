@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AbandonQuestion</name>
+    <message>
+        <source>Abandon this game? It counts as abandoned for both players.</source>
+        <translation>¿Abandonar esta partida? Cuenta como abandonada para los dos jugadores.</translation>
+    </message>
+    <message>
+        <source>Abandon</source>
+        <translation>Abandonar</translation>
+    </message>
+    <message>
+        <source>Keep playing</source>
+        <translation>Seguir jugando</translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask again</source>
+        <translation>No volver a preguntar</translation>
+    </message>
+</context>
+<context>
     <name>AccessibleTexts</name>
     <message>
         <source>Board</source>
@@ -457,16 +476,16 @@
 <context>
     <name>TFormCBG</name>
     <message>
-        <source>End the game</source>
-        <translation>Terminar la partida</translation>
-    </message>
-    <message>
         <source>%1 encountered a problem on start-up: %2</source>
         <translation>%1 ha encontrado un problema al iniciarse: %2</translation>
     </message>
     <message>
         <source>The players&apos; records &quot;%1&quot; cannot be read: %2. This game leaves the file as it is and saves no results this time; check the file and start the game again.</source>
         <translation>No se pueden leer los historiales de los jugadores «%1»: %2. Esta partida deja el archivo como está y esta vez no guarda resultados; revisa el archivo y vuelve a abrir el juego.</translation>
+    </message>
+    <message>
+        <source>The manual is not installed: %1</source>
+        <translation>El manual no está instalado: %1</translation>
     </message>
 </context>
 <context>
@@ -550,6 +569,94 @@
     <message>
         <source>Quit the game</source>
         <translation>Salir del juego</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Partida</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>&amp;Jugada</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Exit game</source>
+        <translation>Terminar la partida</translation>
+    </message>
+    <message>
+        <source>End the game</source>
+        <translation>Terminar la partida</translation>
+    </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>Estadísticas...</translation>
+    </message>
+    <message>
+        <source>Every player&apos;s games against each opponent</source>
+        <translation>Las partidas de cada jugador contra cada rival</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Fill the screen with the game; Escape leaves it</source>
+        <translation>El juego llena la pantalla; Esc vuelve</translation>
+    </message>
+    <message>
+        <source>Show menu bar</source>
+        <translation>Mostrar barra de menús</translation>
+    </message>
+    <message>
+        <source>Show or hide the menu bar</source>
+        <translation>Mostrar u ocultar la barra de menús</translation>
+    </message>
+    <message>
+        <source>As designed</source>
+        <translation>Como se diseñó</translation>
+    </message>
+    <message>
+        <source>The computer answers after a short pause</source>
+        <translation>El ordenador responde tras una breve pausa</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s pace</source>
+        <translation>Ritmo del ordenador</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>Rápido</translation>
+    </message>
+    <message>
+        <source>The computer answers at once</source>
+        <translation>El ordenador responde enseguida</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Open the manual in the browser</source>
+        <translation>Abrir el manual en el navegador</translation>
+    </message>
+    <message>
+        <source>Keys...</source>
+        <translation>Teclas...</translation>
+    </message>
+    <message>
+        <source>List the keys of every command</source>
+        <translation>Listar las teclas de cada orden</translation>
     </message>
 </context>
 <context>

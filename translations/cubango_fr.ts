@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AbandonQuestion</name>
+    <message>
+        <source>Abandon this game? It counts as abandoned for both players.</source>
+        <translation>Abandonner cette partie ? Elle compte comme abandonnée pour les deux joueurs.</translation>
+    </message>
+    <message>
+        <source>Abandon</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Keep playing</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask again</source>
+        <translation>Ne plus demander</translation>
+    </message>
+</context>
+<context>
     <name>AccessibleTexts</name>
     <message>
         <source>Board</source>
@@ -457,16 +476,16 @@
 <context>
     <name>TFormCBG</name>
     <message>
-        <source>End the game</source>
-        <translation>Arrêter la partie</translation>
-    </message>
-    <message>
         <source>%1 encountered a problem on start-up: %2</source>
         <translation>%1 a rencontré un problème au démarrage : %2</translation>
     </message>
     <message>
         <source>The players&apos; records &quot;%1&quot; cannot be read: %2. This game leaves the file as it is and saves no results this time; check the file and start the game again.</source>
         <translation>Les bilans des joueurs « %1 » ne peuvent pas être lus : %2. Cette partie laisse le fichier tel quel et n&apos;enregistre aucun résultat cette fois ; vérifiez le fichier et relancez le jeu.</translation>
+    </message>
+    <message>
+        <source>The manual is not installed: %1</source>
+        <translation>Le manuel n&apos;est pas installé : %1</translation>
     </message>
 </context>
 <context>
@@ -550,6 +569,94 @@
     <message>
         <source>Quit the game</source>
         <translation>Quitter le jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Partie</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>&amp;Coup</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Réglages</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aid&amp;e</translation>
+    </message>
+    <message>
+        <source>Exit game</source>
+        <translation>Arrêter la partie</translation>
+    </message>
+    <message>
+        <source>End the game</source>
+        <translation>Arrêter la partie</translation>
+    </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>Statistiques...</translation>
+    </message>
+    <message>
+        <source>Every player&apos;s games against each opponent</source>
+        <translation>Les parties de chaque joueur contre chaque adversaire</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Fill the screen with the game; Escape leaves it</source>
+        <translation>Le jeu occupe tout l&apos;écran ; Échap en sort</translation>
+    </message>
+    <message>
+        <source>Show menu bar</source>
+        <translation>Afficher la barre de menus</translation>
+    </message>
+    <message>
+        <source>Show or hide the menu bar</source>
+        <translation>Afficher ou masquer la barre de menus</translation>
+    </message>
+    <message>
+        <source>As designed</source>
+        <translation>Comme prévu</translation>
+    </message>
+    <message>
+        <source>The computer answers after a short pause</source>
+        <translation>L&apos;ordinateur répond après une courte pause</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s pace</source>
+        <translation>Rythme de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>The computer answers at once</source>
+        <translation>L&apos;ordinateur répond aussitôt</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Open the manual in the browser</source>
+        <translation>Ouvrir le manuel dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Keys...</source>
+        <translation>Touches...</translation>
+    </message>
+    <message>
+        <source>List the keys of every command</source>
+        <translation>Lister les touches de chaque commande</translation>
     </message>
 </context>
 <context>

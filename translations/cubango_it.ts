@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>AbandonQuestion</name>
+    <message>
+        <source>Abandon this game? It counts as abandoned for both players.</source>
+        <translation>Abbandonare questa partita? Conta come abbandonata per entrambi i giocatori.</translation>
+    </message>
+    <message>
+        <source>Abandon</source>
+        <translation>Abbandona</translation>
+    </message>
+    <message>
+        <source>Keep playing</source>
+        <translation>Continua a giocare</translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask again</source>
+        <translation>Non chiedere più</translation>
+    </message>
+</context>
+<context>
     <name>AccessibleTexts</name>
     <message>
         <source>Board</source>
@@ -457,16 +476,16 @@
 <context>
     <name>TFormCBG</name>
     <message>
-        <source>End the game</source>
-        <translation>Termina la partita</translation>
-    </message>
-    <message>
         <source>%1 encountered a problem on start-up: %2</source>
         <translation>%1 ha riscontrato un problema all&apos;avvio: %2</translation>
     </message>
     <message>
         <source>The players&apos; records &quot;%1&quot; cannot be read: %2. This game leaves the file as it is and saves no results this time; check the file and start the game again.</source>
         <translation>Impossibile leggere i risultati dei giocatori «%1»: %2. Questa partita lascia il file com&apos;è e stavolta non salva risultati; controlla il file e riavvia il gioco.</translation>
+    </message>
+    <message>
+        <source>The manual is not installed: %1</source>
+        <translation>Il manuale non è installato: %1</translation>
     </message>
 </context>
 <context>
@@ -550,6 +569,94 @@
     <message>
         <source>Quit the game</source>
         <translation>Esci dal gioco</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Partita</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>&amp;Mossa</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Impostazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>Exit game</source>
+        <translation>Termina la partita</translation>
+    </message>
+    <message>
+        <source>End the game</source>
+        <translation>Termina la partita</translation>
+    </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>Statistiche...</translation>
+    </message>
+    <message>
+        <source>Every player&apos;s games against each opponent</source>
+        <translation>Le partite di ogni giocatore contro ogni avversario</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Schermo intero</translation>
+    </message>
+    <message>
+        <source>Fill the screen with the game; Escape leaves it</source>
+        <translation>Il gioco riempie lo schermo; Esc esce</translation>
+    </message>
+    <message>
+        <source>Show menu bar</source>
+        <translation>Mostra barra dei menu</translation>
+    </message>
+    <message>
+        <source>Show or hide the menu bar</source>
+        <translation>Mostra o nascondi la barra dei menu</translation>
+    </message>
+    <message>
+        <source>As designed</source>
+        <translation>Come previsto</translation>
+    </message>
+    <message>
+        <source>The computer answers after a short pause</source>
+        <translation>Il computer risponde dopo una breve pausa</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s pace</source>
+        <translation>Ritmo del computer</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>Veloce</translation>
+    </message>
+    <message>
+        <source>The computer answers at once</source>
+        <translation>Il computer risponde subito</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuale</translation>
+    </message>
+    <message>
+        <source>Open the manual in the browser</source>
+        <translation>Apri il manuale nel browser</translation>
+    </message>
+    <message>
+        <source>Keys...</source>
+        <translation>Tasti...</translation>
+    </message>
+    <message>
+        <source>List the keys of every command</source>
+        <translation>Elenca i tasti di ogni comando</translation>
     </message>
 </context>
 <context>

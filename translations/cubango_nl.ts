@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>AbandonQuestion</name>
+    <message>
+        <source>Abandon this game? It counts as abandoned for both players.</source>
+        <translation>Deze partij opgeven? Ze telt voor beide spelers als opgegeven.</translation>
+    </message>
+    <message>
+        <source>Abandon</source>
+        <translation>Opgeven</translation>
+    </message>
+    <message>
+        <source>Keep playing</source>
+        <translation>Verder spelen</translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask again</source>
+        <translation>Niet meer vragen</translation>
+    </message>
+</context>
+<context>
     <name>AccessibleTexts</name>
     <message>
         <source>Board</source>
@@ -457,16 +476,16 @@
 <context>
     <name>TFormCBG</name>
     <message>
-        <source>End the game</source>
-        <translation>De partij stoppen</translation>
-    </message>
-    <message>
         <source>%1 encountered a problem on start-up: %2</source>
         <translation>%1 stuitte bij het starten op een probleem: %2</translation>
     </message>
     <message>
         <source>The players&apos; records &quot;%1&quot; cannot be read: %2. This game leaves the file as it is and saves no results this time; check the file and start the game again.</source>
         <translation>De uitslagen van de spelers ‘%1’ kunnen niet worden gelezen: %2. Dit spel laat het bestand zoals het is en bewaart deze keer geen uitslagen; controleer het bestand en start het spel opnieuw.</translation>
+    </message>
+    <message>
+        <source>The manual is not installed: %1</source>
+        <translation>De handleiding is niet geïnstalleerd: %1</translation>
     </message>
 </context>
 <context>
@@ -550,6 +569,94 @@
     <message>
         <source>Quit the game</source>
         <translation>Het spel afsluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spel</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>&amp;Zet</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Beeld</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Instellingen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Exit game</source>
+        <translation>Partij stoppen</translation>
+    </message>
+    <message>
+        <source>End the game</source>
+        <translation>De partij stoppen</translation>
+    </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>Statistieken...</translation>
+    </message>
+    <message>
+        <source>Every player&apos;s games against each opponent</source>
+        <translation>De partijen van elke speler tegen elke tegenstander</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Volledig scherm</translation>
+    </message>
+    <message>
+        <source>Fill the screen with the game; Escape leaves it</source>
+        <translation>Het spel vult het scherm; Esc stopt dat</translation>
+    </message>
+    <message>
+        <source>Show menu bar</source>
+        <translation>Menubalk tonen</translation>
+    </message>
+    <message>
+        <source>Show or hide the menu bar</source>
+        <translation>De menubalk tonen of verbergen</translation>
+    </message>
+    <message>
+        <source>As designed</source>
+        <translation>Zoals bedoeld</translation>
+    </message>
+    <message>
+        <source>The computer answers after a short pause</source>
+        <translation>De computer antwoordt na een korte pauze</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s pace</source>
+        <translation>Tempo van de computer</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>Snel</translation>
+    </message>
+    <message>
+        <source>The computer answers at once</source>
+        <translation>De computer antwoordt meteen</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Handleiding</translation>
+    </message>
+    <message>
+        <source>Open the manual in the browser</source>
+        <translation>De handleiding in de browser openen</translation>
+    </message>
+    <message>
+        <source>Keys...</source>
+        <translation>Toetsen...</translation>
+    </message>
+    <message>
+        <source>List the keys of every command</source>
+        <translation>De toetsen van elke opdracht tonen</translation>
     </message>
 </context>
 <context>

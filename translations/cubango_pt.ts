@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt">
 <context>
+    <name>AbandonQuestion</name>
+    <message>
+        <source>Abandon this game? It counts as abandoned for both players.</source>
+        <translation>Abandonar este jogo? Conta como abandonado para os dois jogadores.</translation>
+    </message>
+    <message>
+        <source>Abandon</source>
+        <translation>Abandonar</translation>
+    </message>
+    <message>
+        <source>Keep playing</source>
+        <translation>Continuar a jogar</translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask again</source>
+        <translation>Não voltar a perguntar</translation>
+    </message>
+</context>
+<context>
     <name>AccessibleTexts</name>
     <message>
         <source>Board</source>
@@ -457,16 +476,16 @@
 <context>
     <name>TFormCBG</name>
     <message>
-        <source>End the game</source>
-        <translation>Terminar o jogo</translation>
-    </message>
-    <message>
         <source>%1 encountered a problem on start-up: %2</source>
         <translation>O %1 encontrou um problema ao iniciar: %2</translation>
     </message>
     <message>
         <source>The players&apos; records &quot;%1&quot; cannot be read: %2. This game leaves the file as it is and saves no results this time; check the file and start the game again.</source>
         <translation>Não é possível ler os registos dos jogadores «%1»: %2. Este jogo deixa o ficheiro como está e desta vez não guarda resultados; verifique o ficheiro e volte a abrir o jogo.</translation>
+    </message>
+    <message>
+        <source>The manual is not installed: %1</source>
+        <translation>O manual não está instalado: %1</translation>
     </message>
 </context>
 <context>
@@ -550,6 +569,94 @@
     <message>
         <source>Quit the game</source>
         <translation>Sair do jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>&amp;Jogada</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Definições</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>Exit game</source>
+        <translation>Terminar o jogo</translation>
+    </message>
+    <message>
+        <source>End the game</source>
+        <translation>Terminar o jogo</translation>
+    </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>Estatísticas...</translation>
+    </message>
+    <message>
+        <source>Every player&apos;s games against each opponent</source>
+        <translation>Os jogos de cada jogador contra cada adversário</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Ecrã inteiro</translation>
+    </message>
+    <message>
+        <source>Fill the screen with the game; Escape leaves it</source>
+        <translation>O jogo enche o ecrã; Esc volta</translation>
+    </message>
+    <message>
+        <source>Show menu bar</source>
+        <translation>Mostrar barra de menus</translation>
+    </message>
+    <message>
+        <source>Show or hide the menu bar</source>
+        <translation>Mostrar ou ocultar a barra de menus</translation>
+    </message>
+    <message>
+        <source>As designed</source>
+        <translation>Como previsto</translation>
+    </message>
+    <message>
+        <source>The computer answers after a short pause</source>
+        <translation>O computador responde após uma breve pausa</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s pace</source>
+        <translation>Ritmo do computador</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>Rápido</translation>
+    </message>
+    <message>
+        <source>The computer answers at once</source>
+        <translation>O computador responde de imediato</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Open the manual in the browser</source>
+        <translation>Abrir o manual no navegador</translation>
+    </message>
+    <message>
+        <source>Keys...</source>
+        <translation>Teclas...</translation>
+    </message>
+    <message>
+        <source>List the keys of every command</source>
+        <translation>Listar as teclas de cada comando</translation>
     </message>
 </context>
 <context>

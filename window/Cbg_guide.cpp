@@ -8,6 +8,8 @@
 #include "game/Hint.h"
 #include "game/PlayerEntry.h"
 #include "platform/MessageBox.h"
+#include "settings/Language.h"
+#include "settings/PlayerChoices.h"
 #include "settings/ProgramFolders.h"
 #include "store/Records.h"
 #include "store/SavedGame.h"
@@ -19,9 +21,17 @@
 #include "window/StatusLine.h"
 
 #include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
 #include <cstdio>
 
 namespace {
+
+// The manual's pages beside the program: index.html in English, and
+// index.<language>.html in each language it is translated into.
+const char* const ManualFolder = "manual";
 
 std::string InstallPath(const char* Name) {
     return InstallFolder + Name;
@@ -65,6 +75,13 @@ void TFormCBG::WireGuide() {
         if (AboutDialog)
             AboutDialog->ShowModal();
     });
+    on(Actions->Statistics, [this] {
+        if (StatisticsDialog)
+            StatisticsDialog->ShowModal();
+    });
+    on(Actions->Manual, [this] { OpenManual(); });
+    on(Actions->Keys,
+       [this] { ShowMessageBox(TMessageKind::mkPlain, Actions->KeyList().toStdString()); });
     ContextMenu = new TContextMenu(*Actions, this);
 }
 
@@ -87,7 +104,9 @@ void TFormCBG::UpdateGuide() {
     Status->Refresh(*this);
     const bool Playing = FGameState == TGameState::gsPlaying && !FRulesMode;
     const TOwner P = FCurrentPlayer;
-    Actions->Start->setEnabled(!FRulesMode && FGameState != TGameState::gsPlaying);
+    Actions->Start->setEnabled(!FRulesMode);
+    Actions->ExitGame->setEnabled(!FRulesMode && FGameState == TGameState::gsPlaying);
+    Actions->Statistics->setEnabled(StatisticsDialog != nullptr);
     Actions->Undo->setEnabled(CanUndo());
     Actions->Redo->setEnabled(CanRedo());
     Actions->Hint->setEnabled(Playing && IsPlayer(P) && !FIsComputer[P]);
@@ -99,6 +118,60 @@ void TFormCBG::UpdateGuide() {
 void TFormCBG::ShowContextMenu(const QPoint& Global) {
     UpdateGuide();
     ContextMenu->popup(Global);
+}
+
+void TFormCBG::NewGame() {
+    if (FRulesMode)
+        return;
+    if (FGameState == TGameState::gsPlaying) {
+        ui->cmdExit->Click();
+        if (FGameState == TGameState::gsPlaying)
+            return;
+    }
+    ui->cmdStart->Click();
+}
+
+void TFormCBG::WirePace() {
+    const bool quick = ReadChoice(PaceChoice, false);
+    FPace = quick ? TPace::Quick : TPace::AsDesigned;
+    (quick ? Actions->PaceQuick : Actions->PaceAsDesigned)->setChecked(true);
+    connect(Actions->PaceQuick, &QAction::toggled, this, [this](bool Quick) {
+        RunEventHandler([this, Quick] { SetPace(Quick ? TPace::Quick : TPace::AsDesigned); });
+    });
+}
+
+void TFormCBG::SetPace(TPace Pace) {
+    FPace = Pace;
+    WriteChoice(PaceChoice, Pace == TPace::Quick);
+}
+
+void TFormCBG::OpenManual() {
+    const QString folder = QString::fromStdString(ProgramFolder) + ManualFolder;
+    const QString own = folder + QStringLiteral("/index.%1.html").arg(CurrentLanguage());
+    const QString page = QFileInfo::exists(own) ? own : folder + "/index.html";
+    if (!QFileInfo::exists(page))
+        throw std::runtime_error(tr("The manual is not installed: %1")
+                                     .arg(QDir::toNativeSeparators(page))
+                                     .toStdString());
+    QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+}
+
+void TFormCBG::KeepSeats() const {
+    for (uint8_t slot : {uint8_t{1}, uint8_t{2}})
+        WriteChoiceText(SeatChoices[slot], EntryDisplayName(FPlayerEntry[slot]));
+}
+
+void TFormCBG::SeatKeptPlayers() {
+    for (uint8_t slot : {uint8_t{2}, uint8_t{1}}) {
+        const std::string name = ReadChoiceText(SeatChoices[slot]);
+        if (name.empty())
+            continue;
+        for (int i = 0; i < Roster.Count(); ++i)
+            if (TRoster::CompareText(EntryDisplayName(Roster.Strings(i)), name) == 0) {
+                SetPlayerEntry(slot, Roster.Strings(i));
+                break;
+            }
+    }
 }
 
 void TFormCBG::ShowHint() {

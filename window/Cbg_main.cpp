@@ -36,6 +36,7 @@
 #include "store/Windows1252.h"
 #include "surfaces/RK8ImageData.h"
 #include "ui_FormCBG.h"
+#include "window/AbandonQuestion.h"
 #include "window/ContextMenu.h"
 #include "window/GameActions.h"
 #include "window/HandCursors.h"
@@ -189,7 +190,10 @@ void TFormCBG::WireEvents() {
         StartButtonClick();
         ui->pbxMain->setFocus(Qt::OtherFocusReason);
     };
-    ui->cmdExit->OnClick = [this](TVelButton*) { ExitButtonClick(); };
+    ui->cmdExit->OnClick = [this](TVelButton*) {
+        if (MayAbandon(this, FHistory.Applied()))
+            ExitButtonClick();
+    };
     ui->cmdRules->OnClick = [this](TVelButton* B) { RulesButtonClick(B->Checked()); };
     ui->cmdExchange->OnClick = [this](TVelButton*) { ExchangeButtonClick(); };
     for (TVelButton* b : {ui->cmdEx1, ui->cmdEx2, ui->cmdEx3})
@@ -220,7 +224,10 @@ void TFormCBG::WireActions() {
                 [Button] { RunEventHandler([Button] { Button->Click(); }); });
         Button->setToolTip(TGameActions::ToolTipWithShortcut(*Action));
     };
-    clicks(Actions->Start, ui->cmdStart);
+    connect(Actions->Start, &QAction::triggered, this,
+            [this] { RunEventHandler([this] { NewGame(); }); });
+    ui->cmdStart->setToolTip(TGameActions::ToolTipWithShortcut(*Actions->Start));
+    clicks(Actions->ExitGame, ui->cmdExit);
     clicks(Actions->Rules, ui->cmdRules);
     connect(Actions->Quit, &QAction::triggered, this, &QWidget::close);
     {
@@ -230,7 +237,7 @@ void TFormCBG::WireActions() {
     }
     connect(Actions->ThreatLens, &QAction::toggled, this,
             [this](bool On) { RunEventHandler([this, On] { SetThreatLens(On); }); });
-    ui->cmdExit->setToolTip(tr("End the game"));
+    WirePace();
 }
 
 void TFormCBG::WireKeyboard() {
@@ -312,6 +319,7 @@ void TFormCBG::SetUpSlots() {
     FRosterLoaded = true;
     SetPlayerEntry(2, entries.Slot2);
     SetPlayerEntry(1, entries.Slot1);
+    SeatKeptPlayers();
 }
 
 void TFormCBG::FormDestroy() {
@@ -325,6 +333,7 @@ void TFormCBG::FormDestroy() {
     } catch (const std::exception& e) {
         ShowMessageBox(TMessageKind::mkError, e.what());
     }
+    KeepSeats();
     try {
         KeepGameForNextStart();
     } catch (const std::exception& e) {

@@ -149,6 +149,7 @@ public:
     // Set by the program entry once the dialogs exist; null until then.
     IPlayersDialog* PlayersDialog = nullptr;
     IAboutDialog* AboutDialog = nullptr;
+    IStatisticsDialog* StatisticsDialog = nullptr;
 
     void DrawTurnIndicator(uint8_t Slot, bool On, TRect& R);
     void cmdPlayerDecorate(TVelButton* Sender);
@@ -212,6 +213,18 @@ public:
     // The status line and the commands' enabled states, as the game stands.
     void UpdateGuide();
     void ShowContextMenu(const QPoint& Global);
+    // New game from the menu or its key: a game in play is exited first,
+    // which asks when it has moves; Keep playing keeps it.
+    void NewGame();
+    // The computer's pace from the Settings menu, kept in the settings.
+    void SetPace(TPace Pace);
+    // The manual in the desktop's browser: the player's language's, or the
+    // English one. Throws std::runtime_error when it is not installed.
+    void OpenManual();
+    // The seats' names for the next start, and the seats filled from them:
+    // a name the roster no longer has leaves the seat's built-in player.
+    void KeepSeats() const;
+    void SeatKeptPlayers();
     void ShowHint();
     void GameFinished(TWinner Winner) override;
     void GameReopened(TWinner Winner) override;
@@ -250,6 +263,7 @@ protected:
 private:
     void WireEvents();
     void WireActions();
+    void WirePace();
     void WireKeyboard();
     void SetUpSlots();
     // The library to load Name from: the language's when it has Name, else

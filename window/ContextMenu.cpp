@@ -4,10 +4,6 @@
 
 TContextMenu::TContextMenu(const TGameActions& Actions, QWidget* Parent) : QMenu(Parent) {
     setObjectName("mnuContext");
-    // Groups: the game and its moves, the pages and players, leaving.
-    for (QAction* Action : Actions.All()) {
-        if (Action == Actions.Rules || Action == Actions.Quit)
-            addSeparator();
-        addAction(Action);
-    }
+    // The menu bar's commands, a group for each of its menus.
+    Actions.FillMenu(*this);
 }

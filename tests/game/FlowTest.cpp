@@ -84,6 +84,29 @@ TEST_P(FlashThenMove, ComputerMovesFiveTicksAfterTheFlashEnds) {
 INSTANTIATE_TEST_SUITE_P(Phases, FlashThenMove,
                          testing::Values(std::pair{false, 4}, std::pair{true, 5}));
 
+// At the quick pace a move flashes once (two steps) and the computer moves
+// on the next tick: three ticks after the person's move, where the designed
+// pace takes nine.
+TEST_F(Flow, AtTheQuickPaceTheComputerMovesOnTheTickAfterOneFlash) {
+    for (const auto& [Pace, Ticks] :
+         {std::pair{TPace::Quick, 3}, std::pair{TPace::AsDesigned, 9}}) {
+        SCOPED_TRACE(Ticks);
+        Seat("Human", "Computer*1");
+        Game.FPace = Pace;
+        Game.StartButtonClick();
+        Game.FFlashPhase = false;
+        Game.HumanMove({2, 2, 2});
+        int Tick = 0;
+        while (Occupied() == 1 && Tick < 20) {
+            Game.tmrGameTimer();
+            ++Tick;
+        }
+        EXPECT_EQ(Tick, Ticks);
+        EXPECT_EQ(Occupied(), 2);
+        Game.ExitButtonClick();
+    }
+}
+
 TEST_F(Flow, ClicksAtTheWrongTimesChangeNothing) {
     struct {
         const char* Name;

@@ -95,9 +95,8 @@ TTexts WindowTexts() {
 
 // Words each language writes as English does.
 const std::map<QString, QSet<QString>> SharedWords = {
-    {"de", {"Start"}},
-    {"fr", {"Expert"}},
-    {"nl", {"Start", "Expert"}},
+    {"de", {"Start"}},  {"fr", {"Expert"}}, {"nl", {"Start", "Expert"}},
+    {"es", {"Manual"}}, {"pt", {"Manual"}},
 };
 
 class WindowLanguage : public testing::TestWithParam<std::string> {};

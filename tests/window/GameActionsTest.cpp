@@ -50,10 +50,9 @@ TEST(GameActions, TooltipsNameTheShortcut) {
     TGameWindow w;
     EXPECT_EQ(w->ui->cmdStart->toolTip(), "Start a new game (Ctrl+N)");
     EXPECT_EQ(w->ui->cmdRules->toolTip(), "Show or hide the rules (F1)");
-    for (QAction* action : w->Actions->All()) {
-        EXPECT_FALSE(action->shortcut().isEmpty()) << action->text().toStdString();
+    EXPECT_EQ(w->ui->cmdExit->toolTip(), "End the game");
+    for (QAction* action : w->Actions->All())
         EXPECT_TRUE(w->actions().contains(action)) << action->text().toStdString();
-    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "imagelib/RK8Lib.h"
 #include "platform/DeviceContext.h"
 #include "platform/Palette.h"
+#include "settings/PlayerChoices.h"
 #include "store/Records.h"
 #include "store/SavedGame.h"
 #include "store/SavedGameFile.h"
@@ -14,6 +15,7 @@
 #include "tests/window/CellLooks.h"
 #include "tests/window/GameWindow.h"
 #include "ui_FormCBG.h"
+#include "window/AbandonQuestion.h"
 #include "window/ContextMenu.h"
 #include "window/GameActions.h"
 #include "window/StatusLine.h"
@@ -237,13 +239,14 @@ TEST(Commands, AreEnabledExactlyWhenTheyApply) {
     // Without the dialogs (made after the first frame) there are no players to choose.
     check({"idle", true, false, false, false, false});
     w->StartButtonClick();
-    check({"started", false, false, false, true, false});
+    // New stays: during a game it asks before the game is abandoned.
+    check({"started", true, false, false, true, false});
     w->HumanMove({1, 1, 1});
-    check({"computer thinking", false, true, false, false, false});
+    check({"computer thinking", true, true, false, false, false});
     TickUntilMoved(*w);
-    check({"person to move", false, true, false, true, false});
+    check({"person to move", true, true, false, true, false});
     w->Actions->Undo->trigger();
-    check({"after undo", false, false, true, true, false});
+    check({"after undo", true, false, true, true, false});
     w->RulesButtonClick(true);
     check({"rules page", false, false, false, false, false});
     w->RulesButtonClick(false);
@@ -258,9 +261,12 @@ TEST(ContextMenu, RightClickOpensTheCommandsAndMovesNothing) {
     for (QAction* a : w->ContextMenu->actions())
         if (!a->isSeparator())
             texts << a->text();
-    EXPECT_EQ(texts, QStringList({"New game", "Undo", "Redo", "Hint", "Threat lens", "Rules",
-                                  "Player 1...", "Player 2...", "About...", "Quit"}));
-    EXPECT_EQ(w->Actions->Redo->shortcuts(),
+    EXPECT_EQ(texts,
+              QStringList({"New game", "Exit game", "Statistics...", "Quit", "Undo", "Redo", "Hint",
+                           "Threat lens", "Rules", "Full screen", "Show menu bar", "Player 1...",
+                           "Player 2...", "Computer's pace", "Manual", "Keys...", "About..."}));
+    // The desktop's standard keys may follow.
+    EXPECT_EQ(w->Actions->Redo->shortcuts().mid(0, 2),
               QList<QKeySequence>({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
     EXPECT_EQ(w->Actions->Undo->shortcut(), QKeySequence("Ctrl+Z"));
     EXPECT_EQ(w->Actions->Hint->shortcut(), QKeySequence("H"));
@@ -612,6 +618,97 @@ TEST(Resume, AGameThatEndedIsNeverResumedToBeCountedAgain) {
         EXPECT_EQ(RecordsOnDisk(w.Home).Against("Human", "Bob"), (TTally{1, 0, 0, 0}));
         EXPECT_EQ(QFileInfo(Saved).isSymLink(), Linked);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Answers the question before abandoning and counts how often it came.
+struct TAbandonAnswers {
+    explicit TAbandonAnswers(TAbandonReply Reply) {
+        SetAbandonQuestionHook([this, Reply] {
+            ++Asked;
+            return Reply;
+        });
+    }
+    ~TAbandonAnswers() { SetAbandonQuestionHook({}); }
+    int Asked = 0;
+};
+
+// Two people, one move made by each.
+void TwoMovesBetweenPeople(TFormCBG& F) {
+    StartAgainst(F, "Bob");
+    ClickCell(F, {1, 1, 1});
+    ClickCell(F, {2, 2, 2});
+}
+
+// Exit and New ask before a game with moves goes; Keep playing keeps it,
+// moves and all, and "Don't ask again" with Abandon is kept for next time.
+TEST(Abandoning, ExitAndNewAskAndKeepPlayingKeepsTheGame) {
+    TGameWindow w;
+    for (const auto& [Name, Leave] :
+         {std::pair<const char*, std::function<void()>>{"Exit", [&] { w->ui->cmdExit->Click(); }},
+          {"New", [&] { w->Actions->Start->trigger(); }}}) {
+        SCOPED_TRACE(Name);
+        TwoMovesBetweenPeople(*w);
+        const uint32_t before = w->Records->Records.Total("Bob").Abandoned;
+        {
+            TAbandonAnswers keep({false, false});
+            Leave();
+            EXPECT_EQ(keep.Asked, 1);
+            EXPECT_EQ(w->FGameState, TGameState::gsPlaying);
+            EXPECT_EQ(w->FHistory.Applied(), 2u);
+            EXPECT_EQ(w->Records->Records.Total("Bob").Abandoned, before);
+        }
+        TAbandonAnswers abandon({true, false});
+        Leave();
+        EXPECT_EQ(abandon.Asked, 1);
+        EXPECT_EQ(w->Records->Records.Total("Bob").Abandoned, before + 1);
+        // New starts the next game at once; Exit leaves the board as it is.
+        EXPECT_EQ(w->FGameState,
+                  std::string(Name) == "New" ? TGameState::gsPlaying : TGameState::gsOver);
+        w->ExitButtonClick();
+    }
+}
+
+TEST(Abandoning, NoQuestionWithoutAMoveOrOnceTheAnswerWasKept) {
+    TGameWindow w;
+    StartAgainst(*w, "Bob");
+    {
+        TAbandonAnswers never({false, false});
+        w->ui->cmdExit->Click();
+        EXPECT_EQ(never.Asked, 0) << "a game without a move goes without a question";
+        EXPECT_EQ(w->FGameState, TGameState::gsOver);
+    }
+    TwoMovesBetweenPeople(*w);
+    TAbandonAnswers once({true, true});
+    w->ui->cmdExit->Click();
+    EXPECT_FALSE(ReadChoice(AskBeforeAbandoningChoice, true));
+    TwoMovesBetweenPeople(*w);
+    w->ui->cmdExit->Click();
+    EXPECT_EQ(once.Asked, 1);
+    EXPECT_EQ(w->FGameState, TGameState::gsOver);
+}
+
+// The seated names come back at the next start, with or without a game in
+// progress; a name the roster lost leaves that seat's built-in player.
+TEST(Seats, AreKeptAcrossARestart) {
+    TGameWindow w("Human\r\nComputer*2\r\nZed*1\r\nAmy\r\n");
+    w->SetPlayerEntry(1, "Zed*1");
+    w->SetPlayerEntry(2, "Amy");
+    w.Form.reset();
+    w.Form = std::make_unique<TFormCBG>();
+    EXPECT_EQ(w->GetPlayerEntry(1), "Zed*1");
+    EXPECT_EQ(w->GetPlayerEntry(2), "Amy");
+
+    const int amy = w->Roster.IndexOf("Amy");
+    ASSERT_GE(amy, 0);
+    w->Roster.Delete(amy);
+    w.Form.reset();
+    w.Form = std::make_unique<TFormCBG>();
+    EXPECT_EQ(w->GetPlayerEntry(1), "Zed*1");
+    EXPECT_EQ(w->GetPlayerEntry(2), "Computer*2");
 }
 
 } // namespace
