@@ -234,6 +234,13 @@ TRecords TRecords::FromText(const QByteArray& Text) {
     return R;
 }
 
+namespace {
+// Far above the rows of any real group of players (a row is at most two
+// names of 200 characters and four counts); a larger file is not records,
+// and reading it whole would hold up the start and take its size in memory.
+constexpr qint64 MaxRecordsBytes = 4 << 20;
+} // namespace
+
 void TRecordsFile::Load(const std::string& Path) {
     FPath = Path;
     FWritable = false;
@@ -245,7 +252,9 @@ void TRecordsFile::Load(const std::string& Path) {
         return;
     }
     try {
-        Records = TRecords::FromText(ReadRegularFile(Info.filePath()));
+        Records = TRecords::FromText(ReadRegularFile(
+            Info.filePath(), TReadLimit{MaxRecordsBytes, "it is larger than the 4 MiB the records "
+                                                         "of any players take"}));
         FWritable = true;
     } catch (const std::exception& E) {
         FReadProblem = E.what();

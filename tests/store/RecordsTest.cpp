@@ -176,4 +176,20 @@ TEST(RecordsFile, ACorruptOrStrangeFileIsLeftAloneAndNeverWritten) {
     EXPECT_TRUE(S_ISFIFO(St.st_mode));
 }
 
+// A file far larger than any records is refused before it is read, and
+// kept as it is.
+TEST(RecordsFile, AHugeFileIsRefusedUnreadAndKept) {
+    TTempHome Home;
+    const std::string Path = Home.Path("records.dat").toStdString();
+    Home.Write("records.dat", "Cubango records 1\r\n");
+    constexpr qint64 Huge = qint64(100) << 20;
+    ASSERT_TRUE(QFile::resize(Home.Path("records.dat"), Huge)); // sparse: no disk taken
+    TRecordsFile F;
+    F.Load(Path);
+    EXPECT_EQ(F.ReadProblem(), "it is larger than the 4 MiB the records of any players take");
+    F.Records.GameEnded("Ann", "Bob", TWinner::wnPlayer1);
+    F.Save();
+    EXPECT_EQ(QFileInfo(Home.Path("records.dat")).size(), Huge);
+}
+
 } // namespace
