@@ -100,8 +100,14 @@ TDlgPlayers::TDlgPlayers(TCbgGame& MainWindow, TRoster& Roster, QWidget* Parent)
     connect(ui->chkAuto, &QCheckBox::clicked, this, Guarded(this, &TDlgPlayers::chkAutoClick));
     connect(ui->scrLevel, &QSlider::valueChanged, this,
             Guarded(this, &TDlgPlayers::scrLevelChange));
-    // The dialog closes with OK even when passing the choice on fails.
+    // The dialog closes with OK even when passing the choice on fails, but
+    // stays open when the player takes back a rename that would merge two.
     connect(ui->cmdOK, &QPushButton::clicked, this, [this] {
+        Guarded(this, &TDlgPlayers::AskAboutMerges)();
+        if (FMergeRefused) {
+            FocusName();
+            return;
+        }
         Guarded(this, &TDlgPlayers::cmdOKClick)();
         accept();
     });
@@ -324,6 +330,29 @@ void TDlgPlayers::CarryRecords() {
         FRecords->Save();
     } catch (const std::exception& e) {
         ShowMessageBox(TMessageKind::mkError, e.what());
+    }
+}
+
+void TDlgPlayers::AskAboutMerges() {
+    CommitName();
+    FMergeRefused = false;
+    for (int i = 0; i < ui->cbxName->count() && !FMergeRefused; ++i) {
+        const std::string now = ToWindows1252(ui->cbxName->itemText(i));
+        const std::string was = OriginalName(i);
+        // A new player, an unchanged one, or one whose name only changed case.
+        if (was.empty() || TRoster::CompareText(now, was) == 0)
+            continue;
+        for (int j = 0; j < ui->cbxName->count(); ++j) {
+            if (j == i || TRoster::CompareText(ToWindows1252(ui->cbxName->itemText(j)), now) != 0)
+                continue;
+            const QString question =
+                tr("%1 is renamed to %2, the name of another player: the two become one player, "
+                   "with their records added together. Rename %1 all the same?")
+                    .arg(FromWindows1252(was), ui->cbxName->itemText(j));
+            FMergeRefused = ShowMessageBox(TMessageKind::mkYesNoWarning, question.toStdString()) !=
+                            TMessageAnswer::maYes;
+            break;
+        }
     }
 }
 

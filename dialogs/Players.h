@@ -55,6 +55,9 @@ public:
     void SelectEntry(int Index);
     void UpdateControls();
     void CommitName();
+    // Asks before OK makes one player of two, when a renamed player now has
+    // another's name; sets FMergeRefused when the player said No.
+    void AskAboutMerges();
     void cbxNameChange();
     void cbxNameClick();
     void cbxNameDropDown();
@@ -112,6 +115,7 @@ private:
     bool FBuiltInSelected = false;
     QString FCurrentName;
     int FCurrent = -1;
+    bool FMergeRefused = false; // the last OK was taken back at a merge
     // The slot's entry when it is not in the roster, shown while no item is
     // selected, so that OK without changes keeps the slot as it was.
     TPlayerInfo FUnlisted;

@@ -421,6 +421,10 @@
         <source>Strength</source>
         <translation>Spielstärke</translation>
     </message>
+    <message>
+        <source>%1 is renamed to %2, the name of another player: the two become one player, with their records added together. Rename %1 all the same?</source>
+        <translation>%1 wird in %2 umbenannt, den Namen eines anderen Spielers: Die beiden werden ein Spieler, und ihre Bilanzen werden zusammengezählt. %1 trotzdem umbenennen?</translation>
+    </message>
 </context>
 <context>
     <name>TDlgStatistics</name>

@@ -421,6 +421,10 @@
         <source>Strength</source>
         <translation>Nivel</translation>
     </message>
+    <message>
+        <source>%1 is renamed to %2, the name of another player: the two become one player, with their records added together. Rename %1 all the same?</source>
+        <translation>%1 se renombra como %2, el nombre de otro jugador: los dos pasan a ser un solo jugador y sus historiales se suman. ¿Renombrar a %1 de todos modos?</translation>
+    </message>
 </context>
 <context>
     <name>TDlgStatistics</name>

@@ -421,6 +421,10 @@
         <source>Strength</source>
         <translation>Niveau</translation>
     </message>
+    <message>
+        <source>%1 is renamed to %2, the name of another player: the two become one player, with their records added together. Rename %1 all the same?</source>
+        <translation>%1 est renommé en %2, le nom d&apos;un autre joueur : les deux deviennent un seul joueur, et leurs bilans sont additionnés. Renommer %1 quand même ?</translation>
+    </message>
 </context>
 <context>
     <name>TDlgStatistics</name>

@@ -421,6 +421,10 @@
         <source>Strength</source>
         <translation>Livello</translation>
     </message>
+    <message>
+        <source>%1 is renamed to %2, the name of another player: the two become one player, with their records added together. Rename %1 all the same?</source>
+        <translation>%1 viene rinominato in %2, il nome di un altro giocatore: i due diventano un solo giocatore e i loro bilanci si sommano. Rinominare comunque %1?</translation>
+    </message>
 </context>
 <context>
     <name>TDlgStatistics</name>

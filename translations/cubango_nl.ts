@@ -421,6 +421,10 @@
         <source>Strength</source>
         <translation>Speelsterkte</translation>
     </message>
+    <message>
+        <source>%1 is renamed to %2, the name of another player: the two become one player, with their records added together. Rename %1 all the same?</source>
+        <translation>%1 krijgt de naam %2, de naam van een andere speler: de twee worden één speler en hun uitslagen worden opgeteld. %1 toch hernoemen?</translation>
+    </message>
 </context>
 <context>
     <name>TDlgStatistics</name>

@@ -421,6 +421,10 @@
         <source>Strength</source>
         <translation>Nível</translation>
     </message>
+    <message>
+        <source>%1 is renamed to %2, the name of another player: the two become one player, with their records added together. Rename %1 all the same?</source>
+        <translation>%1 passa a chamar-se %2, o nome de outro jogador: os dois tornam-se um só jogador e os seus registos são somados. Mudar o nome de %1 mesmo assim?</translation>
+    </message>
 </context>
 <context>
     <name>TDlgStatistics</name>

@@ -370,6 +370,40 @@ TEST_F(RecordsInDialogTest, RenamingCarriesTheRecordAndOnlyOKKeepsIt) {
     EXPECT_EQ(Again.Records.Total("Zora"), (TTally{1, 1, 2, 0}));
 }
 
+// A rename to another player's name would make one player of the two and
+// add their records together: OK asks first, and No keeps the dialog open
+// with nothing changed.
+TEST_F(RecordsInDialogTest, RenamingOntoAnotherPlayerAsksBeforeMerging) {
+    Open(1);
+    Choose("Amy");
+    Type("zed");
+    {
+        const TBoxRecorder No(TMessageAnswer::maNo);
+        Button("cmdOK")->click();
+        ASSERT_EQ(No.Texts.size(), 1u);
+        EXPECT_EQ(No.Texts[0], "Amy is renamed to Zed, the name of another player: the two become "
+                               "one player, with their records added together. Rename Amy all "
+                               "the same?");
+        EXPECT_EQ(No.Kinds[0], TMessageKind::mkYesNoWarning);
+    }
+    EXPECT_TRUE(Dialog.isVisible());
+    EXPECT_EQ(RosterText(), "Amy|Computer*2!|Human!|Zed*1");
+    EXPECT_EQ(Records.Records.Total("Amy"), (TTally{2, 1, 0, 0}));
+    const TBoxRecorder Yes(TMessageAnswer::maYes);
+    Button("cmdOK")->click();
+    EXPECT_EQ(Yes.Texts.size(), 1u);
+    EXPECT_FALSE(Dialog.isVisible());
+    EXPECT_EQ(Records.Records.Total("Zed"), (TTally{3, 2, 2, 0}));
+    // A name changed only in case, or a new player's, is no merge: nothing to ask.
+    Open(1);
+    Choose("Human");
+    Choose("Computer");
+    Button("cmdNew")->click();
+    Type("Bo");
+    Button("cmdOK")->click();
+    EXPECT_EQ(Yes.Texts.size(), 1u);
+}
+
 TEST_F(RecordsInDialogTest, DeletingAsksFirstAndNoKeepsThePlayer) {
     {
         const TBoxRecorder No(TMessageAnswer::maNo);
