@@ -34,7 +34,7 @@ private:
 } // namespace
 
 void CreateGameDialogs(TFormCBG& Form) {
-    Form.AboutDialog = new TDlgAbout(GameLibrary, &Form);
+    Form.AboutDialog = new TDlgAbout(Form.Context(), Form.GameLibrary(), &Form);
     Form.PlayersDialog = new TPlayersOnDemand(Form);
     Form.StatisticsDialog = new TDlgStatistics(*Form.Records, &Form);
 }

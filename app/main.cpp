@@ -10,8 +10,8 @@
 #include "platform/ScaleFactorCheck.h"
 #include "platform/SingleInstance.h"
 #include "platform/TerminationSignals.h"
+#include "settings/GameContext.h"
 #include "settings/Language.h"
-#include "settings/ProgramFolders.h"
 #include "settings/Startup.h"
 #include "window/Cbg_main.h"
 
@@ -31,8 +31,8 @@ const char* const GameTitle = "Cubango";
 // A start that ends before the game runs, after its message was shown.
 constexpr int StartFailedStatus = 1;
 
-int Run(TFontWarmUp& Fonts) {
-    if (StartupFailed)
+int Run(TGameContext& Context, TFontWarmUp& Fonts) {
+    if (Context.StartupFailed)
         return StartFailedStatus;
     QDir::setCurrent(QString::fromStdString(ExecutableFolder()));
     if (!DisplayIsUsable(DisplayColourBits()))
@@ -53,7 +53,7 @@ int Run(TFontWarmUp& Fonts) {
     };
     if (ClaimTheOnlyCopy(mutex, channel, stderr, startAnyway) != TInstanceOutcome::RunThisCopy)
         return 0;
-    if (!CheckDataFiles())
+    if (!CheckDataFiles(Context))
         return StartFailedStatus;
     QCoreApplication::processEvents();
     // The application's title. Not set as the display name, which Qt would
@@ -62,9 +62,9 @@ int Run(TFontWarmUp& Fonts) {
     // The menu entry and the taskbar find the game's icon through this.
     QGuiApplication::setDesktopFileName("org.example.Cubango");
 
-    auto form = std::make_unique<TFormCBG>();
+    auto form = std::make_unique<TFormCBG>(Context);
     channel.OnMessage = [&form] { form->InstanceMessageReceived(); };
-    if (StartupFailed)
+    if (Context.StartupFailed)
         return StartFailedStatus;
     // The icon and the dialogs come right after the first frame (or after a
     // second, if the window is never painted): their image readers, fonts
@@ -104,10 +104,11 @@ int main(int argc, char** argv) {
     // First, so that even the start-up messages are in the player's language.
     const TLanguage language(QLocale::system(),
                              TranslationsFolder(QString::fromStdString(ExecutableFolder())));
-    InitialiseStartup();
+    TGameContext context;
+    InitialiseStartup(context);
     // A first start's About box is the first thing to draw text.
-    TFontWarmUp fonts(ShowSplashScreen && !StartupFailed);
-    const int result = Run(fonts);
-    FinaliseStartup();
+    TFontWarmUp fonts(context.ShowSplashScreen && !context.StartupFailed);
+    const int result = Run(context, fonts);
+    FinaliseStartup(context);
     return result;
 }

@@ -10,7 +10,7 @@
 #include "pictures/LibraryPalette.h"
 #include "platform/DeviceContext.h"
 #include "platform/ScreenCursors.h"
-#include "settings/Startup.h"
+#include "settings/GameContext.h"
 
 #include "ui_DlgAbout.h"
 
@@ -44,10 +44,10 @@ public:
 
 } // namespace
 
-TDlgAbout::TDlgAbout(TRK8Library* Library, QWidget* Parent)
+TDlgAbout::TDlgAbout(TGameContext& Context, TRK8Library* Library, QWidget* Parent)
     : QDialog(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      ui(std::make_unique<Ui::DlgAbout>()), FLibrary(Library) {
+      ui(std::make_unique<Ui::DlgAbout>()), FContext(Context), FLibrary(Library) {
     ui->setupUi(this);
     setFixedSize(427, 278);
     if (QFile::exists(GameIcon))
@@ -125,7 +125,7 @@ void TDlgAbout::FormCreate() {
     ui->Bevel1->setAttribute(Qt::WA_TransparentForMouseEvents);
     ui->lblURL->setCursor(ScreenCursor(1));
     ui->lblVersion->setText(VersionText);
-    ui->chkShowScreen->setChecked(ShowSplashScreen);
+    ui->chkShowScreen->setChecked(FContext.ShowSplashScreen);
     setWindowTitle(tr("%1: About").arg(QGuiApplication::applicationDisplayName()));
     Randomize();
     NextPromoLine();
@@ -177,7 +177,7 @@ void TDlgAbout::tmrFlashTimer() {
 
 void TDlgAbout::chkShowScreenClick() {
     // Saved with the other settings at exit.
-    ShowSplashScreen = ui->chkShowScreen->isChecked();
+    FContext.ShowSplashScreen = ui->chkShowScreen->isChecked();
 }
 
 void TDlgAbout::pbxAboutPaint() {

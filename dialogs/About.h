@@ -2,7 +2,7 @@
 // TDlgAbout: the modal About box, with the library picture "about", a link
 // to the maker's web site, a promotional line that changes every four
 // seconds, shown or not, and the check box that decides whether the box
-// opens when the game starts (ShowSplashScreen, saved at exit).
+// opens when the game starts (the context's ShowSplashScreen, saved at exit).
 //
 // The library may go before the dialog: the dialog registers its reference
 // with it and then draws no picture.
@@ -18,6 +18,7 @@
 class QTimer;
 class TImageNode;
 class TRK8Library;
+struct TGameContext;
 
 namespace Ui {
 class DlgAbout;
@@ -27,7 +28,8 @@ class TDlgAbout : public QDialog, public IAboutDialog {
     Q_OBJECT
 
 public:
-    explicit TDlgAbout(TRK8Library* Library, QWidget* Parent = nullptr);
+    // Context's ShowSplashScreen is the check box's setting.
+    TDlgAbout(TGameContext& Context, TRK8Library* Library, QWidget* Parent = nullptr);
     ~TDlgAbout() override;
 
     void ShowModal() override { exec(); }
@@ -72,6 +74,7 @@ private:
     static bool OpenWithDesktop(const QUrl& Url);
 
     std::unique_ptr<Ui::DlgAbout> ui;
+    TGameContext& FContext;
     TLibraryReference FLibrary;
     TImageNode* FAboutNode = nullptr;
     bool FLinkHot = false;

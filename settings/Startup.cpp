@@ -3,7 +3,6 @@
 #include "game/Random.h"
 #include "platform/MessageBox.h"
 #include "platform/Registry.h"
-#include "settings/ProgramFolders.h"
 #include "settings/UserDataFolder.h"
 
 #include <QCoreApplication>
@@ -11,9 +10,6 @@
 #include <QFileInfo>
 #include <memory>
 #include <stdexcept>
-
-bool ShowSplashScreen = true;
-bool StartupFailed = false;
 
 namespace {
 
@@ -96,12 +92,12 @@ void SetExecutableFolderForTests(const std::string& Folder) {
     ExecutableFolderOverride() = Folder;
 }
 
-void ReadSplashSetting() {
-    ShowSplashScreen = ReadBoolSetting("SplashScreen", true, TKeyOpening::Creating);
+void ReadSplashSetting(TGameContext& Context) {
+    Context.ShowSplashScreen = ReadBoolSetting("SplashScreen", true, TKeyOpening::Creating);
 }
 
-void WriteSplashSetting() {
-    WriteBoolSetting("SplashScreen", ShowSplashScreen);
+void WriteSplashSetting(const TGameContext& Context) {
+    WriteBoolSetting("SplashScreen", Context.ShowSplashScreen);
 }
 
 bool ReadThreatLensSetting() {
@@ -112,13 +108,13 @@ void WriteThreatLensSetting(bool On) {
     WriteBoolSetting("ThreatLens", On);
 }
 
-void LocateFolders() {
+void LocateFolders(TGameContext& Context) {
     std::unique_ptr<TRegistry> local;
     TRegistry& reg = Settings(local);
 
-    ProgramFolder = ExecutableFolder();
-    AddSeparator(ProgramFolder);
-    InstallFolder.clear();
+    Context.ProgramFolder = ExecutableFolder();
+    AddSeparator(Context.ProgramFolder);
+    Context.InstallFolder.clear();
 
     std::string devHome;
     if (reg.OpenKey(VelworksKey, false)) {
@@ -127,40 +123,40 @@ void LocateFolders() {
         reg.CloseKey();
     }
     if (reg.OpenKey(CbgKey, true)) {
-        if (!reg.ReadString("Directory", InstallFolder))
-            InstallFolder.clear();
+        if (!reg.ReadString("Directory", Context.InstallFolder))
+            Context.InstallFolder.clear();
         reg.CloseKey();
     }
     devHome = Absolute(devHome);
-    InstallFolder = Absolute(InstallFolder);
-    RemakeUserDataFolder(InstallFolder);
+    Context.InstallFolder = Absolute(Context.InstallFolder);
+    RemakeUserDataFolder(Context.InstallFolder);
 
     // Which setting the folder came from, for the message when it is missing.
-    const char* fromKey = InstallFolder.empty() ? nullptr : CbgKey;
+    const char* fromKey = Context.InstallFolder.empty() ? nullptr : CbgKey;
     const char* fromName = "Directory";
-    if (!IsFolder(InstallFolder) && !devHome.empty()) {
-        InstallFolder = devHome + "/CBG";
-        ProgramFolder = InstallFolder;
+    if (!IsFolder(Context.InstallFolder) && !devHome.empty()) {
+        Context.InstallFolder = devHome + "/CBG";
+        Context.ProgramFolder = Context.InstallFolder;
         fromKey = VelworksKey;
         fromName = "DevHome";
     }
-    if (InstallFolder.empty())
-        InstallFolder =
-            InstallFolderWithoutSetting(ProgramFolder, FolderIsWritable(ProgramFolder), reg);
-    if (!IsFolder(InstallFolder)) {
-        const std::string message = "Unable to locate installation folder \"" + InstallFolder +
-                                    "\". Please re-install and try again.";
+    if (Context.InstallFolder.empty())
+        Context.InstallFolder = InstallFolderWithoutSetting(
+            Context.ProgramFolder, FolderIsWritable(Context.ProgramFolder), reg);
+    if (!IsFolder(Context.InstallFolder)) {
+        const std::string message = "Unable to locate installation folder \"" +
+                                    Context.InstallFolder + "\". Please re-install and try again.";
         if (fromKey)
             throw EFolderSetting(message, fromKey, fromName);
         throw std::runtime_error(message);
     }
-    AddSeparator(InstallFolder);
-    AddSeparator(ProgramFolder);
+    AddSeparator(Context.InstallFolder);
+    AddSeparator(Context.ProgramFolder);
 }
 
-bool CheckDataFiles() {
+bool CheckDataFiles(const TGameContext& Context) {
     for (const char* name : NeededFiles) {
-        if (!QFileInfo(QString::fromStdString(ProgramFolder + name)).isFile()) {
+        if (!QFileInfo(QString::fromStdString(Context.ProgramFolder + name)).isFile()) {
             ShowMessageBox(TMessageKind::mkError,
                            QCoreApplication::translate(
                                "Startup", "Sorry! Cubango cannot find the needed file \"%1\".")
@@ -193,28 +189,28 @@ bool ForgetFolderSetting(const EFolderSetting& Error) {
 
 } // namespace
 
-void InitialiseStartup() {
+void InitialiseStartup(TGameContext& Context) {
     Randomize();
     try {
         Registry() = std::make_unique<TRegistry>();
-        ReadSplashSetting();
+        ReadSplashSetting(Context);
         try {
-            LocateFolders();
+            LocateFolders(Context);
         } catch (const EFolderSetting& e) {
             // The question has said it all; No ends the start without more.
             if (!ForgetFolderSetting(e)) {
-                StartupFailed = true;
+                Context.StartupFailed = true;
                 return;
             }
-            LocateFolders();
+            LocateFolders(Context);
         }
     } catch (const std::exception& e) {
         ShowMessageBox(TMessageKind::mkPlain, e.what());
-        StartupFailed = true;
+        Context.StartupFailed = true;
     }
 }
 
-void FinaliseStartup() {
-    WriteSplashSetting();
+void FinaliseStartup(const TGameContext& Context) {
+    WriteSplashSetting(Context);
     Registry().reset();
 }

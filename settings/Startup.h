@@ -7,6 +7,8 @@
 // whether the threat lens is on); "Software\Velworks" with
 // "DevHome" (a developer's folder; the game then runs from DevHome + "/CBG").
 
+#include "settings/GameContext.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -23,33 +25,30 @@ public:
     std::string Name; // "Directory" or "DevHome"
 };
 
-extern bool ShowSplashScreen; // true until read
-extern bool StartupFailed;    // set: the program ends without its message loop
-
 // The one settings object of the run, made by InitialiseStartup.
 TRegistry* SettingsRegistry();
 
 // The start-up steps in order: seed the random generator, make the settings
 // object, ReadSplashSetting, LocateFolders. A failure is shown in a plain
-// message box and sets StartupFailed; a folder setting that names no folder
+// message box and sets Context.StartupFailed; a folder setting that names no folder
 // is named with its settings file, and the player may forget it and go on.
-void InitialiseStartup();
+void InitialiseStartup(TGameContext& Context);
 // At exit, after the windows have gone: WriteSplashSetting, free the settings.
-void FinaliseStartup();
+void FinaliseStartup(const TGameContext& Context);
 
-void ReadSplashSetting();
+void ReadSplashSetting(TGameContext& Context);
 // Throws std::runtime_error when the installation folder does not exist,
 // EFolderSetting when a setting named it. Relative "Directory" and "DevHome"
 // values are taken against the current folder once, here, so that checking
 // and using them later (from the program folder) mean the same folder.
-void LocateFolders();
-void WriteSplashSetting();
+void LocateFolders(TGameContext& Context);
+void WriteSplashSetting(const TGameContext& Context);
 // The threat lens's setting, off when it was never written.
 bool ReadThreatLensSetting();
 void WriteThreatLensSetting(bool On);
-// True when every needed data file is in ProgramFolder; shows an error box
-// naming the first one missing.
-bool CheckDataFiles();
+// True when every needed data file is in Context's ProgramFolder; shows an
+// error box naming the first one missing.
+bool CheckDataFiles(const TGameContext& Context);
 
 // The executable's folder; tests replace it (empty: the real one again).
 std::string ExecutableFolder();

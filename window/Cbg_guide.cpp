@@ -8,9 +8,9 @@
 #include "game/Hint.h"
 #include "game/PlayerEntry.h"
 #include "platform/MessageBox.h"
+#include "settings/GameContext.h"
 #include "settings/Language.h"
 #include "settings/PlayerChoices.h"
-#include "settings/ProgramFolders.h"
 #include "store/Records.h"
 #include "store/SavedGame.h"
 #include "store/SavedGameFile.h"
@@ -33,8 +33,8 @@ namespace {
 // index.<language>.html in each language it is translated into.
 const char* const ManualFolder = "manual";
 
-std::string InstallPath(const char* Name) {
-    return InstallFolder + Name;
+std::string InstallPath(const TGameContext& Context, const char* Name) {
+    return Context.InstallFolder + Name;
 }
 
 // A file that cannot be kept is told; the game goes on.
@@ -86,13 +86,13 @@ void TFormCBG::WireGuide() {
 }
 
 void TFormCBG::SetUpGuide() {
-    Records->Load(InstallPath(RecordsFileName));
+    Records->Load(InstallPath(FContext, RecordsFileName));
     if (!Records->ReadProblem().empty())
         ShowMessageBox(
             TMessageKind::mkError,
             tr("The players' records \"%1\" cannot be read: %2. This game leaves the file as "
                "it is and saves no results this time; check the file and start the game again.")
-                .arg(QString::fromStdString(InstallPath(RecordsFileName)),
+                .arg(QString::fromStdString(InstallPath(FContext, RecordsFileName)),
                      QString::fromStdString(Records->ReadProblem()))
                 .toStdString());
     ResumeSavedGame();
@@ -146,7 +146,7 @@ void TFormCBG::SetPace(TPace Pace) {
 }
 
 void TFormCBG::OpenManual() {
-    const QString folder = QString::fromStdString(ProgramFolder) + ManualFolder;
+    const QString folder = QString::fromStdString(FContext.ProgramFolder) + ManualFolder;
     const QString own = folder + QStringLiteral("/index.%1.html").arg(CurrentLanguage());
     const QString page = QFileInfo::exists(own) ? own : folder + "/index.html";
     if (!QFileInfo::exists(page))
@@ -208,7 +208,7 @@ void TFormCBG::SaveRecords() {
 }
 
 void TFormCBG::ResumeSavedGame() {
-    SavedGame = std::make_unique<TSavedGameFile>(InstallPath(SavedGameFileName));
+    SavedGame = std::make_unique<TSavedGameFile>(InstallPath(FContext, SavedGameFileName));
     try {
         const std::optional<TSavedGame> Saved = SavedGame->Read();
         if (!Saved)
@@ -223,7 +223,7 @@ void TFormCBG::ResumeSavedGame() {
             ShowTiles(*Saved->Tiles);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "cubango: the saved game in \"%s\" is left as it is: %s\n",
-                     InstallPath(SavedGameFileName).c_str(), e.what());
+                     InstallPath(FContext, SavedGameFileName).c_str(), e.what());
     }
 }
 

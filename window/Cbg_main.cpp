@@ -28,8 +28,8 @@
 #include "platform/Palette.h"
 #include "platform/ScreenCursors.h"
 #include "play/BoardKeyboard.h"
+#include "settings/GameContext.h"
 #include "settings/Language.h"
-#include "settings/ProgramFolders.h"
 #include "settings/Startup.h"
 #include "store/Records.h"
 #include "store/SavedGameFile.h"
@@ -54,9 +54,6 @@
 #include <QTimer>
 #include <cstdio>
 #include <stdexcept>
-
-TFormCBG* FormCBG = nullptr;
-TRK8Library* GameLibrary = nullptr;
 
 namespace {
 
@@ -98,8 +95,8 @@ constexpr int HandCursorIdBase = 2999;
 
 } // namespace
 
-TFormCBG::TFormCBG(QWidget* Parent) : QWidget(Parent), ui(std::make_unique<Ui::FormCBG>()) {
-    FormCBG = this;
+TFormCBG::TFormCBG(TGameContext& Context, QWidget* Parent)
+    : QWidget(Parent), ui(std::make_unique<Ui::FormCBG>()), FContext(Context) {
     // Before any control exists: Qt keeps the first interface it made for each.
     InstallGameAccessibility();
     ui->setupUi(this);
@@ -123,7 +120,7 @@ TFormCBG::TFormCBG(QWidget* Parent) : QWidget(Parent), ui(std::make_unique<Ui::F
     NameButtons(*this);
     // The first layout, as the window gets its size.
     FormResize();
-    if (!StartupFailed) {
+    if (!FContext.StartupFailed) {
         new TScreenRatioWatch(*this, [this](double Ratio) {
             RunEventHandler([this, Ratio] { ScreenRatioChanged(Ratio); });
         });
@@ -137,8 +134,9 @@ TFormCBG::~TFormCBG() {
     BoardKeys = nullptr;
     tmrGame->stop();
     FormDestroy();
-    if (FormCBG == this)
-        FormCBG = nullptr;
+    // The library, a child, goes after this object's fields.
+    if (FGameLibrary)
+        FGameLibrary->RemoveReference(&FGameLibrary);
 }
 
 TVelButton* TFormCBG::Button(TButtonId Id) const {
@@ -213,7 +211,7 @@ void TFormCBG::WireEvents() {
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState S) {
         // The application was activated (AppActivate).
         if (S == Qt::ApplicationActive)
-            RunEventHandler([this] { RealizeLibraryPalette(this, GameLibrary); });
+            RunEventHandler([this] { RealizeLibraryPalette(this, FGameLibrary); });
     });
 }
 
@@ -279,7 +277,7 @@ void TFormCBG::FormCreate() {
     ui->Frame->setEnabled(false);
     try {
         // Drawn at the screen's density, with the layout in view pixels.
-        UsePictures(OpenPictures(LibraryForScreen(ProgramFolder, devicePixelRatioF())));
+        UsePictures(OpenPictures(LibraryForScreen(FContext.ProgramFolder, devicePixelRatioF())));
         Pictures->AttachButtons(*this);
 
         TileSetButton(0)->SetChecked(true);
@@ -291,7 +289,7 @@ void TFormCBG::FormCreate() {
         SetUpGuide();
     } catch (const ELibraryUnusable& e) {
         ShowMessageBox(TMessageKind::mkError, e.what());
-        StartupFailed = true;
+        FContext.StartupFailed = true;
     } catch (const std::exception& e) {
         // The problem itself stays as the code words it.
         ShowMessageBox(TMessageKind::mkPlain, tr("%1 encountered a problem on start-up: %2")
@@ -300,12 +298,12 @@ void TFormCBG::FormCreate() {
                                                   .toStdString());
         // A library that failed to open went at once: the palette handlers
         // do nothing without one, rather than report it again.
-        StartupFailed = true;
+        FContext.StartupFailed = true;
     }
 }
 
 void TFormCBG::SetUpSlots() {
-    const std::string file = InstallFolder + RosterFileName;
+    const std::string file = FContext.InstallFolder + RosterFileName;
     const TStartingEntries entries = LoadRoster(Roster, file);
     if (!Roster.ReadProblem().empty())
         ShowMessageBox(
@@ -329,7 +327,7 @@ void TFormCBG::FormDestroy() {
     // The previous file stays unless the new one was written whole; a failure
     // is told rather than lost.
     try {
-        SaveRoster(Roster, InstallFolder + RosterFileName);
+        SaveRoster(Roster, FContext.InstallFolder + RosterFileName);
     } catch (const std::exception& e) {
         ShowMessageBox(TMessageKind::mkError, e.what());
     }
@@ -393,7 +391,7 @@ void TFormCBG::UpdateVersionLabel() {
 
 int TFormCBG::WMPaletteChanged(QWidget* Changer) {
     if (Changer != this)
-        UpdateLibraryColors(GameLibrary);
+        UpdateLibraryColors(FGameLibrary);
     return 0;
 }
 
@@ -418,17 +416,17 @@ void TFormCBG::showEvent(QShowEvent*) {
 }
 
 void TFormCBG::FormShow() {
-    if (ShowSplashScreen && AboutDialog)
+    if (FContext.ShowSplashScreen && AboutDialog)
         AboutDialog->ShowModal();
 }
 
 void TFormCBG::paintEvent(QPaintEvent*) {
-    RunPaintHandler([this] { RealizeLibraryPalette(this, GameLibrary); });
+    RunPaintHandler([this] { RealizeLibraryPalette(this, FGameLibrary); });
 }
 
 void TFormCBG::changeEvent(QEvent* Event) {
     if (Event->type() == QEvent::ActivationChange && isActiveWindow())
-        RunEventHandler([this] { RealizeLibraryPalette(this, GameLibrary); });
+        RunEventHandler([this] { RealizeLibraryPalette(this, FGameLibrary); });
     QWidget::changeEvent(Event);
 }
 
@@ -481,7 +479,7 @@ TCellPos TFormCBG::ChooseExpertCell() {
 bool TFormCBG::IsMainWindowActive() const {
     if (FActiveForTests)
         return *FActiveForTests;
-    return FormCBG == this && isActiveWindow();
+    return isActiveWindow();
 }
 
 // --- Board view --------------------------------------------------------------
@@ -547,13 +545,13 @@ void TFormCBG::DrawThreatMarks(const TCellPoint& Pos, const TBoardCell& Cell) {
 }
 
 void TFormCBG::DrawBoardCursor(const TCellPoint& Pos) {
-    if (!BoardKeys || !BoardKeys->Shown() || !GameLibrary)
+    if (!BoardKeys || !BoardKeys->Shown() || !FGameLibrary)
         return;
     const TCellPos cell = BoardKeys->Cursor().Cell();
     TCellPoint at;
     if (!CellOrigin(cell.X, cell.Y, at, cell.Q) || !(at == Pos))
         return;
-    if (const TPalette* palette = GameLibrary->GetHPal())
+    if (const TPalette* palette = FGameLibrary->GetHPal())
         DrawFocusMark(*FWork, TRect{Pos.X, Pos.Y, Pos.X + CellPitch, Pos.Y + CellPitch},
                       FCursorColours.For(*palette), CursorMarkWidth);
 }
@@ -564,7 +562,7 @@ void TFormCBG::RedrawCell(uint8_t X, uint8_t Y, uint8_t Q) {
 }
 
 void TFormCBG::DrawCell(uint8_t X, uint8_t Y, uint8_t Q) {
-    if (!GameLibrary || !FWork)
+    if (!FGameLibrary || !FWork)
         return;
     TCellPoint pos;
     if (CellOrigin(X, Y, pos, Q))
@@ -580,7 +578,7 @@ void TFormCBG::RedrawBoard() {
 
 void TFormCBG::FlushDisplay() {
     // Every change of the board ends here, so the lens's marks follow it.
-    if (FWork && GameLibrary)
+    if (FWork && FGameLibrary)
         for (uint64_t changed = ThreatLens.Refresh(*this); changed != 0; changed &= changed - 1) {
             const TCellPos c = CellOfFlat(__builtin_ctzll(changed));
             DrawCell(c.X, c.Y, c.Q);
@@ -589,7 +587,7 @@ void TFormCBG::FlushDisplay() {
     if (!dc || !FWork)
         return;
     UpdateGuide();
-    const TPaletteScope palette(*dc, GameLibrary->GetHPal());
+    const TPaletteScope palette(*dc, FGameLibrary->GetHPal());
     FWork->DisplayDamage(*dc, TPoint{0, 0});
     if (AccessibleEvents)
         AccessibleEvents->Update();
@@ -725,7 +723,7 @@ void TFormCBG::DrawPlayerName(uint8_t Slot, const std::string& OldName,
 void TFormCBG::DrawTurnIndicator(uint8_t Slot, bool On, TRect& R) {
     R = TRect{};
     TVelButton* button = PlayerButton(Slot);
-    if (FRulesMode || !button || !GameLibrary)
+    if (FRulesMode || !button || !FGameLibrary)
         return;
     TRK8ImageData* surface = button->GetImageData();
     if (!surface)
@@ -821,7 +819,7 @@ void TFormCBG::ClearLeftArea() {
 }
 
 void TFormCBG::DrawRulesPage() {
-    if (!FWork || !GameLibrary)
+    if (!FWork || !FGameLibrary)
         return;
     TRK8Library& library = LibraryFor("rules");
     TImageNode* node = library.LoadImage("rules");
@@ -833,7 +831,7 @@ void TFormCBG::DrawRulesPage() {
 }
 
 TRK8Library& TFormCBG::LibraryFor(const std::string& Name) const {
-    return Pictures ? Pictures->For(Name) : *GameLibrary;
+    return Pictures ? Pictures->For(Name) : *FGameLibrary;
 }
 
 void TFormCBG::RedrawPlayerButtons() {

@@ -7,8 +7,8 @@
 // the screen only through FlushDisplay, which shows the surface's damage.
 //
 // Construction runs FormCreate; a failure there is shown to the player and
-// sets StartupFailed, leaving a window that must not be shown. Destruction
-// saves the roster.
+// sets the context's StartupFailed, leaving a window that must not be shown.
+// Destruction saves the roster.
 
 #include "a11y/AccessibleHost.h"
 #include "controls/FocusMark.h"
@@ -18,6 +18,7 @@
 #include "play/ExpertWorker.h"
 #include "play/HintFlash.h"
 #include "play/ThreatLens.h"
+#include "settings/GameContext.h"
 #include "store/PictureTile.h"
 #include "store/Roster.h"
 #include "window/ViewSurfaces.h"
@@ -63,15 +64,14 @@ namespace Ui {
 class FormCBG;
 }
 
-// The one main window and the one image library, while they exist.
-class TFormCBG;
-extern TFormCBG* FormCBG;
-extern TRK8Library* GameLibrary;
-
 class TFormCBG : public QWidget, public TCbgGame, public TViewSurfaces, public IAccessibleHost {
     Q_OBJECT
 public:
-    explicit TFormCBG(QWidget* Parent = nullptr);
+    // Context holds the folders and the start's state; it outlives the window.
+    explicit TFormCBG(TGameContext& Context, QWidget* Parent = nullptr);
+    TGameContext& Context() const { return FContext; }
+    // The picture library the view draws from; null until the form has one.
+    TRK8Library* GameLibrary() const { return FGameLibrary; }
     ~TFormCBG() override;
 
     // --- The form's controls ------------------------------------------------
@@ -272,6 +272,9 @@ private:
 
     // The buttons in the order of TButtonId, filled with the form.
     std::array<TVelButton*, ButtonCount> FButtons{};
+    TGameContext& FContext;
+    // A child of the window; the library clears this as it goes.
+    TRK8Library* FGameLibrary = nullptr;
     bool FRosterLoaded = false;
     bool FShown = false;
     bool FFirstFrameShown = false;

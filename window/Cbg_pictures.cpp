@@ -14,8 +14,8 @@
 #include "pictures/LibraryProblem.h"
 #include "pictures/ScreenDensity.h"
 #include "platform/Density.h"
+#include "settings/GameContext.h"
 #include "settings/Language.h"
-#include "settings/ProgramFolders.h"
 #include "settings/Startup.h"
 #include "surfaces/RK8ImageData.h"
 #include "ui_FormCBG.h"
@@ -46,8 +46,8 @@ TViewPictures TFormCBG::OpenPicturesOf(const TLibraryChoice& Choice) {
     library.SetDensity(static_cast<uint8_t>(Choice.Density));
     library.Open(QString::fromStdString(Choice.File));
     CheckGameLibrary(library);
-    made.Language =
-        std::make_unique<TLanguagePictures>(&library, library, ProgramFolder, CurrentLanguage());
+    made.Language = std::make_unique<TLanguagePictures>(&library, library, FContext.ProgramFolder,
+                                                        CurrentLanguage());
 
     TViewSurfaces& s = made.Surfaces;
     s.FTilesNode = library.LoadImage("tileset2");
@@ -95,30 +95,30 @@ void TFormCBG::UsePictures(TViewPictures&& View) {
         AboutDialog->SetImageLibrary(View.Library.get());
     Pictures.reset();
     // The window's one library; it clears every reference to it as it goes.
-    delete GameLibrary;
+    delete FGameLibrary;
 
-    GameLibrary = View.Library.release();
-    GameLibrary->AddReference(&GameLibrary);
-    SetDrawingDensity(GameLibrary->Density());
+    FGameLibrary = View.Library.release();
+    FGameLibrary->AddReference(&FGameLibrary);
+    SetDrawingDensity(FGameLibrary->Density());
     Pictures = std::move(View.Language);
     static_cast<TViewSurfaces&>(*this) = View.Surfaces;
-    TTileBG::SetGlobalImageLibrary(GameLibrary);
-    TVelButton::SetGlobalImageLibrary(GameLibrary);
+    TTileBG::SetGlobalImageLibrary(FGameLibrary);
+    TVelButton::SetGlobalImageLibrary(FGameLibrary);
     Status->Attach(FWork, FFont, ResultStripLeft, ResultStripWidth, ResultStripTop);
 }
 
 void TFormCBG::ScreenRatioChanged(double Ratio) {
-    if (!GameLibrary || StartupFailed)
+    if (!FGameLibrary || FContext.StartupFailed)
         return;
-    const TLibraryChoice choice = LibraryForScreen(ProgramFolder, Ratio);
-    if (choice.Density == GameLibrary->Density())
+    const TLibraryChoice choice = LibraryForScreen(FContext.ProgramFolder, Ratio);
+    if (choice.Density == FGameLibrary->Density())
         return;
     TViewPictures pictures;
     try {
         pictures = OpenPictures(choice);
     } catch (const ELibraryUnusable& e) {
         std::fprintf(stderr, "cubango: %s: %s; the view stays drawn at %dx\n", e.File().c_str(),
-                     e.Problem().c_str(), static_cast<int>(GameLibrary->Density()));
+                     e.Problem().c_str(), static_cast<int>(FGameLibrary->Density()));
         return;
     }
     UsePictures(std::move(pictures));
@@ -129,7 +129,7 @@ void TFormCBG::RedrawView() {
     // The controls take their pictures from the new libraries.
     Pictures->AttachButtons(*this);
     for (TTileBG* t : findChildren<TTileBG*>())
-        t->SetImageLibrary(GameLibrary);
+        t->SetImageLibrary(FGameLibrary);
 
     // The working surface holds the background: the game goes on it as it
     // was last drawn.
@@ -143,7 +143,7 @@ void TFormCBG::RedrawView() {
     if (FGameState == TGameState::gsOver && !FStatusText.empty())
         DrawStatusText(FStatusText);
 
-    RealizeLibraryPalette(this, GameLibrary);
+    RealizeLibraryPalette(this, FGameLibrary);
     FlushDisplay();
     update();
 }

@@ -5,7 +5,7 @@
 
 #include "game/Random.h"
 #include "platform/MessageBox.h"
-#include "settings/ProgramFolders.h"
+#include "settings/GameContext.h"
 #include "settings/Startup.h"
 #include "surfaces/RK8ImageData.h"
 #include "window/Cbg_main.h"
@@ -23,13 +23,13 @@ namespace {
 
 struct TWonGame {
     TWonGame() {
-        ProgramFolder = std::string(CBG_BIN_DIR) + "/";
-        InstallFolder = Home.path().toStdString() + "/";
+        Context.ProgramFolder = std::string(CBG_BIN_DIR) + "/";
+        Context.InstallFolder = Home.path().toStdString() + "/";
         SetMessageBoxHook([](TMessageKind, const std::string&, const std::string&) {
             return TMessageAnswer::maOK;
         });
         SeedRandom(7);
-        Form = std::make_unique<TFormCBG>();
+        Form = std::make_unique<TFormCBG>(Context);
         Form->SetActiveForTests(true);
         Form->show();
         QApplication::processEvents();
@@ -45,6 +45,7 @@ struct TWonGame {
     }
     ~TWonGame() { Form.reset(); }
     QTemporaryDir Home;
+    TGameContext Context;
     std::unique_ptr<TFormCBG> Form;
 };
 

@@ -7,7 +7,7 @@
 #include "imagelib/RK8Writer.h"
 #include "platform/DisplayInfo.h"
 #include "platform/MemoryBlocks.h"
-#include "settings/Startup.h"
+#include "settings/GameContext.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -34,7 +34,8 @@ QColor TextColor(const QLabel* Label) {
 }
 
 TEST(AboutDialog, PromotionalLineMovesOnWithEachTimerTickShownOrNot) {
-    TDlgAbout dialog(nullptr);
+    TGameContext context;
+    TDlgAbout dialog(context, nullptr);
     QLabel* line = Label(dialog, "lblHomeOf");
     EXPECT_EQ(line->text(), PromoLines[1]);
     ASSERT_TRUE(dialog.tmrFlash->isActive());
@@ -50,26 +51,26 @@ TEST(AboutDialog, PromotionalLineMovesOnWithEachTimerTickShownOrNot) {
 }
 
 TEST(AboutDialog, CheckBoxShowsAndChangesTheStartUpSettingAtOnce) {
-    const bool saved = ShowSplashScreen;
+    TGameContext context;
     for (const bool setting : {true, false}) {
-        ShowSplashScreen = setting;
-        TDlgAbout dialog(nullptr);
+        context.ShowSplashScreen = setting;
+        TDlgAbout dialog(context, nullptr);
         dialog.show();
         auto* box = dialog.findChild<QCheckBox*>("chkShowScreen");
         EXPECT_EQ(box->text(), "Show this screen on start-up");
         EXPECT_EQ(box->isChecked(), setting);
         box->click();
-        EXPECT_EQ(ShowSplashScreen, !setting);
+        EXPECT_EQ(context.ShowSplashScreen, !setting);
         box->click();
-        EXPECT_EQ(ShowSplashScreen, setting);
+        EXPECT_EQ(context.ShowSplashScreen, setting);
     }
-    ShowSplashScreen = saved;
 }
 
 TEST(AboutDialog, CaptionAndTexts) {
+    TGameContext context;
     const QString saved = QGuiApplication::applicationDisplayName();
     QGuiApplication::setApplicationDisplayName("Cubango");
-    TDlgAbout dialog(nullptr);
+    TDlgAbout dialog(context, nullptr);
     QGuiApplication::setApplicationDisplayName(saved);
     EXPECT_EQ(dialog.windowTitle(), "Cubango: About");
     EXPECT_EQ(Label(dialog, "lblVersion")->text(), "1.5.1");
@@ -81,7 +82,8 @@ TEST(AboutDialog, CaptionAndTexts) {
 // Where the pointer goes: over the link it lights up, anywhere else on the
 // form (captions and the frame let it through) it goes back to black.
 TEST(AboutDialog, LinkLightsUpUnderThePointer) {
-    TDlgAbout dialog(nullptr);
+    TGameContext context;
+    TDlgAbout dialog(context, nullptr);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     QLabel* link = Label(dialog, "lblURL");
@@ -104,7 +106,8 @@ TEST(AboutDialog, LinkLightsUpUnderThePointer) {
 }
 
 TEST(AboutDialog, LinkClickOpensTheSiteUnderTheBusyCursor) {
-    TDlgAbout dialog(nullptr);
+    TGameContext context;
+    TDlgAbout dialog(context, nullptr);
     dialog.show();
     std::vector<QUrl> opened;
     bool busy = false;
@@ -148,9 +151,10 @@ private:
 };
 
 TEST(AboutDialog, PictureComesFromTheLibrary) {
+    TGameContext context;
     const TLibraryFile file({{"about", 100}});
     auto library = file.Open();
-    TDlgAbout dialog(library.get());
+    TDlgAbout dialog(context, library.get());
     dialog.show();
     auto* box = dialog.findChild<QWidget*>("pbxAbout");
     ASSERT_EQ(box->size(), QSize(68, 68));
@@ -161,10 +165,11 @@ TEST(AboutDialog, PictureComesFromTheLibrary) {
 }
 
 TEST(AboutDialog, OnAPaletteDisplayShowingTheBoxRealisesTheLibraryPalette) {
+    TGameContext context;
     const TDisplayOverride display(StaticColourDisplay());
     const TLibraryFile file({{"about", 100}});
     auto library = file.Open();
-    TDlgAbout dialog(library.get());
+    TDlgAbout dialog(context, library.get());
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     // The file's colours between the 10 static ones at each end.
@@ -179,9 +184,10 @@ TEST(AboutDialog, OnAPaletteDisplayShowingTheBoxRealisesTheLibraryPalette) {
 }
 
 TEST(AboutDialog, EveryPaintWithoutThePictureReportsTheLibraryError) {
+    TGameContext context;
     const TLibraryFile file({{"other", 7}});
     auto library = file.Open();
-    TDlgAbout dialog(library.get());
+    TDlgAbout dialog(context, library.get());
     dialog.show();
     static QStringList warnings;
     warnings.clear();
@@ -198,12 +204,13 @@ TEST(AboutDialog, EveryPaintWithoutThePictureReportsTheLibraryError) {
 // The main window's pictures changed: the box gives its picture back to the
 // old library, which may go, and draws the new one's.
 TEST(AboutDialog, DrawsFromTheLibraryItIsGivenNext) {
+    TGameContext context;
     const TLibraryFile oldFile({{"about", 5}});
     const TLibraryFile newFile({{"about", 100}});
     auto oldLibrary = oldFile.Open();
     auto newLibrary = newFile.Open();
     const std::size_t blocks = MemBlocksInUse();
-    TDlgAbout dialog(oldLibrary.get());
+    TDlgAbout dialog(context, oldLibrary.get());
     dialog.show();
     auto* box = dialog.findChild<QWidget*>("pbxAbout");
     EXPECT_EQ(box->grab().toImage().pixelColor(5, 5), QColor(5, 250, 40));
@@ -217,10 +224,11 @@ TEST(AboutDialog, DrawsFromTheLibraryItIsGivenNext) {
 }
 
 TEST(AboutDialog, OutlivesItsLibrary) {
+    TGameContext context;
     const TLibraryFile file({{"about", 5}});
     const std::size_t blocks = MemBlocksInUse();
     auto library = file.Open();
-    TDlgAbout dialog(library.get());
+    TDlgAbout dialog(context, library.get());
     dialog.show();
     auto* box = dialog.findChild<QWidget*>("pbxAbout");
     EXPECT_EQ(box->grab().toImage().pixelColor(5, 5), QColor(5, 250, 40));

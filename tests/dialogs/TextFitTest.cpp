@@ -6,6 +6,7 @@
 #include "dialogs/AboutTexts.h"
 #include "dialogs/Players.h"
 #include "game/CbgGame.h"
+#include "settings/GameContext.h"
 #include "settings/Language.h"
 #include "store/Roster.h"
 #include "tests/support/GameLanguages.h"
@@ -89,7 +90,8 @@ TTexts CheckDialogs(const std::string& Language) {
     ExpectTextsFit(players, Language + " Players");
     AddTexts(texts, players, "Players");
 
-    TDlgAbout about(nullptr);
+    TGameContext context;
+    TDlgAbout about(context, nullptr);
     ExpectFontsInstalled(about);
     for (size_t i = 0; i < PromoLines.size(); ++i) {
         about.tmrFlashTimer();

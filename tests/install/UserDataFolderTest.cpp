@@ -4,7 +4,7 @@
 
 #include "settings/UserDataFolder.h"
 #include "platform/Registry.h"
-#include "settings/ProgramFolders.h"
+#include "settings/GameContext.h"
 #include "settings/Startup.h"
 
 #include <QDir>
@@ -151,33 +151,36 @@ TEST(InstallFolderWithoutSetting, UserFolderThatCannotBeMadeIsNotRegistered) {
 
 // The whole start-up search, as the game runs it.
 TEST(LocateFolders, WritableProgramFolderWithoutSettingKeepsTheRosterThere) {
+    TGameContext context;
     TUserHome home;
-    ASSERT_NO_THROW(LocateFolders());
-    EXPECT_EQ(ProgramFolder, home.Folder("bin"));
-    EXPECT_EQ(InstallFolder, home.Folder("bin"));
+    ASSERT_NO_THROW(LocateFolders(context));
+    EXPECT_EQ(context.ProgramFolder, home.Folder("bin"));
+    EXPECT_EQ(context.InstallFolder, home.Folder("bin"));
     EXPECT_FALSE(QDir(home.Path("data")).exists());
     EXPECT_FALSE(home.Settings().contains("Directory"));
 }
 
 TEST(LocateFolders, ReadOnlyProgramFolderUsesTheUserFolderFromThenOn) {
+    TGameContext context;
     if (geteuid() == 0)
         GTEST_SKIP() << "root writes into read-only folders";
     TUserHome home;
     home.MakeReadOnly("bin");
-    ASSERT_NO_THROW(LocateFolders());
-    EXPECT_EQ(ProgramFolder, home.Folder("bin"));
-    EXPECT_EQ(InstallFolder, home.Folder("data/Velworks/CBG"));
+    ASSERT_NO_THROW(LocateFolders(context));
+    EXPECT_EQ(context.ProgramFolder, home.Folder("bin"));
+    EXPECT_EQ(context.InstallFolder, home.Folder("data/Velworks/CBG"));
     EXPECT_TRUE(home.Settings().contains("Directory")) << home.Settings().constData();
 
     // The next run reads the setting like any installer's.
-    InstallFolder.clear();
-    ASSERT_NO_THROW(LocateFolders());
-    EXPECT_EQ(InstallFolder, home.Folder("data/Velworks/CBG"));
+    context.InstallFolder.clear();
+    ASSERT_NO_THROW(LocateFolders(context));
+    EXPECT_EQ(context.InstallFolder, home.Folder("data/Velworks/CBG"));
 }
 
 // The folder the game registered is made again when a player deleted it;
 // any other missing "Directory" still stops the start.
 TEST(LocateFolders, DeletedUserFolderComesBackButNoOtherMissingFolder) {
+    TGameContext context;
     struct TCase {
         const char* Directory;
         bool Starts;
@@ -192,17 +195,18 @@ TEST(LocateFolders, DeletedUserFolderComesBackButNoOtherMissingFolder) {
         f.write(("[General]\nDirectory=" + home.Path(c.Directory) + "\n").toUtf8());
         f.close();
         if (c.Starts) {
-            ASSERT_NO_THROW(LocateFolders());
-            EXPECT_EQ(InstallFolder, home.Folder("data/Velworks/CBG"));
+            ASSERT_NO_THROW(LocateFolders(context));
+            EXPECT_EQ(context.InstallFolder, home.Folder("data/Velworks/CBG"));
             EXPECT_TRUE(QDir(home.Path("data/Velworks/CBG")).exists());
         } else {
-            EXPECT_THROW(LocateFolders(), std::runtime_error);
+            EXPECT_THROW(LocateFolders(context), std::runtime_error);
             EXPECT_FALSE(QDir(home.Path("data/Velworks/Other")).exists());
         }
     }
 }
 
 TEST(LocateFolders, DevHomeStillWinsOverTheUserFolder) {
+    TGameContext context;
     TUserHome home;
     QDir().mkpath(home.Path("dev/CBG"));
     QDir().mkpath(home.Path("config"));
@@ -212,9 +216,9 @@ TEST(LocateFolders, DevHomeStillWinsOverTheUserFolder) {
     f.close();
     if (geteuid() != 0)
         home.MakeReadOnly("bin");
-    ASSERT_NO_THROW(LocateFolders());
-    EXPECT_EQ(ProgramFolder, home.Folder("dev/CBG"));
-    EXPECT_EQ(InstallFolder, home.Folder("dev/CBG"));
+    ASSERT_NO_THROW(LocateFolders(context));
+    EXPECT_EQ(context.ProgramFolder, home.Folder("dev/CBG"));
+    EXPECT_EQ(context.InstallFolder, home.Folder("dev/CBG"));
     EXPECT_FALSE(QDir(home.Path("data")).exists());
 }
 

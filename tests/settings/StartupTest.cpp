@@ -1,7 +1,7 @@
 #include "settings/Startup.h"
 #include "app/DisplayCheck.h"
 #include "platform/MessageBox.h"
-#include "settings/ProgramFolders.h"
+#include "settings/GameContext.h"
 #include "tests/support/BoxRecorder.h"
 #include "tests/support/TempHome.h"
 
@@ -55,15 +55,16 @@ const TFolderCase FolderCases[] = {
 };
 
 TEST(LocateFolders, FindsProgramAndInstallationFolders) {
+    TGameContext context;
     for (const TFolderCase& c : FolderCases) {
         SCOPED_TRACE(c.Name);
         TStartupHome home;
         home.WriteSettings(c.CbgConf, c.VelworksConf);
         if (c.MakeFolder)
             QDir().mkpath(home.Path(c.MakeFolder));
-        ASSERT_NO_THROW(LocateFolders());
-        EXPECT_EQ(ProgramFolder, home.Folder(c.Program));
-        EXPECT_EQ(InstallFolder, home.Folder(c.Install));
+        ASSERT_NO_THROW(LocateFolders(context));
+        EXPECT_EQ(context.ProgramFolder, home.Folder(c.Program));
+        EXPECT_EQ(context.InstallFolder, home.Folder(c.Install));
         EXPECT_TRUE(QFileInfo::exists(home.Path("config/Velworks/CBG.conf")));
         EXPECT_FALSE(c.VelworksConf == nullptr &&
                      QFileInfo::exists(home.Path("config/Velworks.conf")));
@@ -83,12 +84,13 @@ const TMissingCase MissingCases[] = {
 };
 
 TEST(LocateFolders, MissingInstallationFolderIsAnError) {
+    TGameContext context;
     for (const TMissingCase& c : MissingCases) {
         SCOPED_TRACE(c.Name);
         TStartupHome home;
         home.WriteSettings(c.CbgConf, c.VelworksConf);
         try {
-            LocateFolders();
+            LocateFolders(context);
             ADD_FAILURE() << "no error";
         } catch (const std::runtime_error& e) {
             EXPECT_EQ(std::string(e.what()), "Unable to locate installation folder \"" +
@@ -102,6 +104,7 @@ TEST(LocateFolders, MissingInstallationFolderIsAnError) {
 // forgetting it lets the start go on as if it had never been set, and
 // keeping it ends the start after that one box.
 TEST(Startup, ABadFolderSettingCanBeForgottenFromTheMessage) {
+    TGameContext context;
     const struct {
         const char* Name;
         const char* CbgConf;
@@ -126,8 +129,8 @@ TEST(Startup, ABadFolderSettingCanBeForgottenFromTheMessage) {
             if (c.File)
                 home.Write(c.File, "not a folder");
             TBoxRecorder boxes(answer);
-            StartupFailed = false;
-            InitialiseStartup();
+            context.StartupFailed = false;
+            InitialiseStartup(context);
             ASSERT_EQ(boxes.Texts.size(), 1u);
             EXPECT_EQ(boxes.Kinds[0], TMessageKind::mkYesNoWarning);
             const std::string& text = boxes.Texts[0];
@@ -138,15 +141,15 @@ TEST(Startup, ABadFolderSettingCanBeForgottenFromTheMessage) {
                 << text;
             const bool kept = home.Read(c.SettingsFile).contains(QByteArray(c.Setting) + "=");
             if (answer == TMessageAnswer::maYes) {
-                EXPECT_FALSE(StartupFailed);
+                EXPECT_FALSE(context.StartupFailed);
                 EXPECT_FALSE(kept);
-                EXPECT_EQ(InstallFolder, home.Folder("bin"));
+                EXPECT_EQ(context.InstallFolder, home.Folder("bin"));
             } else {
-                EXPECT_TRUE(StartupFailed);
+                EXPECT_TRUE(context.StartupFailed);
                 EXPECT_TRUE(kept);
             }
-            FinaliseStartup();
-            StartupFailed = false;
+            FinaliseStartup(context);
+            context.StartupFailed = false;
             // The setting is written in every case once the settings were read.
             EXPECT_NE(home.Read("config/Velworks/CBG.conf").indexOf("SplashScreen=1"), -1);
         }
@@ -157,6 +160,7 @@ TEST(Startup, ABadFolderSettingCanBeForgottenFromTheMessage) {
 // they are checked and when they are used after the start moves to the
 // program folder.
 TEST(LocateFolders, RelativeSettingsAreTakenFromTheStartingFolderOnce) {
+    TGameContext context;
     const struct {
         const char* Name;
         const char* CbgConf;
@@ -177,12 +181,12 @@ TEST(LocateFolders, RelativeSettingsAreTakenFromTheStartingFolderOnce) {
         QDir().mkpath(home.Path(c.MakeFolder));
         QDir().mkpath(home.Path("x"));
         ASSERT_TRUE(QDir::setCurrent(home.Path()));
-        ASSERT_NO_THROW(LocateFolders());
+        ASSERT_NO_THROW(LocateFolders(context));
         QDir::setCurrent(home.Path("bin"));
-        EXPECT_EQ(QDir::cleanPath(QString::fromStdString(InstallFolder)) + "/",
+        EXPECT_EQ(QDir::cleanPath(QString::fromStdString(context.InstallFolder)) + "/",
                   QString::fromStdString(home.Folder(c.Install)));
-        EXPECT_EQ(ProgramFolder, home.Folder(c.Program));
-        EXPECT_TRUE(QFileInfo(QString::fromStdString(InstallFolder)).isDir());
+        EXPECT_EQ(context.ProgramFolder, home.Folder(c.Program));
+        EXPECT_TRUE(QFileInfo(QString::fromStdString(context.InstallFolder)).isDir());
         QDir::setCurrent(started);
     }
 }
@@ -200,34 +204,36 @@ const TSplashCase SplashCases[] = {
 };
 
 TEST(SplashSetting, ReadsTheStoredIntegerAndWritesItBack) {
+    TGameContext context;
     for (const TSplashCase& c : SplashCases) {
         SCOPED_TRACE(c.Stored ? c.Stored : "none");
         TStartupHome home;
         if (c.Stored)
             home.Write("config/Velworks/CBG.conf", QByteArray("[General]\n") + c.Stored + "\n");
-        ShowSplashScreen = !c.Read;
-        ReadSplashSetting();
-        EXPECT_EQ(ShowSplashScreen, c.Read);
-        ShowSplashScreen = false;
-        WriteSplashSetting();
+        context.ShowSplashScreen = !c.Read;
+        ReadSplashSetting(context);
+        EXPECT_EQ(context.ShowSplashScreen, c.Read);
+        context.ShowSplashScreen = false;
+        WriteSplashSetting(context);
         EXPECT_NE(home.Read("config/Velworks/CBG.conf").indexOf("SplashScreen=0"), -1);
     }
-    ShowSplashScreen = true;
+    context.ShowSplashScreen = true;
 }
 
 TEST(CheckDataFiles, NamesTheMissingFileWithoutItsFolder) {
+    TGameContext context;
     TStartupHome home;
-    ProgramFolder = home.Folder("bin");
+    context.ProgramFolder = home.Folder("bin");
     {
         TBoxRecorder boxes;
-        EXPECT_FALSE(CheckDataFiles());
+        EXPECT_FALSE(CheckDataFiles(context));
         ASSERT_EQ(boxes.Texts.size(), 1u);
         EXPECT_EQ(boxes.Kinds[0], TMessageKind::mkError);
         EXPECT_EQ(boxes.Texts[0], "Sorry! Cubango cannot find the needed file \"cbg.rk8\".");
     }
     home.Write("bin/cbg.rk8", "x");
     TBoxRecorder boxes;
-    EXPECT_TRUE(CheckDataFiles());
+    EXPECT_TRUE(CheckDataFiles(context));
     EXPECT_TRUE(boxes.Texts.empty());
 }
 

@@ -80,7 +80,7 @@ struct TKeyboardWindow : TGameWindow {
     bool RingOn(const TCellPos& C) {
         TCellPoint pos;
         Form->CellOrigin(C.X, C.Y, pos, C.Q);
-        const TFocusMarkColours colours = FocusMarkColours(*GameLibrary->GetHPal());
+        const TFocusMarkColours colours = FocusMarkColours(*Form->GameLibrary()->GetHPal());
         const uint8_t lines[] = {colours.Dark, colours.Bright, colours.Bright, colours.Dark};
         for (int32_t inset = 0; inset < 4; ++inset)
             for (int32_t along = inset; along < 34 - inset; ++along)

@@ -45,10 +45,10 @@ int Mismatches(TRK8ImageData& Work, const QRect& Area, TRK8ImageData& Source, QP
 
 TEST(DenseView, OpensTheDenseLibraryWithTheLayoutInViewPixels) {
     TGameWindow w;
-    ASSERT_FALSE(StartupFailed);
+    ASSERT_FALSE(w.Context.StartupFailed);
     EXPECT_EQ(w->devicePixelRatioF(), K);
     EXPECT_EQ(DrawingDensity(), K);
-    EXPECT_EQ(GameLibrary->Density(), K);
+    EXPECT_EQ(w->GameLibrary()->Density(), K);
     EXPECT_EQ(w->size(), QSize(592, 413));
     EXPECT_EQ(w->FWork->GetBounds(), (TRect{0, 0, 592, 413}));
     EXPECT_EQ(w->FWork->FWidth, K * 592) << "the working surface holds device pixels";
@@ -60,7 +60,7 @@ TEST(DenseView, OpensTheDenseLibraryWithTheLayoutInViewPixels) {
 // their view positions in the Kx pictures' own pixels.
 TEST(DenseView, WorkingSurfaceHoldsTheDensePicturesAtKTimesTheViewPositions) {
     TGameWindow w;
-    Picture panel(*GameLibrary, "panel"), title(*GameLibrary, "title");
+    Picture panel(*w->GameLibrary(), "panel"), title(*w->GameLibrary(), "title");
     struct Case {
         const char* what;
         QRect area;
@@ -97,7 +97,7 @@ TEST(DenseView, PaintShowsTheSurfaceOneToOneInDevicePixels) {
     w->show();
     const QImage shot = w->ui->pbxMain->grab().toImage();
     ASSERT_EQ(shot.size(), QSize(K * 592, K * 413));
-    const uint32_t* colours = GameLibrary->GetHPal()->Pixels().data();
+    const uint32_t* colours = w->GameLibrary()->GetHPal()->Pixels().data();
     // Whether the K x K block of device pixels holding (X, Y) is one colour.
     const auto inBlock = [&](int X, int Y) {
         const int left = X - X % K, top = Y - Y % K;
@@ -134,15 +134,15 @@ TEST(DenseView, ALanguagesWordsComeFromItsDenseLibrary) {
     const TLanguage german(QLocale("de"), CBG_BIN_DIR "/translations");
     ASSERT_EQ(CurrentLanguage(), "de");
     TGameWindow w;
-    ASSERT_FALSE(StartupFailed);
+    ASSERT_FALSE(w.Context.StartupFailed);
     TRK8Library* words = w->ui->cmdExit->GetImageLibrary();
     ASSERT_NE(words, nullptr);
-    ASSERT_NE(words, GameLibrary);
+    ASSERT_NE(words, w->GameLibrary());
     EXPECT_EQ(QFileInfo(words->FileName()).fileName(), QString("cbg@%1x.de.rk8").arg(K));
     EXPECT_EQ(words->Density(), K);
-    EXPECT_EQ(w->ui->cmdT1->GetImageLibrary(), GameLibrary) << "a picture without words";
+    EXPECT_EQ(w->ui->cmdT1->GetImageLibrary(), w->GameLibrary()) << "a picture without words";
 
-    Picture germanTitle(*words, "title"), englishTitle(*GameLibrary, "title");
+    Picture germanTitle(*words, "title"), englishTitle(*w->GameLibrary(), "title");
     const QRect title(55, 7, 82, 121);
     EXPECT_EQ(Mismatches(*w->FWork, title, *germanTitle, QPoint(0, 0)), 0);
     EXPECT_GT(Mismatches(*w->FWork, title, *englishTitle, QPoint(0, 0)), 0);

@@ -168,7 +168,7 @@ void ExpectAwayAndBackDrawsAsFresh(const TScene& Scene) {
     Scene.Play(*w);
     MoveTo(w, other);
     EXPECT_EQ(DrawingDensity(), DensityOf(other));
-    EXPECT_EQ(GameLibrary->Density(), DensityOf(other));
+    EXPECT_EQ(w->GameLibrary()->Density(), DensityOf(other));
     EXPECT_EQ(w->FWork->FWidth, DensityOf(other) * 592);
     EXPECT_EQ(w->ui->cmdPlayer1->size(), QSize(150, 60)) << "the layout stays in view pixels";
     MoveTo(w, Primary());
@@ -195,7 +195,7 @@ TEST(DensityChange, ALanguagesWordsFollowTheDensity) {
     EXPECT_EQ(words->Density(), DensityOf(OtherDensity()));
     EXPECT_EQ(QFileInfo(words->FileName()).fileName().toStdString(),
               LanguageLibraryName("de", DensityOf(OtherDensity())));
-    EXPECT_EQ(w->ui->cmdT1->GetImageLibrary(), GameLibrary) << "a picture without words";
+    EXPECT_EQ(w->ui->cmdT1->GetImageLibrary(), w->GameLibrary()) << "a picture without words";
 }
 
 // Built before it is shown, the window first learns its screen when it
@@ -210,7 +210,7 @@ TEST(DensityChange, AWindowOpenedOnAnotherScreenDrawsAtItsDensity) {
     Show(w);
     ASSERT_EQ(w->windowHandle()->screen(), other);
     EXPECT_EQ(DrawingDensity(), DensityOf(other));
-    EXPECT_EQ(GameLibrary->Density(), DensityOf(other));
+    EXPECT_EQ(w->GameLibrary()->Density(), DensityOf(other));
 }
 
 // The game goes on at the new density: moves land, the turn passes.
@@ -242,11 +242,11 @@ TEST(DensityChange, TheSameDensityElsewhereKeepsEverything) {
     TGameWindow w;
     Show(w);
     MoveTo(w, from);
-    const TRK8Library* library = GameLibrary;
+    const TRK8Library* library = w->GameLibrary();
     const TRK8ImageData* work = w->FWork;
     const TRK8ImageData* panel = w->ui->cmdPlayer1->GetImageData();
     MoveTo(w, to);
-    EXPECT_EQ(GameLibrary, library);
+    EXPECT_EQ(w->GameLibrary(), library);
     EXPECT_EQ(w->FWork, work);
     EXPECT_EQ(w->ui->cmdPlayer1->GetImageData(), panel);
     EXPECT_EQ(DrawingDensity(), DensityOf(to));
@@ -268,10 +268,10 @@ TEST(DensityChange, ALibraryThatFailsToOpenKeepsTheView) {
     bad.close();
 
     TGameWindow w({}, folder.path().toStdString());
-    ASSERT_FALSE(StartupFailed);
+    ASSERT_FALSE(w.Context.StartupFailed);
     Show(w);
     PlayTwoThreats(*w);
-    const TRK8Library* library = GameLibrary;
+    const TRK8Library* library = w->GameLibrary();
     const std::vector<uint8_t> before = StoredPixels(*w->FWork);
     testing::internal::CaptureStderr();
     MoveTo(w, other);
@@ -280,7 +280,7 @@ TEST(DensityChange, ALibraryThatFailsToOpenKeepsTheView) {
               std::string::npos)
         << err;
     EXPECT_TRUE(w.Boxes.Texts.empty()) << "no message box for it";
-    EXPECT_EQ(GameLibrary, library);
+    EXPECT_EQ(w->GameLibrary(), library);
     EXPECT_EQ(DrawingDensity(), DensityOf(Primary()));
     EXPECT_TRUE(StoredPixels(*w->FWork) == before);
     w->HumanMove(TCellPos{2, 2, 2});

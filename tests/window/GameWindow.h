@@ -4,8 +4,7 @@
 // the active window so that timer steps run.
 
 #include "game/Random.h"
-#include "settings/ProgramFolders.h"
-#include "settings/Startup.h"
+#include "settings/GameContext.h"
 #include "tests/support/BoxRecorder.h"
 #include "tests/support/TempHome.h"
 #include "window/Cbg_main.h"
@@ -18,21 +17,18 @@ struct TGameWindow {
                          const QString& DataFolder = {}) {
         if (!Roster.isEmpty())
             Home.Write("players.dat", Roster);
-        ProgramFolder = Library + "/";
-        InstallFolder = (DataFolder.isEmpty() ? Home.Path() : DataFolder).toStdString() + "/";
-        StartupFailed = false;
+        Context.ProgramFolder = Library + "/";
+        Context.InstallFolder =
+            (DataFolder.isEmpty() ? Home.Path() : DataFolder).toStdString() + "/";
         SeedRandom(1);
-        Form = std::make_unique<TFormCBG>();
+        Form = std::make_unique<TFormCBG>(Context);
         Form->SetActiveForTests(true);
-    }
-    ~TGameWindow() {
-        Form.reset();
-        StartupFailed = false;
     }
     TFormCBG& operator*() { return *Form; }
     TFormCBG* operator->() { return Form.get(); }
 
     TTempHome Home;
     TBoxRecorder Boxes;
+    TGameContext Context;
     std::unique_ptr<TFormCBG> Form;
 };

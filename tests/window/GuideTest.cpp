@@ -206,7 +206,7 @@ TEST(StatusLine, ReachesTheScreenWhenItChangesInThePaintOfAnotherPart) {
     w->ui->pbxMain->repaint(QRect(10, 10, 20, 20));
     ASSERT_EQ(w->Status->Drawn(), note);
     const QImage& screen = w->ui->pbxMain->DC()->Target();
-    const uint32_t* colours = GameLibrary->GetHPal()->Pixels().data();
+    const uint32_t* colours = w->GameLibrary()->GetHPal()->Pixels().data();
     // Strip pixels whose screen colour is not the working surface's.
     const auto stale = [&] {
         return CountInStrip([&](int32_t x, int32_t y) {
@@ -407,7 +407,7 @@ TEST(RecordsOfTheWindow, AFileThatCannotBeReadIsToldOnceAndNeverWritten) {
     w.Form.reset();
     const QByteArray Text = "Cubango records 1\r\nHuman\tBob\t12\t3\r\n";
     w.Home.Write("records.dat", Text);
-    w.Form = std::make_unique<TFormCBG>();
+    w.Form = std::make_unique<TFormCBG>(w.Context);
     ASSERT_EQ(w.Boxes.Texts.size(), 1u);
     EXPECT_EQ(w.Boxes.Kinds[0], TMessageKind::mkError);
     const std::string Path = w.Home.Path("records.dat").toStdString();
@@ -436,7 +436,7 @@ TEST(Resume, AGameInProgressSurvivesTheWindowsClose) {
         << saved.toStdString();
     EXPECT_TRUE(saved.endsWith("\nmoves 2 111 222 333\n")) << saved.toStdString();
 
-    w.Form = std::make_unique<TFormCBG>();
+    w.Form = std::make_unique<TFormCBG>(w.Context);
     w->SetActiveForTests(true);
     EXPECT_EQ(w->FGameState, TGameState::gsPlaying);
     EXPECT_TRUE(w->FBoard == board);
@@ -471,7 +471,7 @@ TEST(Resume, TheGameComesBackWithTheTilesItWasPlayedWith) {
     w->HumanMove({1, 1, 1});
     w.Form.reset();
 
-    w.Form = std::make_unique<TFormCBG>();
+    w.Form = std::make_unique<TFormCBG>(w.Context);
     w->SetActiveForTests(true);
     ASSERT_EQ(w->FGameState, TGameState::gsPlaying);
     EXPECT_EQ(w->FTileSets, 0b1010);
@@ -504,7 +504,7 @@ TEST(Resume, OlderAndHandEditedSavedGamesResume) {
         TGameWindow w("Bob\r\n");
         w.Form.reset();
         w.Home.Write("savedgame.dat", C.Text);
-        w.Form = std::make_unique<TFormCBG>();
+        w.Form = std::make_unique<TFormCBG>(w.Context);
         w->SetActiveForTests(true);
         EXPECT_EQ(w->FGameState, TGameState::gsPlaying);
         EXPECT_EQ(w->FPlayerEntry[2], "Bob");
@@ -559,10 +559,11 @@ TEST(Resume, ASavedGameThatDoesNotFitIsLeftAsItIsWithANote) {
         TBoxRecorder boxes;
         testing::internal::CaptureStderr();
         {
-            ProgramFolder = std::string(CBG_BIN_DIR) + "/";
-            InstallFolder = scratch.Path().toStdString() + "/";
-            TFormCBG form;
-            EXPECT_FALSE(StartupFailed);
+            TGameContext context;
+            context.ProgramFolder = std::string(CBG_BIN_DIR) + "/";
+            context.InstallFolder = scratch.Path().toStdString() + "/";
+            TFormCBG form(context);
+            EXPECT_FALSE(context.StartupFailed);
             EXPECT_EQ(form.FGameState, TGameState::gsIdle);
             EXPECT_EQ(form.FBoard[1][1][1].Owner, TOwner::owEmpty);
         }
@@ -594,7 +595,7 @@ TEST(Resume, AGameThatEndedIsNeverResumedToBeCountedAgain) {
             return File.Read().has_value();
         };
 
-        w.Form = std::make_unique<TFormCBG>();
+        w.Form = std::make_unique<TFormCBG>(w.Context);
         w->SetActiveForTests(true);
         ASSERT_EQ(w->FGameState, TGameState::gsPlaying);
         w->Actions->Redo->trigger();
@@ -612,7 +613,7 @@ TEST(Resume, AGameThatEndedIsNeverResumedToBeCountedAgain) {
         EXPECT_FALSE(resumable());
 
         w.Form.reset();
-        w.Form = std::make_unique<TFormCBG>();
+        w.Form = std::make_unique<TFormCBG>(w.Context);
         EXPECT_EQ(w->FGameState, TGameState::gsIdle);
         w.Form.reset();
         EXPECT_EQ(RecordsOnDisk(w.Home).Against("Human", "Bob"), (TTally{1, 0, 0, 0}));
@@ -698,7 +699,7 @@ TEST(Seats, AreKeptAcrossARestart) {
     w->SetPlayerEntry(1, "Zed*1");
     w->SetPlayerEntry(2, "Amy");
     w.Form.reset();
-    w.Form = std::make_unique<TFormCBG>();
+    w.Form = std::make_unique<TFormCBG>(w.Context);
     EXPECT_EQ(w->GetPlayerEntry(1), "Zed*1");
     EXPECT_EQ(w->GetPlayerEntry(2), "Amy");
 
@@ -706,7 +707,7 @@ TEST(Seats, AreKeptAcrossARestart) {
     ASSERT_GE(amy, 0);
     w->Roster.Delete(amy);
     w.Form.reset();
-    w.Form = std::make_unique<TFormCBG>();
+    w.Form = std::make_unique<TFormCBG>(w.Context);
     EXPECT_EQ(w->GetPlayerEntry(1), "Zed*1");
     EXPECT_EQ(w->GetPlayerEntry(2), "Computer*2");
 }

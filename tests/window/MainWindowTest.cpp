@@ -67,14 +67,14 @@ void PlayPosition(TFormCBG& F, const std::vector<std::string>& Rows) {
 
 // The screen colour of a working-surface pixel.
 QRgb ScreenColour(TFormCBG& F, int X, int Y) {
-    return GameLibrary->GetHPal()->Pixels()[F.FWork->GetPixel(TPoint{X, Y})] | 0xFF000000u;
+    return F.GameLibrary()->GetHPal()->Pixels()[F.FWork->GetPixel(TPoint{X, Y})] | 0xFF000000u;
 }
 
 // --- Set-up and layout -----------------------------------------------------------
 
 TEST(MainWindow, OpensIdleAtItsFixedSizeWithEveryButtonInPlace) {
     TGameWindow w;
-    ASSERT_FALSE(StartupFailed);
+    ASSERT_FALSE(w.Context.StartupFailed);
     EXPECT_TRUE(w.Boxes.Texts.empty());
     EXPECT_EQ(w->objectName(), "FormCBG");
     EXPECT_EQ(w->windowTitle(), "Cubango");
@@ -242,11 +242,11 @@ TEST(MainWindow, ABadLibraryStopsTheStartUpWithOneMessage) {
         WriteLibraryFile(files.Path("cbg.rk8").toStdString(), c.Bytes);
         TGameWindow w({}, files.Path().toStdString());
         if (!c.Problem) {
-            EXPECT_FALSE(StartupFailed);
+            EXPECT_FALSE(w.Context.StartupFailed);
             EXPECT_EQ(w.Boxes.Texts, std::vector<std::string>{});
             continue;
         }
-        EXPECT_TRUE(StartupFailed);
+        EXPECT_TRUE(w.Context.StartupFailed);
         ASSERT_EQ(w.Boxes.Texts.size(), 1u) << w.Boxes.Texts.back();
         EXPECT_EQ(w.Boxes.Texts[0], "The picture library \"" + files.Path("cbg.rk8").toStdString() +
                                         "\" cannot be used: " + c.Problem +
@@ -612,7 +612,7 @@ TEST(RosterOnDisk, AFileThatCannotBeReadIsToldOnceAndKeptAsItIs) {
     w.Form.reset();
     QFile::remove(w.Home.Path("players.dat"));
     ASSERT_TRUE(QDir().mkpath(w.Home.Path("players.dat")));
-    w.Form = std::make_unique<TFormCBG>();
+    w.Form = std::make_unique<TFormCBG>(w.Context);
     EXPECT_EQ(w->FPlayerEntry[2], "Computer*2");
     w.Form.reset();
     ASSERT_EQ(w.Boxes.Texts.size(), 1u);
@@ -628,7 +628,7 @@ TEST(RosterOnDisk, AFailedSaveIsToldAndKeepsTheOldFile) {
     TGameWindow w("Zoe\r\n");
     w->Roster.Add("Ann");
     // The folder goes away under the running game.
-    InstallFolder = w.Home.Path("gone/").toStdString();
+    w.Context.InstallFolder = w.Home.Path("gone/").toStdString();
     w.Form.reset();
     ASSERT_EQ(w.Boxes.Texts.size(), 1u);
     EXPECT_EQ(w.Boxes.Kinds[0], TMessageKind::mkError);
@@ -643,11 +643,11 @@ namespace {
 TEST(LibraryPalette, IsRealisedOnlyWhereTheDisplayHasAPalette) {
     TGameWindow w;
     EXPECT_EQ(RealizeLibraryPalette(w.Form.get(), nullptr), 0);
-    EXPECT_EQ(RealizeLibraryPalette(w.Form.get(), GameLibrary), 0); // true colour
+    EXPECT_EQ(RealizeLibraryPalette(w.Form.get(), w->GameLibrary()), 0); // true colour
     {
         TDisplayOverride display(StaticColourDisplay());
         TRK8Library library;
-        library.Open(QString::fromStdString(ProgramFolder + "cbg.rk8"));
+        library.Open(QString::fromStdString(w.Context.ProgramFolder + "cbg.rk8"));
         EXPECT_GT(RealizeLibraryPalette(w.Form.get(), &library), 0);
         EXPECT_EQ(RealizeLibraryPalette(w.Form.get(), &library), 0); // already in place
     }
@@ -659,20 +659,6 @@ TEST(LibraryPalette, IsRealisedOnlyWhereTheDisplayHasAPalette) {
         EXPECT_STREQ(e.what(), "GetHPal: global palette unavailable");
     }
     EXPECT_EQ(w->WMPaletteChanged(w.Form.get()), 0);
-}
-
-} // namespace
-
-namespace {
-
-TEST(MainWindow, TheGlobalsGoWithTheWindow) {
-    {
-        TGameWindow w;
-        EXPECT_EQ(FormCBG, w.Form.get());
-        EXPECT_NE(GameLibrary, nullptr);
-    }
-    EXPECT_EQ(FormCBG, nullptr);
-    EXPECT_EQ(GameLibrary, nullptr);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "game/Bitboard.h"
 #include "game/ThreatFinder.h"
+#include "settings/Startup.h"
 #include "surfaces/RK8ImageData.h"
 #include "tests/window/GameWindow.h"
 #include "tests/window/TwoThreats.h"
@@ -143,7 +144,7 @@ TEST(ThreatLens, TheNextStartRemembersItOn) {
     TGameWindow W;
     W->SetThreatLens(true);
     W.Form.reset();
-    W.Form = std::make_unique<TFormCBG>();
+    W.Form = std::make_unique<TFormCBG>(W.Context);
     W->SetActiveForTests(true);
     EXPECT_TRUE(W->Actions->ThreatLens->isChecked());
     PlayTwoThreats(*W);

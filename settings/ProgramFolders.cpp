@@ -1,4 +1,0 @@
-#include "settings/ProgramFolders.h"
-
-std::string ProgramFolder;
-std::string InstallFolder;
