@@ -3,6 +3,7 @@
 #include "platform/SafeSaveCalls.h"
 #include "platform/UniqueFd.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -13,6 +14,12 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+
+ESaveFailed::ESaveFailed(const QString& Path, const std::string& Reason)
+    : std::runtime_error(QCoreApplication::translate("SafeSave", "Cannot save \"%1\": %2")
+                             .arg(Path, QString::fromStdString(Reason))
+                             .toStdString()),
+      FReason(Reason) {}
 
 TSaveCalls SystemSaveCalls() {
     return {::write, ::fdatasync, ::close};
@@ -38,23 +45,53 @@ const char TempCharacters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvw
     throw ESaveFailed(Path, Reason);
 }
 
+std::string Words(const char* English) {
+    return QCoreApplication::translate("SafeSave", English).toStdString();
+}
+
+// What a file of this kind is, where a regular file should be.
 std::string KindOf(mode_t Mode) {
     if (S_ISDIR(Mode))
-        return "it is a folder";
+        return Words(QT_TRANSLATE_NOOP("SafeSave", "it is a folder, not a regular file"));
     if (S_ISCHR(Mode) || S_ISBLK(Mode))
-        return "it is a device";
+        return Words(QT_TRANSLATE_NOOP("SafeSave", "it is a device, not a regular file"));
     if (S_ISFIFO(Mode))
-        return "it is a FIFO";
+        return Words(QT_TRANSLATE_NOOP("SafeSave", "it is a FIFO, not a regular file"));
     if (S_ISSOCK(Mode))
-        return "it is a socket";
-    return "it is not a regular file";
+        return Words(QT_TRANSLATE_NOOP("SafeSave", "it is a socket, not a regular file"));
+    return Words(QT_TRANSLATE_NOOP("SafeSave", "it is not a regular file"));
+}
+
+// The system's reasons a save meets, in the words of the system's own
+// messages, so that they can be given in the player's language.
+struct TSystemReason {
+    int Error;
+    const char* Words;
+};
+const TSystemReason SystemReasons[] = {
+    {ENOSPC, QT_TRANSLATE_NOOP("SafeSave", "No space left on device")},
+    {EDQUOT, QT_TRANSLATE_NOOP("SafeSave", "Disk quota exceeded")},
+    {EIO, QT_TRANSLATE_NOOP("SafeSave", "Input/output error")},
+    {EACCES, QT_TRANSLATE_NOOP("SafeSave", "Permission denied")},
+    {EPERM, QT_TRANSLATE_NOOP("SafeSave", "Operation not permitted")},
+    {EROFS, QT_TRANSLATE_NOOP("SafeSave", "Read-only file system")},
+    {ENOENT, QT_TRANSLATE_NOOP("SafeSave", "No such file or directory")},
+    {ENOTDIR, QT_TRANSLATE_NOOP("SafeSave", "Not a directory")},
+    {ENAMETOOLONG, QT_TRANSLATE_NOOP("SafeSave", "File name too long")},
+};
+
+std::string SystemReason(int Error) {
+    for (const TSystemReason& r : SystemReasons)
+        if (r.Error == Error)
+            return Words(r.Words);
+    return std::strerror(Error);
 }
 
 } // namespace
 
 QString SaveTarget(const QString& Path) {
     if (Path.isEmpty())
-        Refuse(Path, "no file name");
+        Refuse(Path, Words(QT_TRANSLATE_NOOP("SafeSave", "no file name")));
     QString target = Path;
     for (int links = 0;; ++links) {
         struct stat st {};
@@ -63,23 +100,26 @@ QString SaveTarget(const QString& Path) {
             if (errno == ENOENT && links == 0)
                 return target;
             if (errno == ENOENT)
-                Refuse(Path,
-                       "it is a link to \"" + target.toStdString() + "\", which does not exist");
-            Refuse(Path, std::strerror(errno));
+                Refuse(Path, QCoreApplication::translate(
+                                 "SafeSave", "it is a link to \"%1\", which does not exist")
+                                 .arg(target)
+                                 .toStdString());
+            Refuse(Path, SystemReason(errno));
         }
         if (S_ISREG(st.st_mode))
             return target;
         if (!S_ISLNK(st.st_mode)) {
             if (links == 0)
-                Refuse(Path, KindOf(st.st_mode) + ", not a regular file");
-            Refuse(Path, "it leads to \"" + target.toStdString() + "\", and " + KindOf(st.st_mode) +
-                             ", not a regular file");
+                Refuse(Path, KindOf(st.st_mode));
+            Refuse(Path, QCoreApplication::translate("SafeSave", "it leads to \"%1\", and %2")
+                             .arg(target, QString::fromStdString(KindOf(st.st_mode)))
+                             .toStdString());
         }
         if (links == MaxLinksFollowed)
-            Refuse(Path, "too many levels of links");
+            Refuse(Path, Words(QT_TRANSLATE_NOOP("SafeSave", "too many levels of links")));
         const QString next = QFileInfo(target).symLinkTarget();
         if (next.isEmpty())
-            Refuse(Path, "its link cannot be read");
+            Refuse(Path, Words(QT_TRANSLATE_NOOP("SafeSave", "its link cannot be read")));
         target = QDir::cleanPath(next);
     }
 }
@@ -130,7 +170,7 @@ TUniqueFd CreateTemp(const QString& Path, const QString& Target, QString& Temp) 
     const bool hadOld = ::stat(nativeTarget.constData(), &old) == 0;
     // A file the player made read-only is not replaced behind their back.
     if (hadOld && ::access(nativeTarget.constData(), W_OK) != 0)
-        Refuse(Path, std::strerror(errno));
+        Refuse(Path, SystemReason(errno));
     for (int tries = 0; tries < TempNameTries; ++tries) {
         Temp = Target + "." + TempSuffix();
         TUniqueFd fd(::open(QFile::encodeName(Temp).constData(),
@@ -141,9 +181,10 @@ TUniqueFd CreateTemp(const QString& Path, const QString& Target, QString& Temp) 
             return fd;
         }
         if (errno != EEXIST)
-            Refuse(Path, std::strerror(errno));
+            Refuse(Path, SystemReason(errno));
     }
-    Refuse(Path, "no free name for a temporary file beside it");
+    Refuse(Path,
+           Words(QT_TRANSLATE_NOOP("SafeSave", "no free name for a temporary file beside it")));
 }
 
 void WriteAll(int Fd, const QByteArray& Bytes) {
@@ -199,7 +240,7 @@ void SaveFileSafely(const QString& Path, const QByteArray& Bytes) {
             throw std::system_error(errno, std::generic_category());
     } catch (const std::system_error& e) {
         ::unlink(nativeTemp.constData());
-        Refuse(Path, std::strerror(e.code().value()));
+        Refuse(Path, SystemReason(e.code().value()));
     }
     RemoveLeftovers(target);
 }

@@ -23,11 +23,10 @@
 // Thrown when a save is refused or fails; what() names the file and why,
 // e.g. "Cannot save "/x/players.dat": it is a device, not a regular file".
 // Reason() is the part after the colon, for callers with a message of their own.
+// Both are in the player's language, the system's reasons too.
 class ESaveFailed : public std::runtime_error {
 public:
-    ESaveFailed(const QString& Path, const std::string& Reason)
-        : std::runtime_error("Cannot save \"" + Path.toStdString() + "\": " + Reason),
-          FReason(Reason) {}
+    ESaveFailed(const QString& Path, const std::string& Reason);
     const std::string& Reason() const { return FReason; }
 
 private:

@@ -143,12 +143,23 @@ void LocateFolders(TGameContext& Context) {
     if (Context.InstallFolder.empty())
         Context.InstallFolder = InstallFolderWithoutSetting(
             Context.ProgramFolder, FolderIsWritable(Context.ProgramFolder), reg);
+    // The folder is the player's own, or one a setting names: installing
+    // the game again would mend neither.
     if (!IsFolder(Context.InstallFolder)) {
-        const std::string message = "Unable to locate installation folder \"" +
-                                    Context.InstallFolder + "\". Please re-install and try again.";
+        const QString folder = QString::fromStdString(Context.InstallFolder);
         if (fromKey)
-            throw EFolderSetting(message, fromKey, fromName);
-        throw std::runtime_error(message);
+            throw EFolderSetting(
+                QCoreApplication::translate(
+                    "Startup", "The folder \"%1\" for the game's files does not exist.")
+                    .arg(folder)
+                    .toStdString(),
+                fromKey, fromName);
+        throw std::runtime_error(
+            QCoreApplication::translate(
+                "Startup", "The folder \"%1\" for the game's files does not exist and cannot be "
+                           "made. Check that you may write there, then start the game again.")
+                .arg(folder)
+                .toStdString());
     }
     AddSeparator(Context.InstallFolder);
     AddSeparator(Context.ProgramFolder);
@@ -173,10 +184,13 @@ namespace {
 // Re-installing cannot mend a setting that outlives the install: name it
 // and its file, and offer to forget it. True when the player did.
 bool ForgetFolderSetting(const EFolderSetting& Error) {
-    const std::string question = std::string(Error.what()) +
-                                 "\n\nThe folder is named by the setting \"" + Error.Name +
-                                 "\" in \"" + TRegistry::FileForKey(Error.Key) +
-                                 "\". Forget this setting and start with the usual folder?";
+    const std::string question =
+        QCoreApplication::translate("Startup", "%1\n\nThe folder is named by the setting \"%2\" in "
+                                               "\"%3\". Forget this setting and start with the "
+                                               "usual folder?")
+            .arg(QString::fromStdString(Error.what()), QString::fromStdString(Error.Name),
+                 QString::fromStdString(TRegistry::FileForKey(Error.Key)))
+            .toStdString();
     if (ShowMessageBox(TMessageKind::mkYesNoWarning, question) != TMessageAnswer::maYes)
         return false;
     TRegistry& reg = *Registry();

@@ -4,6 +4,7 @@
 #include "platform/ReadFile.h"
 #include "platform/SafeSave.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
@@ -144,7 +145,10 @@ void TRoster::SaveToFile(const std::string& File) const {
     try {
         SaveFileSafely(QString::fromStdString(File), text);
     } catch (const ESaveFailed& e) {
-        throw std::runtime_error("Cannot save the player list to \"" + File + "\": " + e.Reason());
+        throw std::runtime_error(
+            QCoreApplication::translate("Roster", "Cannot save the player list to \"%1\": %2")
+                .arg(QString::fromStdString(File), QString::fromStdString(e.Reason()))
+                .toStdString());
     }
 }
 

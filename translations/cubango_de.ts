@@ -368,12 +368,119 @@
         <source>The player list &quot;%1&quot; cannot be read: %2. This game starts with the built-in players and leaves the file as it is; check the file and start the game again.</source>
         <translation>Die Spielerliste „%1“ kann nicht gelesen werden: %2. Dieses Spiel beginnt mit den festen Spielern und lässt die Datei, wie sie ist; prüfe die Datei und starte das Spiel neu.</translation>
     </message>
+    <message>
+        <source>Cannot save the player list to &quot;%1&quot;: %2</source>
+        <translation>Die Spielerliste kann nicht in „%1“ gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SafeSave</name>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a regular file</source>
+        <translation>es ist ein Ordner, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>es ist ein Gerät, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a FIFO, not a regular file</source>
+        <translation>es ist ein FIFO, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>es ist ein Socket, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Auf dem Datenträger ist kein Platz mehr frei</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Das Speicherkontingent ist erschöpft</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Ein-/Ausgabefehler des Datenträgers</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Vorgang nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Datei oder Ordner nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Kein Ordner</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Dateiname zu lang</translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation>kein Dateiname</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which does not exist</source>
+        <translation>es ist eine Verknüpfung auf „%1“, das es nicht gibt</translation>
+    </message>
+    <message>
+        <source>it leads to &quot;%1&quot;, and %2</source>
+        <translation>es führt zu „%1“, und %2</translation>
+    </message>
+    <message>
+        <source>too many levels of links</source>
+        <translation>zu viele Verknüpfungen hintereinander</translation>
+    </message>
+    <message>
+        <source>its link cannot be read</source>
+        <translation>seine Verknüpfung kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>no free name for a temporary file beside it</source>
+        <translation>daneben ist kein Name für eine vorläufige Datei frei</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Sorry! Cubango cannot find the needed file &quot;%1&quot;.</source>
         <translation>Cubango findet die benötigte Datei „%1“ leider nicht.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; for the game&apos;s files does not exist.</source>
+        <translation>Der Ordner „%1“ für die Dateien des Spiels existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; for the game&apos;s files does not exist and cannot be made. Check that you may write there, then start the game again.</source>
+        <translation>Der Ordner „%1“ für die Dateien des Spiels existiert nicht und kann nicht angelegt werden. Prüfe, ob du dort schreiben darfst, und starte das Spiel dann neu.</translation>
+    </message>
+    <message>
+        <source>%1
+
+The folder is named by the setting &quot;%2&quot; in &quot;%3&quot;. Forget this setting and start with the usual folder?</source>
+        <translation>%1
+
+Der Ordner ist durch die Einstellung „%2“ in „%3“ festgelegt. Diese Einstellung vergessen und mit dem üblichen Ordner starten?</translation>
     </message>
 </context>
 <context>

@@ -368,12 +368,119 @@
         <source>The player list &quot;%1&quot; cannot be read: %2. This game starts with the built-in players and leaves the file as it is; check the file and start the game again.</source>
         <translation>No se puede leer la lista de jugadores «%1»: %2. Esta partida empieza con los jugadores fijos y deja el archivo como está; revisa el archivo y vuelve a abrir el juego.</translation>
     </message>
+    <message>
+        <source>Cannot save the player list to &quot;%1&quot;: %2</source>
+        <translation>No se puede guardar la lista de jugadores en «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SafeSave</name>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2</source>
+        <translation>No se puede guardar «%1»: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a regular file</source>
+        <translation>es una carpeta, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>es un dispositivo, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a FIFO, not a regular file</source>
+        <translation>es un FIFO, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>es un socket, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>No queda espacio en el disco</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Se ha superado la cuota de disco</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Error de entrada/salida del disco</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permiso denegado</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operación no permitida</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>El disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>No existe el archivo o la carpeta</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>No es una carpeta</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nombre de archivo demasiado largo</translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation>no hay nombre de archivo</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which does not exist</source>
+        <translation>es un enlace a «%1», que no existe</translation>
+    </message>
+    <message>
+        <source>it leads to &quot;%1&quot;, and %2</source>
+        <translation>lleva a «%1», y %2</translation>
+    </message>
+    <message>
+        <source>too many levels of links</source>
+        <translation>demasiados enlaces seguidos</translation>
+    </message>
+    <message>
+        <source>its link cannot be read</source>
+        <translation>no se puede leer su enlace</translation>
+    </message>
+    <message>
+        <source>no free name for a temporary file beside it</source>
+        <translation>no hay un nombre libre para un archivo temporal a su lado</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Sorry! Cubango cannot find the needed file &quot;%1&quot;.</source>
         <translation>¡Lo sentimos! Cubango no encuentra el archivo necesario «%1».</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; for the game&apos;s files does not exist.</source>
+        <translation>La carpeta «%1» para los archivos del juego no existe.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; for the game&apos;s files does not exist and cannot be made. Check that you may write there, then start the game again.</source>
+        <translation>La carpeta «%1» para los archivos del juego no existe y no se puede crear. Comprueba que puedes escribir allí y vuelve a abrir el juego.</translation>
+    </message>
+    <message>
+        <source>%1
+
+The folder is named by the setting &quot;%2&quot; in &quot;%3&quot;. Forget this setting and start with the usual folder?</source>
+        <translation>%1
+
+La carpeta la indica el ajuste «%2» en «%3». ¿Olvidar este ajuste y empezar con la carpeta habitual?</translation>
     </message>
 </context>
 <context>

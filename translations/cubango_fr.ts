@@ -368,12 +368,119 @@
         <source>The player list &quot;%1&quot; cannot be read: %2. This game starts with the built-in players and leaves the file as it is; check the file and start the game again.</source>
         <translation>La liste des joueurs « %1 » ne peut pas être lue : %2. Cette partie commence avec les joueurs intégrés et laisse le fichier tel quel ; vérifiez le fichier et relancez le jeu.</translation>
     </message>
+    <message>
+        <source>Cannot save the player list to &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;enregistrer la liste des joueurs dans « %1 » : %2</translation>
+    </message>
+</context>
+<context>
+    <name>SafeSave</name>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;enregistrer « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a regular file</source>
+        <translation>c&apos;est un dossier, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>c&apos;est un périphérique, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a FIFO, not a regular file</source>
+        <translation>c&apos;est un FIFO, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>c&apos;est un socket, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Il n&apos;y a plus de place sur le disque</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Le quota de disque est dépassé</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Erreur d&apos;entrée/sortie du disque</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission refusée</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Opération non autorisée</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Fichier ou dossier introuvable</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Ce n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nom de fichier trop long</translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation>aucun nom de fichier</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which does not exist</source>
+        <translation>c&apos;est un lien vers « %1 », qui n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>it leads to &quot;%1&quot;, and %2</source>
+        <translation>il mène à « %1 », et %2</translation>
+    </message>
+    <message>
+        <source>too many levels of links</source>
+        <translation>trop de liens à la suite</translation>
+    </message>
+    <message>
+        <source>its link cannot be read</source>
+        <translation>son lien ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>no free name for a temporary file beside it</source>
+        <translation>aucun nom libre pour un fichier temporaire à côté</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Sorry! Cubango cannot find the needed file &quot;%1&quot;.</source>
         <translation>Désolé ! Cubango ne trouve pas le fichier nécessaire « %1 ».</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; for the game&apos;s files does not exist.</source>
+        <translation>Le dossier « %1 » des fichiers du jeu n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; for the game&apos;s files does not exist and cannot be made. Check that you may write there, then start the game again.</source>
+        <translation>Le dossier « %1 » des fichiers du jeu n&apos;existe pas et ne peut pas être créé. Vérifiez que vous pouvez y écrire, puis relancez le jeu.</translation>
+    </message>
+    <message>
+        <source>%1
+
+The folder is named by the setting &quot;%2&quot; in &quot;%3&quot;. Forget this setting and start with the usual folder?</source>
+        <translation>%1
+
+Le dossier est indiqué par le réglage « %2 » dans « %3 ». Oublier ce réglage et démarrer avec le dossier habituel ?</translation>
     </message>
 </context>
 <context>

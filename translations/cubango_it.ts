@@ -368,12 +368,119 @@
         <source>The player list &quot;%1&quot; cannot be read: %2. This game starts with the built-in players and leaves the file as it is; check the file and start the game again.</source>
         <translation>Impossibile leggere l&apos;elenco dei giocatori «%1»: %2. Questa partita inizia con i giocatori predefiniti e lascia il file com&apos;è; controlla il file e riavvia il gioco.</translation>
     </message>
+    <message>
+        <source>Cannot save the player list to &quot;%1&quot;: %2</source>
+        <translation>Impossibile salvare l&apos;elenco dei giocatori in «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SafeSave</name>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2</source>
+        <translation>Impossibile salvare «%1»: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a regular file</source>
+        <translation>è una cartella, non un file normale</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>è un dispositivo, non un file normale</translation>
+    </message>
+    <message>
+        <source>it is a FIFO, not a regular file</source>
+        <translation>è un FIFO, non un file normale</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>è un socket, non un file normale</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Non c&apos;è più spazio sul disco</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>La quota del disco è esaurita</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Errore di input/output del disco</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permesso negato</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operazione non consentita</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Il disco è di sola lettura</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>File o cartella inesistente</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Non è una cartella</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nome del file troppo lungo</translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation>nessun nome di file</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which does not exist</source>
+        <translation>è un collegamento a «%1», che non esiste</translation>
+    </message>
+    <message>
+        <source>it leads to &quot;%1&quot;, and %2</source>
+        <translation>porta a «%1», e %2</translation>
+    </message>
+    <message>
+        <source>too many levels of links</source>
+        <translation>troppi collegamenti in fila</translation>
+    </message>
+    <message>
+        <source>its link cannot be read</source>
+        <translation>il suo collegamento non può essere letto</translation>
+    </message>
+    <message>
+        <source>no free name for a temporary file beside it</source>
+        <translation>nessun nome libero per un file temporaneo accanto</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Sorry! Cubango cannot find the needed file &quot;%1&quot;.</source>
         <translation>Spiacenti! Cubango non trova il file necessario «%1».</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; for the game&apos;s files does not exist.</source>
+        <translation>La cartella «%1» per i file del gioco non esiste.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; for the game&apos;s files does not exist and cannot be made. Check that you may write there, then start the game again.</source>
+        <translation>La cartella «%1» per i file del gioco non esiste e non può essere creata. Controlla di poterci scrivere, poi riavvia il gioco.</translation>
+    </message>
+    <message>
+        <source>%1
+
+The folder is named by the setting &quot;%2&quot; in &quot;%3&quot;. Forget this setting and start with the usual folder?</source>
+        <translation>%1
+
+La cartella è indicata dall&apos;impostazione «%2» in «%3». Dimenticare questa impostazione e avviare con la cartella consueta?</translation>
     </message>
 </context>
 <context>

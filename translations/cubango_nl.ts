@@ -368,12 +368,119 @@
         <source>The player list &quot;%1&quot; cannot be read: %2. This game starts with the built-in players and leaves the file as it is; check the file and start the game again.</source>
         <translation>De spelerslijst ‘%1’ kan niet worden gelezen: %2. Dit spel begint met de vaste spelers en laat het bestand zoals het is; controleer het bestand en start het spel opnieuw.</translation>
     </message>
+    <message>
+        <source>Cannot save the player list to &quot;%1&quot;: %2</source>
+        <translation>De spelerslijst kan niet worden opgeslagen in ‘%1’: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SafeSave</name>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2</source>
+        <translation>‘%1’ kan niet worden opgeslagen: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a regular file</source>
+        <translation>het is een map, geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>het is een apparaat, geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>it is a FIFO, not a regular file</source>
+        <translation>het is een FIFO, geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>het is een socket, geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Er is geen ruimte meer op de schijf</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Het schijfquotum is overschreden</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>In-/uitvoerfout van de schijf</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Bewerking niet toegestaan</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>De schijf is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Bestand of map bestaat niet</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Geen map</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Bestandsnaam te lang</translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation>geen bestandsnaam</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which does not exist</source>
+        <translation>het is een koppeling naar ‘%1’, dat niet bestaat</translation>
+    </message>
+    <message>
+        <source>it leads to &quot;%1&quot;, and %2</source>
+        <translation>het leidt naar ‘%1’, en %2</translation>
+    </message>
+    <message>
+        <source>too many levels of links</source>
+        <translation>te veel koppelingen achter elkaar</translation>
+    </message>
+    <message>
+        <source>its link cannot be read</source>
+        <translation>de koppeling kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>no free name for a temporary file beside it</source>
+        <translation>er is geen vrije naam voor een tijdelijk bestand ernaast</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Sorry! Cubango cannot find the needed file &quot;%1&quot;.</source>
         <translation>Helaas! Cubango kan het benodigde bestand ‘%1’ niet vinden.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; for the game&apos;s files does not exist.</source>
+        <translation>De map ‘%1’ voor de bestanden van het spel bestaat niet.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; for the game&apos;s files does not exist and cannot be made. Check that you may write there, then start the game again.</source>
+        <translation>De map ‘%1’ voor de bestanden van het spel bestaat niet en kan niet worden gemaakt. Controleer of je daar mag schrijven en start het spel dan opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1
+
+The folder is named by the setting &quot;%2&quot; in &quot;%3&quot;. Forget this setting and start with the usual folder?</source>
+        <translation>%1
+
+De map wordt genoemd door de instelling ‘%2’ in ‘%3’. Deze instelling vergeten en met de gewone map starten?</translation>
     </message>
 </context>
 <context>

@@ -368,12 +368,119 @@
         <source>The player list &quot;%1&quot; cannot be read: %2. This game starts with the built-in players and leaves the file as it is; check the file and start the game again.</source>
         <translation>Não é possível ler a lista de jogadores «%1»: %2. Este jogo começa com os jogadores fixos e deixa o ficheiro como está; verifique o ficheiro e volte a abrir o jogo.</translation>
     </message>
+    <message>
+        <source>Cannot save the player list to &quot;%1&quot;: %2</source>
+        <translation>Não é possível guardar a lista de jogadores em «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SafeSave</name>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2</source>
+        <translation>Não é possível guardar «%1»: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a regular file</source>
+        <translation>é uma pasta, não um ficheiro normal</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>é um dispositivo, não um ficheiro normal</translation>
+    </message>
+    <message>
+        <source>it is a FIFO, not a regular file</source>
+        <translation>é um FIFO, não um ficheiro normal</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>é um socket, não um ficheiro normal</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um ficheiro normal</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Não há mais espaço no disco</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>A quota de disco foi excedida</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Erro de entrada/saída do disco</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permissão negada</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operação não permitida</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>O disco é só de leitura</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>O ficheiro ou a pasta não existe</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Não é uma pasta</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nome de ficheiro demasiado longo</translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation>nenhum nome de ficheiro</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which does not exist</source>
+        <translation>é uma ligação para «%1», que não existe</translation>
+    </message>
+    <message>
+        <source>it leads to &quot;%1&quot;, and %2</source>
+        <translation>leva a «%1», e %2</translation>
+    </message>
+    <message>
+        <source>too many levels of links</source>
+        <translation>demasiadas ligações seguidas</translation>
+    </message>
+    <message>
+        <source>its link cannot be read</source>
+        <translation>a sua ligação não pode ser lida</translation>
+    </message>
+    <message>
+        <source>no free name for a temporary file beside it</source>
+        <translation>não há um nome livre para um ficheiro temporário ao lado</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Sorry! Cubango cannot find the needed file &quot;%1&quot;.</source>
         <translation>Lamentamos! O Cubango não encontra o ficheiro necessário «%1».</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; for the game&apos;s files does not exist.</source>
+        <translation>A pasta «%1» para os ficheiros do jogo não existe.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; for the game&apos;s files does not exist and cannot be made. Check that you may write there, then start the game again.</source>
+        <translation>A pasta «%1» para os ficheiros do jogo não existe e não pode ser criada. Verifique se pode escrever aí e volte a abrir o jogo.</translation>
+    </message>
+    <message>
+        <source>%1
+
+The folder is named by the setting &quot;%2&quot; in &quot;%3&quot;. Forget this setting and start with the usual folder?</source>
+        <translation>%1
+
+A pasta é indicada pela definição «%2» em «%3». Esquecer esta definição e começar com a pasta habitual?</translation>
     </message>
 </context>
 <context>

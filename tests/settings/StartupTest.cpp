@@ -93,9 +93,9 @@ TEST(LocateFolders, MissingInstallationFolderIsAnError) {
             LocateFolders(context);
             ADD_FAILURE() << "no error";
         } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()), "Unable to locate installation folder \"" +
-                                                 home.Path(c.Named).toStdString() +
-                                                 "\". Please re-install and try again.");
+            // Re-installing would not bring back a folder the setting names.
+            EXPECT_EQ(std::string(e.what()), "The folder \"" + home.Path(c.Named).toStdString() +
+                                                 "\" for the game's files does not exist.");
         }
     }
 }
@@ -134,7 +134,7 @@ TEST(Startup, ABadFolderSettingCanBeForgottenFromTheMessage) {
             ASSERT_EQ(boxes.Texts.size(), 1u);
             EXPECT_EQ(boxes.Kinds[0], TMessageKind::mkYesNoWarning);
             const std::string& text = boxes.Texts[0];
-            EXPECT_EQ(text.rfind("Unable to locate installation folder", 0), 0u) << text;
+            EXPECT_EQ(text.rfind("The folder \"", 0), 0u) << text;
             EXPECT_NE(text.find("\"" + std::string(c.Setting) + "\" in \"" +
                                 home.Path(c.SettingsFile).toStdString() + "\""),
                       std::string::npos)
