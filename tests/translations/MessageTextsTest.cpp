@@ -5,6 +5,7 @@
 
 #include "platform/SafeSave.h"
 #include "platform/SafeSaveCalls.h"
+#include "settings/GameContext.h"
 #include "settings/Language.h"
 #include "settings/Startup.h"
 #include "store/Roster.h"
@@ -43,9 +44,9 @@ TEST(MessageTexts, TheFolderQuestionIsInThePlayersLanguage) {
     home.Write("config/Velworks/CBG.conf",
                "[General]\nDirectory=" + home.Path("gone").toUtf8() + "\n");
     TBoxRecorder boxes(TMessageAnswer::maNo);
-    InitialiseStartup();
+    TGameContext context;
+    InitialiseStartup(context);
     SetExecutableFolderForTests({});
-    StartupFailed = false;
     ASSERT_EQ(boxes.Texts.size(), 1u);
     EXPECT_EQ(boxes.Texts[0],
               "Der Ordner „" + home.Path("gone").toStdString() +
