@@ -27,7 +27,7 @@ public:
     // The game this run keeps in the file is over: a plain file goes; a
     // link, which the player made on purpose, stays and the file it leads
     // to is left holding no game. Nothing when the file is not this run's.
-    // Throws ESaveFailed.
+    // Throws std::runtime_error (ESaveFailed for the link) naming the file.
     void Clear();
 
 private:
