@@ -19,7 +19,10 @@ QAccessibleInterface* GameFactory(const QString& ClassName, QObject* Object) {
     if (auto* host = dynamic_cast<IAccessibleHost*>(Object))
         return new TAccessibleGameWindow(*host);
     auto* widget = qobject_cast<QWidget*>(Object);
-    auto* host = widget ? dynamic_cast<IAccessibleHost*>(widget->window()) : nullptr;
+    // The host holds the board; the window around it may hold the host.
+    IAccessibleHost* host = nullptr;
+    for (QWidget* w = widget; w && !host; w = w->parentWidget())
+        host = dynamic_cast<IAccessibleHost*>(w);
     if (!host)
         return nullptr;
     if (ClassName == QLatin1String("TPaintBox") && Object == host->BoardView())

@@ -14,6 +14,7 @@
 #include "settings/Language.h"
 #include "settings/Startup.h"
 #include "window/Cbg_main.h"
+#include "window/MainFrame.h"
 
 #include <QApplication>
 #include <QDir>
@@ -62,15 +63,17 @@ int Run(TGameContext& Context, TFontWarmUp& Fonts) {
     // The menu entry and the taskbar find the game's icon through this.
     QGuiApplication::setDesktopFileName("org.example.Cubango");
 
-    auto form = std::make_unique<TFormCBG>(Context);
-    channel.OnMessage = [&form] { form->InstanceMessageReceived(); };
+    auto view = std::make_unique<TFormCBG>(Context);
     if (Context.StartupFailed)
         return StartFailedStatus;
+    TFormCBG* form = view.get();
+    auto window = std::make_unique<TMainFrame>(std::move(view));
+    channel.OnMessage = [form] { form->InstanceMessageReceived(); };
     // The icon and the dialogs come right after the first frame (or after a
     // second, if the window is never painted): their image readers, fonts
     // and styles are nothing the board view needs.
     bool dialogsMade = false;
-    auto makeDialogs = [&form, &dialogsMade, &Fonts] {
+    auto makeDialogs = [form, &dialogsMade, &Fonts] {
         if (dialogsMade)
             return;
         dialogsMade = true;
@@ -82,13 +85,13 @@ int Run(TGameContext& Context, TFontWarmUp& Fonts) {
         form->FormShow();
     };
     form->OnFirstFrame = makeDialogs;
-    QTimer::singleShot(1000, form.get(), makeDialogs);
-    CentreOnScreen(*form);
-    form->show();
+    QTimer::singleShot(1000, form, makeDialogs);
+    window->PlaceAsLastTime();
+    window->show();
     // A signal during the start ended the boxes shown so far; end here too.
     const int result = TerminationRequested() ? 0 : QApplication::exec();
-    // The roster is saved as the window goes.
-    form.reset();
+    // The roster is saved as the view goes with its window.
+    window.reset();
     return result;
 }
 

@@ -771,6 +771,13 @@ Der Ordner ist durch die Einstellung „%2“ in „%3“ festgelegt. Diese Eins
     </message>
 </context>
 <context>
+    <name>TMainFrame</name>
+    <message>
+        <source>Menu bar</source>
+        <translation>Menüleiste</translation>
+    </message>
+</context>
+<context>
     <name>TStatusLine</name>
     <message>
         <source>Press Start to play</source>

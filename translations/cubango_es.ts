@@ -771,6 +771,13 @@ La carpeta la indica el ajuste «%2» en «%3». ¿Olvidar este ajuste y empezar
     </message>
 </context>
 <context>
+    <name>TMainFrame</name>
+    <message>
+        <source>Menu bar</source>
+        <translation>Barra de menús</translation>
+    </message>
+</context>
+<context>
     <name>TStatusLine</name>
     <message>
         <source>Press Start to play</source>

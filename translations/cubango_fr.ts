@@ -771,6 +771,13 @@ Le dossier est indiqué par le réglage « %2 » dans « %3 ». Oublier ce régl
     </message>
 </context>
 <context>
+    <name>TMainFrame</name>
+    <message>
+        <source>Menu bar</source>
+        <translation>Barre de menus</translation>
+    </message>
+</context>
+<context>
     <name>TStatusLine</name>
     <message>
         <source>Press Start to play</source>

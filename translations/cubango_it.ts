@@ -771,6 +771,13 @@ La cartella è indicata dall&apos;impostazione «%2» in «%3». Dimenticare que
     </message>
 </context>
 <context>
+    <name>TMainFrame</name>
+    <message>
+        <source>Menu bar</source>
+        <translation>Barra dei menu</translation>
+    </message>
+</context>
+<context>
     <name>TStatusLine</name>
     <message>
         <source>Press Start to play</source>

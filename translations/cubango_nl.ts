@@ -771,6 +771,13 @@ De map wordt genoemd door de instelling ‘%2’ in ‘%3’. Deze instelling ve
     </message>
 </context>
 <context>
+    <name>TMainFrame</name>
+    <message>
+        <source>Menu bar</source>
+        <translation>Menubalk</translation>
+    </message>
+</context>
+<context>
     <name>TStatusLine</name>
     <message>
         <source>Press Start to play</source>

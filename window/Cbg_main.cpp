@@ -103,7 +103,9 @@ TFormCBG::TFormCBG(TGameContext& Context, QWidget* Parent)
     FButtons = {ui->cmdStart, ui->cmdExit, ui->cmdRules, ui->cmdPlayer1,  ui->cmdPlayer2,
                 ui->cmdEx1,   ui->cmdEx2,  ui->cmdEx3,   ui->cmdExchange, ui->cmdT0,
                 ui->cmdT1,    ui->cmdT2,   ui->cmdT3};
-    setFixedSize(ViewWidth, ViewHeight);
+    // The view's own size at least; a larger window centres it on the felt.
+    setMinimumSize(ViewWidth, ViewHeight);
+    resize(ViewWidth, ViewHeight);
     // The keys reach the window through the board and the buttons, which
     // hold the focus in turn; the window itself is no stop for Tab.
     setFocusPolicy(Qt::NoFocus);
@@ -396,10 +398,12 @@ int TFormCBG::WMPaletteChanged(QWidget* Changer) {
 }
 
 void TFormCBG::InstanceMessageReceived() {
-    if (isMinimized())
-        showNormal();
-    raise();
-    activateWindow();
+    // The window that holds the view, which may be the view itself.
+    QWidget* shown = window();
+    if (shown->isMinimized())
+        shown->showNormal();
+    shown->raise();
+    shown->activateWindow();
 }
 
 void TFormCBG::resizeEvent(QResizeEvent*) {

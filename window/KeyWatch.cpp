@@ -19,7 +19,7 @@ bool TKeyWatch::eventFilter(QObject* Watched, QEvent* Event) {
         return false;
     // The window's own keys reach its handlers; only its controls' are heard here.
     auto* widget = qobject_cast<QWidget*>(Watched);
-    if (widget && widget != &FWindow && widget->window() == &FWindow && FOnKey)
+    if (widget && widget != &FWindow && FWindow.isAncestorOf(widget) && FOnKey)
         FOnKey();
     return false;
 }

@@ -60,7 +60,7 @@ TEST_F(EndToEndDialogs, UntickedAboutBoxStaysAwayFromTheNextStart) {
         ASSERT_FALSE(game.Main.isEmpty()) << "no main window";
         // A modal About box would hold back clicks on the main window: once
         // Start shows, the start has passed the point where the box opens.
-        const TWindow w{X, game.Main, X.Geometry(game.Main)};
+        const TWindow w{X, game.Main, ViewArea(X.Geometry(game.Main))};
         const auto idle = WaitForView(w, ShownMs, [](const TView& v) { return !v.Image.isNull(); });
         ASSERT_TRUE(idle) << "no screenshot of the main window";
         w.Click(StartButton);

@@ -88,7 +88,10 @@ TEST(EndToEndHostileStart, AnUnusableScaleFactorIsToldAndTheGameRunsAtOne) {
         qunsetenv("QT_SCALE_FACTOR");
         const QString main = x.WaitForWindow("Cubango", OpenedMs);
         ASSERT_FALSE(main.isEmpty()) << "no window";
-        EXPECT_EQ(x.Geometry(main).size(), QSize(592, 413));
+        // The view at 1x under the menu bar.
+        EXPECT_EQ(x.Geometry(main).width(), 592);
+        EXPECT_GT(x.Geometry(main).height(), 413);
+        EXPECT_LT(x.Geometry(main).height(), 2 * 413);
         ::kill(pid_t(game.Process.processId()), SIGTERM);
         ASSERT_TRUE(game.Process.waitForFinished(ShownMs));
         EXPECT_EQ(game.Process.exitStatus(), QProcess::NormalExit);

@@ -20,6 +20,14 @@ constexpr int AnswerMs = 15000;
 // Where a click presses Start, in view pixels.
 constexpr QPoint StartButton(95, 329);
 
+// The view's area in the main window's client area Client: the bottom of
+// it, under the menu bar, as wide as the window at the window's own size.
+inline QRect ViewArea(const QRect& Client, int Scale = 1) {
+    const QSize view = QSize(592, 413) * Scale;
+    return QRect(Client.x() + (Client.width() - view.width()) / 2,
+                 Client.bottom() + 1 - view.height(), view.width(), view.height());
+}
+
 struct TWindow {
     const TXSession& X;
     QString Id;
@@ -62,11 +70,14 @@ inline std::optional<TWindow> OpenGame(const TXSession& X, int Scale = 1,
         return std::nullopt;
     }
     X.Activate(id);
-    TWindow w{X, id, X.Geometry(id)};
+    const QRect client = X.Geometry(id);
+    TWindow w{X, id, ViewArea(client, Scale)};
+    // The view, with the menu bar above it.
     const QSize expected = QSize(592, 413) * Scale;
-    if (w.Area.size() != expected) {
-        ADD_FAILURE() << "the main window is " << w.Area.width() << " x " << w.Area.height()
-                      << ", not " << expected.width() << " x " << expected.height();
+    if (client.width() != expected.width() || client.height() <= expected.height()) {
+        ADD_FAILURE() << "the main window is " << client.width() << " x " << client.height()
+                      << ", not " << expected.width() << " x " << expected.height()
+                      << " under a menu bar";
         return std::nullopt;
     }
     if (!WaitForView(w, ShownMs, [](const TView& v) { return !v.Image.isNull(); })) {

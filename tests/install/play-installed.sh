@@ -107,12 +107,20 @@ wait_window() {
   done
   return 1
 }
-# A fingerprint of the screen area W x H at (X, Y) of window $1.
+# Where the view starts in window $1: under the menu bar, at the bottom.
+view_top() {
+  echo $(($(xwininfo -id "$1" | sed -n 's/^ *Height: *//p') - 413))
+}
+# A fingerprint of the screen area W x H at (X, Y) of the view of window $1.
 area() {
   local x y
   x=$(xwininfo -id "$1" | sed -n 's/.*Absolute upper-left X: *//p')
   y=$(xwininfo -id "$1" | sed -n 's/.*Absolute upper-left Y: *//p')
-  import -window root -crop "$4x$5+$((x + $2))+$((y + $3))" rgb:- | md5sum
+  import -window root -crop "$4x$5+$((x + $2))+$((y + $(view_top "$1") + $3))" rgb:- | md5sum
+}
+# Clicks at (X, Y) of the view of window $1.
+click_view() {
+  xdotool mousemove --window "$1" "$2" $(($(view_top "$1") + $3)) click 1
 }
 # Waits up to shown_s seconds for the area W x H at (X, Y) of window $1 to
 # differ from fingerprint $6.
@@ -145,8 +153,8 @@ open_game() {
   ! xdotool search --onlyvisible --name '^Cubango: About$' >/dev/null 2>&1 ||
     fail "the About box did not close on Return"
   xdotool windowactivate --sync "$main"
-  [ "$(xdotool getwindowgeometry "$main" | sed -n 's/ *Geometry: //p')" = 592x413 ] ||
-    fail "main window is $(xdotool getwindowgeometry "$main")"
+  [ "$(xwininfo -id "$main" | sed -n 's/^ *Width: *//p')" = 592 ] && [ "$(view_top "$main")" -gt 0 ] ||
+    fail "main window is $(xdotool getwindowgeometry "$main"), not the view under a menu bar"
   echo "$main"
 }
 # Closes window $1 of process $2 with alt+F4, pressing again when a busy
@@ -167,12 +175,12 @@ game=$!
 pids+=("$game")
 main=$(open_game)
 cell=(238 54 32 32)
-status=(192 380 400 25) # the line under the board, which names the player to move
+status=(192 380 398 25) # the line under the board, which names the player to move
 empty=$(area "$main" "${cell[@]}")
 idle=$(area "$main" "${status[@]}")
-xdotool mousemove --window "$main" 95 330 click 1
+click_view "$main" 95 330
 wait_change "$main" "${status[@]}" "$idle" || fail "Start did not begin a game"
-xdotool mousemove --window "$main" 254 70 click 1
+click_view "$main" 254 70
 wait_change "$main" "${cell[@]}" "$empty" || fail "the clicked cell shows no tile"
 close_game "$main" "$game"
 wait_gone "$game" || fail "the game did not end when its window was closed"

@@ -72,14 +72,15 @@ QRgb ScreenColour(TFormCBG& F, int X, int Y) {
 
 // --- Set-up and layout -----------------------------------------------------------
 
-TEST(MainWindow, OpensIdleAtItsFixedSizeWithEveryButtonInPlace) {
+TEST(MainWindow, OpensIdleAtTheViewsSizeWithEveryButtonInPlace) {
     TGameWindow w;
     ASSERT_FALSE(w.Context.StartupFailed);
     EXPECT_TRUE(w.Boxes.Texts.empty());
     EXPECT_EQ(w->objectName(), "FormCBG");
     EXPECT_EQ(w->windowTitle(), "Cubango");
     EXPECT_EQ(w->size(), QSize(592, 413));
-    EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    // It may grow, never shrink below the view.
+    EXPECT_EQ(w->minimumSize(), QSize(592, 413));
     EXPECT_EQ(w->tmrGame->interval(), 400);
     EXPECT_EQ(w->ui->lblVersion->text(), "V1.5.1 (1999-10-16)");
     EXPECT_FALSE(w->ui->lblVersion->isVisibleTo(w.Form.get())); // no Caps Lock here
