@@ -28,10 +28,12 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = games ] || fail "section $(field Section)"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "architecture $(field Architecture)"
 # Depends: the Qt libraries the program links, found by the library scan,
-# the platform plugin Qt loads at run time, which the scan cannot see, and
+# the platform plugin Qt and the sound driver libcanberra load at run time,
+# which the scan cannot see, and
 # the icon theme whose index lets menus find the icons.
 depends=$(field Depends)
-for dep in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins hicolor-icon-theme; do
+for dep in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins hicolor-icon-theme \
+  libcanberra-pulse; do
   grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep: $depends"
 done
 
@@ -47,6 +49,10 @@ listed $program/cubango
 listed $program/cbg.rk8
 listed $program/cbg@2x.rk8
 listed $program/cbg@3x.rk8
+# Every event sound the build made.
+for sound in "$build"/bin/sounds/*.wav; do
+  listed "$program/sounds/$(basename "$sound")"
+done
 # Each language: its catalogue and its pictures with words at every density.
 for lang in "${languages[@]}"; do
   listed $program/cbg.$lang.rk8

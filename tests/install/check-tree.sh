@@ -31,6 +31,10 @@ layout)
     [ -e "$prefix/$f" ] || fail "$f is not installed"
   done
   [ -x "$prefix/lib/cubango/cubango" ] || fail "the program is not executable"
+  # The event sounds beside the pictures, every one the build made.
+  [ -n "$(ls "$build/bin/sounds")" ] || fail "the build made no sounds"
+  diff <(ls "$build/bin/sounds") <(ls "$prefix/lib/cubango/sounds") ||
+    fail "the installed sounds differ from the build's"
   # Debian's games layout is the package's alone.
   [ ! -e "$prefix/games" ] && [ ! -e "$prefix/lib/games" ] && [ ! -e "$prefix/share/lintian" ] ||
     fail "the package's layout in a plain install: $(cd "$prefix" && find games lib/games share/lintian 2>/dev/null)"
