@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <cstdio>
 #include <memory>
 #include <stdexcept>
 
@@ -106,6 +107,35 @@ bool ReadThreatLensSetting() {
 
 void WriteThreatLensSetting(bool On) {
     WriteBoolSetting("ThreatLens", On);
+}
+
+bool ReadSoundSetting() {
+    return ReadBoolSetting("Sound", true, TKeyOpening::IfPresent);
+}
+
+void WriteSoundSetting(bool On) {
+    WriteBoolSetting("Sound", On);
+}
+
+int ReadSoundVolumeSetting(int Full) {
+    std::unique_ptr<TRegistry> local;
+    TRegistry& reg = Settings(local);
+    std::string text;
+    if (!reg.OpenKey(CbgKey, false))
+        return Full;
+    const bool present = reg.ReadString("SoundVolume", text);
+    reg.CloseKey();
+    if (!present)
+        return Full;
+    bool ok = false;
+    const int volume = QString::fromStdString(text).trimmed().toInt(&ok);
+    if (ok && volume >= 0 && volume <= Full)
+        return volume;
+    std::fprintf(stderr,
+                 "cubango: the setting SoundVolume=\"%s\" is not a number from 0 to %d; the "
+                 "sounds play at full volume\n",
+                 text.c_str(), Full);
+    return Full;
 }
 
 void LocateFolders(TGameContext& Context) {

@@ -3,8 +3,9 @@
 // settings, the folders, the data-file check and the start-up screen flag.
 //
 // Settings keys (TRegistry): "Software\Velworks\CBG" with "Directory" (the
-// installation folder), "SplashScreen" (0 or 1) and "ThreatLens" (0 or 1,
-// whether the threat lens is on); "Software\Velworks" with
+// installation folder), "SplashScreen" (0 or 1), "ThreatLens" (0 or 1,
+// whether the threat lens is on), "Sound" (0 or 1, whether the game's
+// sounds play) and "SoundVolume" (0 to 100); "Software\Velworks" with
 // "DevHome" (a developer's folder; the game then runs from DevHome + "/CBG").
 
 #include "settings/GameContext.h"
@@ -46,6 +47,12 @@ void WriteSplashSetting(const TGameContext& Context);
 // The threat lens's setting, off when it was never written.
 bool ReadThreatLensSetting();
 void WriteThreatLensSetting(bool On);
+// The sounds' setting, on when it was never written.
+bool ReadSoundSetting();
+void WriteSoundSetting(bool On);
+// The sounds' volume from 0 to Full, only ever written by the player: Full
+// when it is missing, and with a line on stderr when it is not such a number.
+int ReadSoundVolumeSetting(int Full);
 // True when every needed data file is in Context's ProgramFolder; shows an
 // error box naming the first one missing.
 bool CheckDataFiles(const TGameContext& Context);

@@ -142,6 +142,11 @@ void TSoundPlayer::SetVolume(int Volume) {
     FShared->Volume = std::clamp(Volume, 0, FullVolume);
 }
 
+int TSoundPlayer::Volume() const {
+    std::lock_guard guard(FShared->Lock);
+    return FShared->Volume;
+}
+
 TSoundPlayer::TState TSoundPlayer::State() const {
     std::lock_guard guard(FShared->Lock);
     return FShared->State;

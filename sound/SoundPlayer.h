@@ -40,6 +40,7 @@ public:
     bool On() const;
     // Volume is clamped to 0..FullVolume.
     void SetVolume(int Volume);
+    int Volume() const;
 
     TState State() const;
     // Waits up to Timeout for the start to end; the state it ended in.

@@ -769,6 +769,14 @@ Der Ordner ist durch die Einstellung „%2“ in „%3“ festgelegt. Diese Eins
         <source>List the keys of every command</source>
         <translation>Die Tasten aller Befehle auflisten</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Play the game&apos;s sounds</source>
+        <translation>Die Klänge des Spiels abspielen</translation>
+    </message>
 </context>
 <context>
     <name>TMainFrame</name>

@@ -769,6 +769,14 @@ La carpeta la indica el ajuste «%2» en «%3». ¿Olvidar este ajuste y empezar
         <source>List the keys of every command</source>
         <translation>Listar las teclas de cada orden</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Play the game&apos;s sounds</source>
+        <translation>Reproducir los sonidos del juego</translation>
+    </message>
 </context>
 <context>
     <name>TMainFrame</name>

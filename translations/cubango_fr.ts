@@ -769,6 +769,14 @@ Le dossier est indiqué par le réglage « %2 » dans « %3 ». Oublier ce régl
         <source>List the keys of every command</source>
         <translation>Lister les touches de chaque commande</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Play the game&apos;s sounds</source>
+        <translation>Jouer les sons du jeu</translation>
+    </message>
 </context>
 <context>
     <name>TMainFrame</name>

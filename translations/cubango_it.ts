@@ -769,6 +769,14 @@ La cartella è indicata dall&apos;impostazione «%2» in «%3». Dimenticare que
         <source>List the keys of every command</source>
         <translation>Elenca i tasti di ogni comando</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Suono</translation>
+    </message>
+    <message>
+        <source>Play the game&apos;s sounds</source>
+        <translation>Riprodurre i suoni del gioco</translation>
+    </message>
 </context>
 <context>
     <name>TMainFrame</name>

@@ -769,6 +769,14 @@ De map wordt genoemd door de instelling ‘%2’ in ‘%3’. Deze instelling ve
         <source>List the keys of every command</source>
         <translation>De toetsen van elke opdracht tonen</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Geluid</translation>
+    </message>
+    <message>
+        <source>Play the game&apos;s sounds</source>
+        <translation>De geluiden van het spel afspelen</translation>
+    </message>
 </context>
 <context>
     <name>TMainFrame</name>

@@ -769,6 +769,14 @@ A pasta é indicada pela definição «%2» em «%3». Esquecer esta definição
         <source>List the keys of every command</source>
         <translation>Listar as teclas de cada comando</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>Play the game&apos;s sounds</source>
+        <translation>Tocar os sons do jogo</translation>
+    </message>
 </context>
 <context>
     <name>TMainFrame</name>

@@ -28,9 +28,11 @@
 #include "platform/Palette.h"
 #include "platform/ScreenCursors.h"
 #include "play/BoardKeyboard.h"
+#include "play/GameSounds.h"
 #include "settings/GameContext.h"
 #include "settings/Language.h"
 #include "settings/Startup.h"
+#include "sound/SoundPlayer.h"
 #include "store/Records.h"
 #include "store/SavedGameFile.h"
 #include "store/Windows1252.h"
@@ -238,6 +240,17 @@ void TFormCBG::WireActions() {
     connect(Actions->ThreatLens, &QAction::toggled, this,
             [this](bool On) { RunEventHandler([this, On] { SetThreatLens(On); }); });
     WirePace();
+    Sounds = std::make_unique<TSoundPlayer>(FContext.ProgramFolder, [](const std::string& Line) {
+        std::fprintf(stderr, "%s\n", Line.c_str());
+    });
+    Sounds->SetVolume(ReadSoundVolumeSetting(TSoundPlayer::FullVolume));
+    {
+        const QSignalBlocker quiet(Actions->Sound);
+        Actions->Sound->setChecked(ReadSoundSetting());
+        Sounds->SetOn(Actions->Sound->isChecked());
+    }
+    connect(Actions->Sound, &QAction::toggled, this,
+            [this](bool On) { RunEventHandler([this, On] { SetSound(On); }); });
 }
 
 void TFormCBG::WireKeyboard() {
@@ -527,6 +540,11 @@ void TFormCBG::SetThreatLens(bool On) {
     FlushDisplay();
 }
 
+void TFormCBG::SetSound(bool On) {
+    Sounds->SetOn(On);
+    WriteSoundSetting(On);
+}
+
 void TFormCBG::DrawThreatMarks(const TCellPoint& Pos, const TBoardCell& Cell) {
     TCellPos cell;
     if (Cell.Owner != TOwner::owEmpty || !CellAtPoint(Pos.X, Pos.Y, cell))
@@ -595,6 +613,15 @@ void TFormCBG::FlushDisplay() {
     FWork->DisplayDamage(*dc, TPoint{0, 0});
     if (AccessibleEvents)
         AccessibleEvents->Update();
+    // The cues look once the event that flushed is over, at all it changed:
+    // undo's two moves back against the computer are one undo.
+    if (SoundCues && !FSoundCuesDue) {
+        FSoundCuesDue = true;
+        QTimer::singleShot(0, this, [this] {
+            FSoundCuesDue = false;
+            SoundCues->Update(*this, Hint.Active());
+        });
+    }
 }
 
 bool TFormCBG::InTitleArea(int32_t PX, int32_t PY) {
@@ -625,6 +652,12 @@ void TFormCBG::pbxMainPaint() {
         return;
     FWork->AddDamage(dc->GetClipBox());
     FlushDisplay();
+    if (!SoundCues) {
+        // Once the frame is on the screen; the player connects and loads on
+        // a thread of its own, and the cues count from the game as it is.
+        SoundCues = std::make_unique<TGameSounds>([this](TEventSound S) { Sounds->Play(S); });
+        QTimer::singleShot(0, this, [this] { Sounds->Start(); });
+    }
     if (!FFirstFrameShown && OnFirstFrame) {
         FFirstFrameShown = true;
         QTimer::singleShot(0, this, OnFirstFrame);
@@ -649,7 +682,8 @@ void TFormCBG::pbxMainMouseDown(int32_t PX, int32_t PY) {
 void TFormCBG::CellClick(const TCellPos& Cell) {
     if (FGameState != TGameState::gsPlaying)
         return;
-    Status->NoteRefusedMove(*this, Cell);
+    if (Status->NoteRefusedMove(*this, Cell) && SoundCues)
+        SoundCues->Refused();
     Hint.Cancel(*this);
     HumanMove(Cell);
 }

@@ -45,6 +45,8 @@ constexpr int32_t TitleBottom = 127;
 
 class QTimer;
 class TAccessibleEvents;
+class TGameSounds;
+class TSoundPlayer;
 class TBoardKeyboard;
 class TGameActions;
 class TStatusLine;
@@ -196,6 +198,13 @@ public:
     // RedrawCell without telling the lens the board changed: for its own marks.
     void DrawCell(uint8_t X, uint8_t Y, uint8_t Q);
     void SetThreatLens(bool On);
+
+    // The game's sounds: M or its menu item switches them. They begin after
+    // the first frame; the cues hear of every event that flushed the view,
+    // as the screen reader does.
+    std::unique_ptr<TSoundPlayer> Sounds;
+    std::unique_ptr<TGameSounds> SoundCues;
+    void SetSound(bool On);
     void DrawThreatMarks(const TCellPoint& Pos, const TBoardCell& Cell);
 
     // --- Guidance and keeping the game (Cbg_guide.cpp) ----------------------
@@ -278,6 +287,7 @@ private:
     bool FRosterLoaded = false;
     bool FShown = false;
     bool FFirstFrameShown = false;
+    bool FSoundCuesDue = false;
     std::optional<bool> FActiveForTests;
     // The turn-indicator pictures, loaded at first use and kept.
     std::map<std::string, TImageNode*> FTurnNodes;

@@ -37,6 +37,7 @@ public:
     QAction* const Redo;
     QAction* const Hint;
     QAction* const ThreatLens; // checkable
+    QAction* const Sound;      // checkable
     QAction* const Rules;
     QAction* const FullScreen;  // checkable
     QAction* const ShowMenuBar; // checkable

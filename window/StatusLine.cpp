@@ -83,13 +83,15 @@ void TStatusLine::Hide() {
     FDrawn.clear();
 }
 
-void TStatusLine::NoteRefusedMove(const TCbgGame& Game, const TCellPos& Cell) {
+bool TStatusLine::NoteRefusedMove(const TCbgGame& Game, const TCellPos& Cell) {
     if (Game.FGameState != TGameState::gsPlaying || Game.FRulesMode)
-        return;
+        return false;
     if (NoteWaitForComputer(Game))
-        return;
-    if (Game.FBoard[Cell.X][Cell.Y][Cell.Q].Owner != TOwner::owEmpty)
-        Note(Game, tr("That cell is taken"));
+        return true;
+    if (Game.FBoard[Cell.X][Cell.Y][Cell.Q].Owner == TOwner::owEmpty)
+        return false;
+    Note(Game, tr("That cell is taken"));
+    return true;
 }
 
 bool TStatusLine::NoteWaitForComputer(const TCbgGame& Game) {

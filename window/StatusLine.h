@@ -47,8 +47,9 @@ public:
     void Hide();
 
     // The note for a click or key on Cell that the game will refuse: the
-    // computer's turn, or a taken cell. Nothing for a move that will be made.
-    void NoteRefusedMove(const TCbgGame& Game, const TCellPos& Cell);
+    // computer's turn, or a taken cell; true when the click is refused.
+    // Nothing for a move that will be made.
+    bool NoteRefusedMove(const TCbgGame& Game, const TCellPos& Cell);
     // "Wait for <name>" when the computer is to move; true when it was.
     bool NoteWaitForComputer(const TCbgGame& Game);
     // A note speaks of the turn it is made in and goes when the game moves on.

@@ -96,7 +96,7 @@ TEST(EndToEndHostileStart, AnUnusableScaleFactorIsToldAndTheGameRunsAtOne) {
         ASSERT_TRUE(game.Process.waitForFinished(ShownMs));
         EXPECT_EQ(game.Process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(game.Process.exitCode(), 0);
-        EXPECT_EQ(QString::fromLocal8Bit(game.Process.readAllStandardError()),
+        EXPECT_EQ(WithoutNoSoundLine(QString::fromLocal8Bit(game.Process.readAllStandardError())),
                   QString("cubango: QT_SCALE_FACTOR=%1 is not a scale from 0.5 to 8; using 1\n")
                       .arg(factor));
     }

@@ -103,11 +103,32 @@ protected:
         if (!Roster.isEmpty())
             Install.Write("prog/players.dat", Roster);
         Window.reset();
-        Game.emplace(X, Install, FScale == 1 ? QString() : QString::number(FScale));
+        Game.emplace(X, Install, FScale == 1 ? QString() : QString::number(FScale), Channels);
         const std::optional<TWindow> opened = OpenGame(X, FScale, CloseAbout);
         if (opened)
             Window.emplace(*opened);
         return opened.has_value();
+    }
+
+    // Slot 2 starts with the computer; the Players dialog gives it the
+    // roster's name before it, the second person (Bob of "Ann\r\nBob\r\n").
+    testing::AssertionResult SeatSecondPerson() {
+        const TView before = Window->View();
+        Window->Click(QPoint(94, 259)); // cmdPlayer2
+        const QString players = X.WaitForWindow("Select Player #2", ShownMs);
+        if (players.isEmpty())
+            return testing::AssertionFailure() << "the Players dialog did not open";
+        const QRect dialog = X.Geometry(players);
+        X.Click(dialog.x() + 120, dialog.y() + 30); // the name box
+        X.Key("Up");
+        X.Click(dialog.x() + 46, dialog.y() + 224); // cmdOK
+        if (!X.WaitForGone("Select Player #2", ShownMs))
+            return testing::AssertionFailure() << "the Players dialog did not close on OK";
+        X.Activate(Window->Id);
+        if (!WaitForView(*Window, ShownMs,
+                         [&](const TView& v) { return !v.SameAt(before, PlayerNameLine(2)); }))
+            return testing::AssertionFailure() << "player 2's name did not change";
+        return testing::AssertionSuccess();
     }
 
     // Closes the main window with Keys (see TGame::CloseAsPlayer).
@@ -116,6 +137,8 @@ protected:
     }
 
     TInstall Install;
+    // SeparateChannels keeps the game's output for the test to read.
+    QProcess::ProcessChannelMode Channels = QProcess::ForwardedChannels;
     TXSession X;
     std::optional<TGame> Game;
     std::optional<TWindow> Window;

@@ -93,21 +93,7 @@ constexpr const char* DrawnGame[] = {
 TEST_F(EndToEnd, ADrawnGameBetweenTwoPeopleEndsWithEveryCellOwned) {
     ASSERT_TRUE(Open("Ann\r\nBob\r\n"));
 
-    // Slot 2 starts with the computer; Bob, the name before it, takes it.
-    const TView before = Window->View();
-    Window->Click(QPoint(94, 259)); // cmdPlayer2
-    const QString players = X.WaitForWindow("Select Player #2", ShownMs);
-    ASSERT_FALSE(players.isEmpty()) << "the Players dialog did not open";
-    const QRect dialog = X.Geometry(players);
-    X.Click(dialog.x() + 120, dialog.y() + 30); // the name box
-    X.Key("Up");
-    X.Click(dialog.x() + 46, dialog.y() + 224); // cmdOK
-    ASSERT_TRUE(X.WaitForGone("Select Player #2", ShownMs))
-        << "the Players dialog did not close on OK";
-    X.Activate(Window->Id);
-    ASSERT_TRUE(WaitForView(*Window, ShownMs, [&](const TView& v) {
-        return !v.SameAt(before, PlayerNameLine(2));
-    })) << "player 2's name did not change";
+    ASSERT_TRUE(SeatSecondPerson());
 
     const TView start = Window->View();
     // Exit is enabled only while a game runs: it shows when the game is over.

@@ -217,6 +217,10 @@ TInstall::TInstall() {
     const QString built = QFileInfo(CUBANGO_DATA).path();
     for (const char* dense : {"cbg@2x.rk8", "cbg@3x.rk8"})
         QFile::copy(built + "/" + dense, Path(QString("prog/") + dense));
+    // And the sounds, in their folder.
+    QDir().mkpath(Path("prog/sounds"));
+    for (const QString& sound : QDir(built + "/sounds").entryList({"*.wav"}, QDir::Files))
+        QFile::copy(built + "/sounds/" + sound, Path("prog/sounds/" + sound));
 }
 
 QByteArray TInstall::Read(const QString& Sub) const {
@@ -242,6 +246,11 @@ QProcessEnvironment GameEnvironment(const TXSession& X, const TInstall& Install)
     // held the start for good before the first window. The screen reader's
     // test brings a bus of its own.
     env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + Install.Path("run/no-session-bus"));
+    // No sound server either, unless a test brings one: the game then plays
+    // quietly, and the sound library starts no server of its own.
+    env.insert("PULSE_SERVER", Install.SoundServer.isEmpty()
+                                   ? "unix:" + Install.Path("run/no-sound-server")
+                                   : Install.SoundServer);
     return env;
 }
 
@@ -261,6 +270,14 @@ TGame::~TGame() {
         Process.kill();
         Process.waitForFinished(3000);
     }
+}
+
+QString WithoutNoSoundLine(const QString& Err) {
+    QStringList lines = Err.split('\n');
+    lines.removeIf([](const QString& Line) {
+        return Line.startsWith("cubango: the game plays without sound: ");
+    });
+    return lines.join('\n');
 }
 
 bool WaitFor(int TimeoutMs, const std::function<bool()>& Done) {

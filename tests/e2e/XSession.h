@@ -86,7 +86,7 @@ bool HaveXTools();
     SKIP_UNLESS_RUNNING(x)
 
 // A fresh home and a program folder holding copies of the game and its
-// pictures, so that what the game writes lands here and nowhere else.
+// pictures and sounds, so that what the game writes lands here and nowhere else.
 struct TInstall {
     TInstall();
     QString Path(const QString& Sub) const { return Dir.path() + "/" + Sub; }
@@ -95,10 +95,12 @@ struct TInstall {
     void Write(const QString& Sub, const QByteArray& Text) const;
     QByteArray Settings() const { return Read("home/.config/Velworks/CBG.conf"); }
     QTemporaryDir Dir;
+    // The sound server the game plays to (PULSE_SERVER); none when empty.
+    QString SoundServer;
 };
 
 // What the game runs with: X's display, Install's home, settings and
-// runtime folders, and no session bus.
+// runtime folders, and neither a session bus nor a sound server.
 QProcessEnvironment GameEnvironment(const TXSession& X, const TInstall& Install);
 
 // One run of the game from Install on X's display, killed if it is still
@@ -117,6 +119,10 @@ struct TGame {
                                            const QString& Keys = "alt+F4");
     QProcess Process;
 };
+
+// The game's stderr Err without the line that says it plays without sound,
+// which every test's game without a sound server writes.
+QString WithoutNoSoundLine(const QString& Err);
 
 // Polls Done until it holds, up to TimeoutMs; false when it never did.
 bool WaitFor(int TimeoutMs, const std::function<bool()>& Done);

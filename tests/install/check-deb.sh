@@ -33,7 +33,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 # the icon theme whose index lets menus find the icons.
 depends=$(field Depends)
 for dep in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins hicolor-icon-theme \
-  libcanberra-pulse; do
+  libcanberra0 libcanberra-pulse; do
   grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep: $depends"
 done
 

@@ -68,8 +68,9 @@ chmod 700 "$tmp/run"
 [ "$(id -u)" -ne 0 ] || chown nobody:nogroup "$home" "$tmp/run"
 data=$home/.local/share/Velworks/CBG
 conf=$home/.config/Velworks/CBG.conf
+# No sound server: the game plays on quietly, and starts none of its own.
 game_env=(HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
-  XDG_RUNTIME_DIR="$tmp/run" QT_QPA_PLATFORM=xcb)
+  XDG_RUNTIME_DIR="$tmp/run" QT_QPA_PLATFORM=xcb PULSE_SERVER="unix:$tmp/run/no-sound-server")
 
 # 3. A display of our own and openbox, so windows get activated and closed
 # as on a desktop.

@@ -73,10 +73,10 @@ private:
 // Skips the test where PulseAudio is not installed, fails it where it is
 // installed but did not start.
 #define SKIP_WITHOUT_SOUND_SERVER(Server)                                                          \
-    if (!(Server).Running()) {                                                                     \
-        if ((Server).Problem() == TSoundServerMissing)                                             \
+    if (const TSoundServer& server_ = (Server); !server_.Running()) {                              \
+        if (server_.Problem() == TSoundServerMissing)                                              \
             GTEST_SKIP() << TSoundServerMissing;                                                   \
-        FAIL() << (Server).Problem();                                                              \
+        FAIL() << server_.Problem();                                                               \
     }
 
 inline constexpr const char* TSoundServerMissing = "pulseaudio is not installed";

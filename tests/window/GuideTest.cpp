@@ -261,10 +261,10 @@ TEST(ContextMenu, RightClickOpensTheCommandsAndMovesNothing) {
     for (QAction* a : w->ContextMenu->actions())
         if (!a->isSeparator())
             texts << a->text();
-    EXPECT_EQ(texts,
-              QStringList({"New game", "Exit game", "Statistics...", "Quit", "Undo", "Redo", "Hint",
-                           "Threat lens", "Rules", "Full screen", "Show menu bar", "Player 1...",
-                           "Player 2...", "Computer's pace", "Manual", "Keys...", "About..."}));
+    EXPECT_EQ(texts, QStringList({"New game", "Exit game", "Statistics...", "Quit", "Undo", "Redo",
+                                  "Hint", "Threat lens", "Rules", "Full screen", "Show menu bar",
+                                  "Player 1...", "Player 2...", "Computer's pace", "Sound",
+                                  "Manual", "Keys...", "About..."}));
     // The desktop's standard keys may follow.
     EXPECT_EQ(w->Actions->Redo->shortcuts().mid(0, 2),
               QList<QKeySequence>({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
