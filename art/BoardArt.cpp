@@ -4,7 +4,6 @@
 #include "art/Symbols.h"
 #include "art/Theme.h"
 
-#include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
 
@@ -69,12 +68,7 @@ void DrawTileFace(QPainter& p, const QRect& r, int owner) {
     p.fillRect(r, Slot);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF face = QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5);
-    QLinearGradient g(face.topLeft(), face.bottomLeft());
-    g.setColorAt(0, c.top);
-    g.setColorAt(1, c.bottom);
-    p.setPen(QPen(c.edgeDark, 1));
-    p.setBrush(g);
-    p.drawRoundedRect(face, 4, 4);
+    GradientFace(p, face, c.top, c.bottom, c.edgeDark, 4);
     // A lit upper edge makes the tile stand up from its hollow.
     p.setPen(QPen(c.edgeLight, 1));
     p.setBrush(Qt::NoBrush);

@@ -37,12 +37,7 @@ void Plank(QPainter& p, const QRect& r, Look look, double radius) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF body = QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5);
-    QLinearGradient g(body.topLeft(), body.bottomLeft());
-    g.setColorAt(0, f.top);
-    g.setColorAt(1, f.bottom);
-    p.setPen(QPen(f.outline, 1));
-    p.setBrush(g);
-    p.drawRoundedRect(body, radius, radius);
+    GradientFace(p, body, f.top, f.bottom, f.outline, radius);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(f.lip, 1));
     if (look == Look::Pressed)

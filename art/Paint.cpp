@@ -3,6 +3,7 @@
 #include <string>
 
 #include <QGlyphRun>
+#include <QLinearGradient>
 #include <QPainterPath>
 #include <cmath>
 #include <stdexcept>
@@ -123,6 +124,16 @@ void PaintWood(QImage& image, const QRect& area, uint32_t seed, const QColor& ba
             f = std::round(f * 25) / 25; // a handful of grain tones
             image.setPixelColor(dx, dy, Shade(base, f));
         }
+}
+
+void GradientFace(QPainter& p, const QRectF& face, const QColor& top, const QColor& bottom,
+                  const QColor& outline, double radius) {
+    QLinearGradient g(face.topLeft(), face.bottomLeft());
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    p.setPen(QPen(outline, 1));
+    p.setBrush(g);
+    p.drawRoundedRect(face, radius, radius);
 }
 
 void Bevel(QPainter& p, const QRect& r, const QColor& light, const QColor& dark, int width,

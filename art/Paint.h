@@ -48,6 +48,11 @@ void PaintFelt(QImage& image, const QRect& area, QPoint offset = {});
 // Wood with long horizontal grain; `seed` picks the plank.
 void PaintWood(QImage& image, const QRect& area, uint32_t seed, const QColor& base);
 
+// A rounded face lit from above: shaded from `top` down to `bottom`, drawn with a
+// one-pixel `outline`. The tiles and the planks of the buttons share it.
+void GradientFace(QPainter& p, const QRectF& face, const QColor& top, const QColor& bottom,
+                  const QColor& outline, double radius);
+
 // A raised (or, with `sunken`, pressed-in) edge `width` pixels wide inside `r`.
 void Bevel(QPainter& p, const QRect& r, const QColor& light, const QColor& dark, int width,
            bool sunken = false);
