@@ -93,29 +93,18 @@ private:
 // The answer to a question about a cell the board does not have: the
 // accessibility bridge reads the cell it is given without checking it, so
 // out-of-range cells get this cell with no place, extent or name.
-class TAccessibleNoCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class TAccessibleNoCell : public TAccessibleLeaf, public QAccessibleTableCellInterface {
 public:
     explicit TAccessibleNoCell(const TAccessibleBoard& Board)
-        : FBoardWidget(qobject_cast<QWidget*>(Board.object())) {}
+        : TAccessibleLeaf(qobject_cast<QWidget*>(Board.object())) {}
 
     // QAccessibleInterface
-    bool isValid() const override { return !FBoardWidget.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return nullptr; }
     void* interface_cast(QAccessible::InterfaceType Type) override {
         return Type == QAccessible::TableCellInterface
                    ? static_cast<QAccessibleTableCellInterface*>(this)
                    : nullptr;
     }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(FBoardWidget.data());
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text) const override { return {}; }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override {
@@ -133,9 +122,6 @@ public:
     int columnExtent() const override { return 0; }
     int rowExtent() const override { return 0; }
     QAccessibleInterface* table() const override { return parent(); }
-
-private:
-    QPointer<QWidget> FBoardWidget;
 };
 
 } // namespace

@@ -72,15 +72,26 @@ def do(node, action):
     raise SystemExit("%s has no %s action" % (node.name, action))
 
 
-def main():
+def open_game(path):
+    """Starts the game at path for the bus and closes its start-up About box:
+    the process and its main window. The process is ended if that fails."""
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    game = subprocess.Popen([sys.argv[1]], env=env)
+    game = subprocess.Popen([path], env=env)
     try:
         app = wait_for("the game on the bus", game_app)
         about = wait_for("the About box", lambda: frame(app, "Cubango: About"))
         do(wait_for("About's OK", lambda: find(about, pyatspi.ROLE_PUSH_BUTTON, "OK")), "Press")
         wait_for("the About box to go", lambda: frame(app, "Cubango: About") is None)
-        main_window = wait_for("the main window", lambda: frame(app, "Cubango"))
+        return game, wait_for("the main window", lambda: frame(app, "Cubango"))
+    except BaseException:
+        game.terminate()
+        game.wait(10)
+        raise
+
+
+def main():
+    game, main_window = open_game(sys.argv[1])
+    try:
 
         # Every control and cell says what it is.
         kinds = (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_TABLE_CELL)

@@ -8,24 +8,17 @@ it got; exits 0 when all of it held.
 """
 
 import os
-import subprocess
 import sys
 
 import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_move import do, find, frame, game_app, wait_for  # noqa: E402
+from atspi_move import find, open_game  # noqa: E402
 
 
 def main():
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    game = subprocess.Popen([sys.argv[1]], env=env)
+    game, main_window = open_game(sys.argv[1])
     try:
-        app = wait_for("the game on the bus", game_app)
-        about = wait_for("the About box", lambda: frame(app, "Cubango: About"))
-        do(wait_for("About's OK", lambda: find(about, pyatspi.ROLE_PUSH_BUTTON, "OK")), "Press")
-        wait_for("the About box to go", lambda: frame(app, "Cubango: About") is None)
-        main_window = wait_for("the main window", lambda: frame(app, "Cubango"))
         table = find(main_window, pyatspi.ROLE_TABLE).queryTable()
         calls = [
             ("GetColumnExtentAt(99, 99)", lambda: table.getColumnExtentAt(99, 99)),
