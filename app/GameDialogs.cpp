@@ -31,10 +31,27 @@ private:
     TDlgPlayers* FDialog = nullptr;
 };
 
+// Stands for the statistics window until it first opens, then opens it: its
+// table and layout would read every font and style before the player asked.
+class TStatisticsOnDemand : public QObject, public IStatisticsDialog {
+public:
+    explicit TStatisticsOnDemand(TFormCBG& Form) : QObject(&Form), FForm(Form) {}
+
+    void ShowModal() override {
+        if (!FDialog)
+            FDialog = new TDlgStatistics(*FForm.Records, &FForm);
+        FDialog->ShowModal();
+    }
+
+private:
+    TFormCBG& FForm;
+    TDlgStatistics* FDialog = nullptr;
+};
+
 } // namespace
 
 void CreateGameDialogs(TFormCBG& Form) {
     Form.AboutDialog = new TDlgAbout(Form.Context(), Form.GameLibrary(), &Form);
     Form.PlayersDialog = new TPlayersOnDemand(Form);
-    Form.StatisticsDialog = new TDlgStatistics(*Form.Records, &Form);
+    Form.StatisticsDialog = new TStatisticsOnDemand(Form);
 }
