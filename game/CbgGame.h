@@ -15,6 +15,7 @@
 #include "game/GameValues.h"
 #include "game/MoveHistory.h"
 #include "game/Pace.h"
+#include "game/PerfectPlayer.h"
 #include "game/ResultText.h"
 
 #include <cstdint>
@@ -88,10 +89,13 @@ public:
     TWeights FWeights2{};
     TScores FScores1{};
     TScores FScores2{};
-    TRangeArray<uint8_t, 1, 2> FLevel{}; // 0 strongest .. 4 weakest of the line weights; 5 Expert
-    // The Expert's search for headless games, and its budget.
+    // 0 strongest .. 4 weakest of the line weights; 5 Expert; 6 Perfect
+    TRangeArray<uint8_t, 1, 2> FLevel{};
+    // The Expert's search for headless games, and its budget, which the
+    // Perfect level's shares. The Perfect level holds the book, if any.
     TExpertSearch FExpert;
     TSearchLimits FExpertLimits;
+    TPerfectPlayer FPerfect;
 
     void BuildWeightTables();
     // Opening scores, empty board, nobody to move.
@@ -121,6 +125,8 @@ public:
     // here FExpert searching within FExpertLimits; the window answers with
     // the search it ran on its worker thread.
     virtual TCellPos ChooseExpertCell();
+    // The same for the Perfect level: FPerfect within FExpertLimits.
+    virtual TCellPos ChoosePerfectCell();
 
     // --- Game flow ----------------------------------------------------------
 

@@ -12,7 +12,8 @@ const char* const LevelNameScope = "LevelNames";
 namespace {
 
 // The line-weight levels count down from 4, the weakest, to 0; the Expert,
-// which searches, is stronger than all of them.
+// which searches, is stronger than all of them, and Perfect, which plays the
+// proved strategy, stronger still.
 constexpr TLevelName Levels[] = {
     {4, QT_TRANSLATE_NOOP("LevelNames", "Easiest")},
     {3, QT_TRANSLATE_NOOP("LevelNames", "Easy")},
@@ -20,6 +21,7 @@ constexpr TLevelName Levels[] = {
     {1, QT_TRANSLATE_NOOP("LevelNames", "Hard")},
     {0, QT_TRANSLATE_NOOP("LevelNames", "Hardest")},
     {ExpertLevel, QT_TRANSLATE_NOOP("LevelNames", "Expert")},
+    {PerfectLevel, QT_TRANSLATE_NOOP("LevelNames", "Perfect")},
 };
 
 } // namespace

@@ -365,8 +365,8 @@ bool TCbgGame::ChooseComputerCell(TCellPos& Cell, int32_t& Passes) {
     // Only a full board has no positive score; its candidates would be occupied.
     if (Best <= 0)
         return false;
-    if (L == ExpertLevel) {
-        Cell = ChooseExpertCell();
+    if (L == ExpertLevel || L == PerfectLevel) {
+        Cell = L == ExpertLevel ? ChooseExpertCell() : ChoosePerfectCell();
         Passes = 1;
         return true;
     }
@@ -392,6 +392,10 @@ bool TCbgGame::ChooseComputerCell(TCellPos& Cell, int32_t& Passes) {
 
 TCellPos TCbgGame::ChooseExpertCell() {
     return FExpert.BestCell(FBoard, FCurrentPlayer, FExpertLimits).Cell;
+}
+
+TCellPos TCbgGame::ChoosePerfectCell() {
+    return FPerfect.BestCell(TBitboard::FromBoard(FBoard), FCurrentPlayer, FExpertLimits).Cell;
 }
 
 void TCbgGame::ComputerMove() {

@@ -26,5 +26,5 @@ uint8_t EntryLevel(const std::string& Entry) {
     if (First == Last || Error != std::errc() || End != Last)
         return 2;
     const int32_t Level = ((Value % 256) + 256) % 256;
-    return static_cast<uint8_t>(Level > ExpertLevel ? 2 : Level);
+    return static_cast<uint8_t>(Level > PerfectLevel ? 2 : Level);
 }

@@ -41,8 +41,13 @@ bool TProofSearch::Stopping() {
         *FSettings.SharedNewPositions += FNewPositions - FNewPositionsShared;
         FNewPositionsShared = FNewPositions;
     }
-    if (!FStopped && ((FStop && FStop->load(std::memory_order_relaxed)) ||
-                      (FSettings.Expansions != 0 && FExpansions >= FSettings.Expansions)))
+    // The clock is read only now and then.
+    constexpr uint64_t ClockEvery = 1 << 8;
+    if (!FStopped &&
+        ((FStop && FStop->load(std::memory_order_relaxed)) ||
+         (FSettings.Expansions != 0 && FExpansions >= FSettings.Expansions) ||
+         (FSettings.Deadline != std::chrono::steady_clock::time_point{} &&
+          FExpansions % ClockEvery == 0 && std::chrono::steady_clock::now() >= FSettings.Deadline)))
         FStopped = true;
     return FStopped;
 }

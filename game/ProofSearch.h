@@ -17,6 +17,7 @@
 #include "game/ThreatSpace.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 
 enum class TProofValue : uint8_t { Unknown, Win, NoWin };
@@ -27,6 +28,8 @@ struct TProofSettings {
     TThreatLimits DefenderThreats{6, 150};
     double Epsilon = 0.25;
     uint64_t Expansions = 0; // when not 0: give up after this many
+    // When not the epoch: give up at this time.
+    std::chrono::steady_clock::time_point Deadline{};
     // When set: the new positions are added here too as the search goes,
     // for a run's progress over several searches.
     std::atomic<uint64_t>* SharedNewPositions = nullptr;

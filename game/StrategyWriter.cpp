@@ -24,7 +24,9 @@ bool TStrategyWriter::Node(const TBitboard& B, std::string& Out, const std::atom
                                                      : TOwner::owEmpty);
     bool GaveUp = false;
     uint64_t Positions = 0;
-    if (PlayerOneWins(Owners, FLeafBudget, GaveUp, Positions)) {
+    const TProofEntry Known = FSearch.Lookup(B);
+    if (Known.Work != 0 && Known.Work <= LeafWork &&
+        PlayerOneWins(Owners, FLeafBudget, GaveUp, Positions)) {
         ++FStats.Leaves;
         Out += char(StrategyLeaf);
         return true;

@@ -3,6 +3,8 @@
 // StrategyFormat.h). Player 1's move comes from the proof; every reply of
 // player 2 is followed, down to positions that the checker's own
 // exhaustive search proves within LeafBudget positions, which become leaves.
+// A move takes one byte, so leaves mostly save the checker's time; only
+// positions that were cheap to prove are tried as leaves.
 
 #include "game/ProofSearch.h"
 
@@ -19,7 +21,10 @@ struct TStrategyStats {
 class TStrategyWriter {
 public:
     // A leaf's search may visit this many positions at most.
-    static constexpr uint64_t DefaultLeafBudget = 4000;
+    static constexpr uint64_t DefaultLeafBudget = 400;
+    // Positions whose proof took more expansions than this are not tried as
+    // leaves: the checker's plain search would give up on them anyway.
+    static constexpr uint32_t LeafWork = 64;
 
     TStrategyWriter(TProofSearch& Search, uint64_t LeafBudget = DefaultLeafBudget)
         : FSearch(Search), FLeafBudget(LeafBudget) {}

@@ -6,20 +6,25 @@ TExpertWorker::~TExpertWorker() {
     Cancel();
 }
 
-void TExpertWorker::Start(const TBoard& Board, TOwner Player, const TSearchLimits& Limits) {
+void TExpertWorker::Start(const TBoard& Board, TOwner Player, const TSearchLimits& Limits,
+                          bool Perfect) {
     const TBitboard board = TBitboard::FromBoard(Board);
-    if (IsFor(board, Player))
+    if (IsFor(board, Player, Perfect))
         return;
     Cancel();
     FJobBoard = board;
     FJobPlayer = Player;
+    FJobPerfect = Perfect;
     FHasJob = true;
     FCancel = false;
     FDone = false;
     FError = nullptr;
-    FThread = std::thread([this, Board = FJobBoard, Player, Limits] {
+    FThread = std::thread([this, Board = FJobBoard, Player, Limits, Perfect] {
         try {
-            FResult = FSearch.BestCell(Board, Player, Limits, &FCancel);
+            if (Perfect)
+                FResult.Cell = FPerfect.BestCell(Board, Player, Limits, &FCancel).Cell;
+            else
+                FResult = FSearch.BestCell(Board, Player, Limits, &FCancel);
         } catch (...) {
             FError = std::current_exception();
         }
@@ -28,12 +33,12 @@ void TExpertWorker::Start(const TBoard& Board, TOwner Player, const TSearchLimit
 }
 
 bool TExpertWorker::IsFor(const TBoard& Board, TOwner Player) const {
-    return IsFor(TBitboard::FromBoard(Board), Player);
+    return IsFor(TBitboard::FromBoard(Board), Player, FJobPerfect);
 }
 
-bool TExpertWorker::IsFor(const TBitboard& Board, TOwner Player) const {
-    return FHasJob && FJobPlayer == Player && Board.Own[0] == FJobBoard.Own[0] &&
-           Board.Own[1] == FJobBoard.Own[1];
+bool TExpertWorker::IsFor(const TBitboard& Board, TOwner Player, bool Perfect) const {
+    return FHasJob && FJobPlayer == Player && FJobPerfect == Perfect &&
+           Board.Own[0] == FJobBoard.Own[0] && Board.Own[1] == FJobBoard.Own[1];
 }
 
 bool TExpertWorker::Busy() const {

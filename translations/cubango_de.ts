@@ -305,6 +305,10 @@
         <source>Expert</source>
         <translation>Profi</translation>
     </message>
+    <message>
+        <source>Perfect</source>
+        <translation>Perfekt</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -806,6 +810,10 @@ Der Ordner ist durch die Einstellung „%2“ in „%3“ festgelegt. Diese Eins
     <message>
         <source>Wait for %1</source>
         <translation>Warte auf den Zug von %1</translation>
+    </message>
+    <message>
+        <source>Winning move</source>
+        <translation>Gewinnzug</translation>
     </message>
 </context>
 </TS>

@@ -305,6 +305,10 @@
         <source>Expert</source>
         <translation>Genio</translation>
     </message>
+    <message>
+        <source>Perfect</source>
+        <translation>Perfecto</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -806,6 +810,10 @@ La carpeta la indica el ajuste «%2» en «%3». ¿Olvidar este ajuste y empezar
     <message>
         <source>Wait for %1</source>
         <translation>Espera a que juegue %1</translation>
+    </message>
+    <message>
+        <source>Winning move</source>
+        <translation>Jugada ganadora</translation>
     </message>
 </context>
 </TS>

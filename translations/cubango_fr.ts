@@ -305,6 +305,10 @@
         <source>Expert</source>
         <translation>Expert</translation>
     </message>
+    <message>
+        <source>Perfect</source>
+        <translation>Parfait</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -806,6 +810,10 @@ Le dossier est indiqué par le réglage « %2 » dans « %3 ». Oublier ce régl
     <message>
         <source>Wait for %1</source>
         <translation>Attendez le coup de %1</translation>
+    </message>
+    <message>
+        <source>Winning move</source>
+        <translation>Coup gagnant</translation>
     </message>
 </context>
 </TS>

@@ -305,6 +305,10 @@
         <source>Expert</source>
         <translation>Asso</translation>
     </message>
+    <message>
+        <source>Perfect</source>
+        <translation>Perfetto</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -806,6 +810,10 @@ La cartella è indicata dall&apos;impostazione «%2» in «%3». Dimenticare que
     <message>
         <source>Wait for %1</source>
         <translation>Aspetta la mossa di %1</translation>
+    </message>
+    <message>
+        <source>Winning move</source>
+        <translation>Mossa vincente</translation>
     </message>
 </context>
 </TS>

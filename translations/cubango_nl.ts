@@ -305,6 +305,10 @@
         <source>Expert</source>
         <translation>Expert</translation>
     </message>
+    <message>
+        <source>Perfect</source>
+        <translation>Foutloos</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -806,6 +810,10 @@ De map wordt genoemd door de instelling ‘%2’ in ‘%3’. Deze instelling ve
     <message>
         <source>Wait for %1</source>
         <translation>Wacht op de zet van %1</translation>
+    </message>
+    <message>
+        <source>Winning move</source>
+        <translation>Winnende zet</translation>
     </message>
 </context>
 </TS>

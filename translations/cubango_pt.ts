@@ -305,6 +305,10 @@
         <source>Expert</source>
         <translation>Perito</translation>
     </message>
+    <message>
+        <source>Perfect</source>
+        <translation>Perfeito</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -806,6 +810,10 @@ A pasta é indicada pela definição «%2» em «%3». Esquecer esta definição
     <message>
         <source>Wait for %1</source>
         <translation>Aguarde a jogada de %1</translation>
+    </message>
+    <message>
+        <source>Winning move</source>
+        <translation>Jogada vencedora</translation>
     </message>
 </context>
 </TS>

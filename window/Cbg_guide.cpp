@@ -180,8 +180,12 @@ void TFormCBG::ShowHint() {
     if (Status->NoteWaitForComputer(*this))
         return;
     TCellPos Cell;
-    if (HintCell(*this, Cell))
-        Hint.Show(*this, Cell);
+    bool Winning = false;
+    if (!HintCell(*this, Cell, &Winning))
+        return;
+    Hint.Show(*this, Cell);
+    if (Winning)
+        Status->NoteWinningMove(*this);
 }
 
 // The saved game follows the records: with a result counted its game goes,

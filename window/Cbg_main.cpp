@@ -14,6 +14,7 @@
 #include "game/Bitboard.h"
 #include "game/PlayerEntry.h"
 #include "game/Random.h"
+#include "game/StrategyBook.h"
 #include "imagelib/RK8Lib.h"
 #include "pictures/LanguagePictures.h"
 #include "pictures/LibraryCheck.h"
@@ -55,6 +56,8 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -294,6 +297,7 @@ void TFormCBG::FormCreate() {
         // Drawn at the screen's density, with the layout in view pixels.
         UsePictures(OpenPictures(LibraryForScreen(FContext.ProgramFolder, devicePixelRatioF())));
         Pictures->AttachButtons(*this);
+        UseBook();
 
         TileSetButton(0)->SetChecked(true);
 
@@ -473,10 +477,13 @@ void TFormCBG::GameTimerTick() {
 }
 
 void TFormCBG::SyncExpertSearch() {
-    const bool Due = FGameState == TGameState::gsPlaying && !FRulesMode && FComputerToMove &&
-                     IsPlayer(FCurrentPlayer) && FLevel[FCurrentPlayer] == ExpertLevel;
+    const bool Due =
+        FGameState == TGameState::gsPlaying && !FRulesMode && FComputerToMove &&
+        IsPlayer(FCurrentPlayer) &&
+        (FLevel[FCurrentPlayer] == ExpertLevel || FLevel[FCurrentPlayer] == PerfectLevel);
     if (Due)
-        ExpertWorker.Start(FBoard, FCurrentPlayer, FExpertLimits);
+        ExpertWorker.Start(FBoard, FCurrentPlayer, FExpertLimits,
+                           FLevel[FCurrentPlayer] == PerfectLevel);
     else
         ExpertWorker.Cancel();
 }
@@ -490,6 +497,11 @@ TCellPos TFormCBG::ChooseExpertCell() {
     // stopped at once answers without holding up the window; Start keeps
     // the one under way for it.
     ExpertWorker.Start(FBoard, FCurrentPlayer, FExpertLimits);
+    return *ExpertWorker.Take(FBoard, FCurrentPlayer);
+}
+
+TCellPos TFormCBG::ChoosePerfectCell() {
+    ExpertWorker.Start(FBoard, FCurrentPlayer, FExpertLimits, true);
     return *ExpertWorker.Take(FBoard, FCurrentPlayer);
 }
 
@@ -879,4 +891,13 @@ void TFormCBG::RedrawPlayerButtons() {
 
 bool TFormCBG::WorkSurfaceExists() const {
     return FWork != nullptr;
+}
+
+void TFormCBG::UseBook() {
+    const std::string Path = FContext.ProgramFolder + BookFileName;
+    if (!std::filesystem::exists(Path))
+        return;
+    const auto Book = std::make_shared<const TStrategyBook>(TStrategyBook::FromFile(Path));
+    FPerfect.SetBook(Book);
+    ExpertWorker.SetBook(Book);
 }

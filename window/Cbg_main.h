@@ -187,6 +187,10 @@ public:
     // Searches for the Expert off the GUI thread while it is to move; any
     // other change of turn or board stops it.
     TExpertWorker ExpertWorker;
+    TCellPos ChoosePerfectCell() override;
+    // The Perfect level's book beside the pictures, for the game, the
+    // worker and the hint; without it Perfect proves what it can live.
+    void UseBook();
     void SyncExpertSearch();
 
     // Each tick of tmrGame: a timer step, only while this is the active window.

@@ -102,6 +102,10 @@ bool TStatusLine::NoteWaitForComputer(const TCbgGame& Game) {
     return true;
 }
 
+void TStatusLine::NoteWinningMove(const TCbgGame& Game) {
+    Note(Game, tr("Winning move"));
+}
+
 void TStatusLine::Note(const TCbgGame& Game, const QString& Text) {
     FNote = Text;
     FNoteMoment = MomentOf(Game);

@@ -52,6 +52,8 @@ public:
     bool NoteRefusedMove(const TCbgGame& Game, const TCellPos& Cell);
     // "Wait for <name>" when the computer is to move; true when it was.
     bool NoteWaitForComputer(const TCbgGame& Game);
+    // "Winning move" beside a hint that the book or a proof knows wins.
+    void NoteWinningMove(const TCbgGame& Game);
     // A note speaks of the turn it is made in and goes when the game moves on.
     void Note(const TCbgGame& Game, const QString& Text);
     bool NoteShown() const { return !FNote.isEmpty(); }

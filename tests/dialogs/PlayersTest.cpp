@@ -450,7 +450,7 @@ TEST_P(LevelTest, ComputerEntryShowsItsLevelOnTheBar) {
     EXPECT_EQ(Label("lblLevel")->text(), GetParam().Name);
 }
 
-// A level that is no digit 0..5 plays as level 2, and is shown so.
+// A level that is no digit 0..6 plays as level 2, and is shown so.
 INSTANTIATE_TEST_SUITE_P(Cases, LevelTest,
                          testing::Values(TLevelCase{"Level_x", "Bob*x", 2, "Medium"},
                                          TLevelCase{"Level_empty", "Bob*", 2, "Medium"},
@@ -459,7 +459,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, LevelTest,
                                          TLevelCase{"Level_4", "Bob*4", 0, "Easiest"},
                                          TLevelCase{"Level_3", "Bob*3", 1, "Easy"},
                                          TLevelCase{"Level_5", "Bob*5", 5, "Expert"},
-                                         TLevelCase{"Level_6", "Bob*6", 2, "Medium"}),
+                                         TLevelCase{"Level_6", "Bob*6", 6, "Perfect"},
+                                         TLevelCase{"Level_8", "Bob*8", 2, "Medium"}),
                          [](const auto& Info) { return std::string(Info.param.Title); });
 
 // Every level of the table has a tick and its name centred under it, in

@@ -199,6 +199,20 @@ TEST(Cbgplay, ScoresAfterUndoAreThoseBeforeTheMove) {
     EXPECT_NE(Tables(Played.Out), Tables(Before.Out));
 }
 
+// Perfect takes the fourth of its three, and plays whole games on a node
+// budget, as either player.
+TEST(Cbgplay, PerfectIsLevelSix) {
+    EXPECT_EQ(LastLine(Cbgplay("replay --nodes 4000 111 444 211 443 311 442 c6").Out),
+              "7 1 411 win 1 111 211 311 411");
+    for (const char* Arena : {"arena --p1 6 --p2 0 --games 2 --seed 3 --nodes 3000",
+                              "arena --p1 0 --p2 6 --games 2 --seed 3 --nodes 3000"}) {
+        const TRun R = Cbgplay(Arena);
+        EXPECT_EQ(R.Status, 0) << Arena << ": " << R.Err;
+        EXPECT_TRUE(std::regex_search(R.Out, std::regex("^games 2 p1 \\d p2 \\d draws \\d")))
+            << R.Out;
+    }
+}
+
 // The Expert on a node budget repeats exactly; with the level-0 side's draws
 // seeded, a whole arena run does too.
 TEST(Cbgplay, ExpertOnANodeBudgetRepeats) {
@@ -227,7 +241,7 @@ TEST(Cbgplay, BadInputGetsOneLineAndStatusTwo) {
         {"replay 111 511", "1 1 111 play\n"},
         {"replay 11", ""},
         {"replay 1111", ""},
-        {"replay c6", ""},
+        {"replay c7", ""},
         {"replay --think 0 c5", ""},
         {"replay --think 3600001 c5", ""},
         {"replay --nodes 0 c5", ""},
@@ -248,7 +262,7 @@ TEST(Cbgplay, BadInputGetsOneLineAndStatusTwo) {
         {"replay --seed 99999999999999999999999", ""},
         {"arena --p1 0", ""},
         {"arena --p2 0", ""},
-        {"arena --p1 6 --p2 0", ""},
+        {"arena --p1 7 --p2 0", ""},
         {"arena --p1 5 --p2 0 --think ms", ""},
         {"arena --p1 0 --p2 -1", ""},
         {"arena --p1 0 --p2 1 --games", ""},
@@ -286,7 +300,7 @@ TEST(Cbgplay, BudgetsAndLongArgumentsGetExactLines) {
          "cbgplay: --think and --nodes cannot be given together\n"},
         {"replay " + Long, "cbgplay: move 1 '" + Long.substr(0, 64) +
                                "...' (100000 bytes) is neither XYQ (digits 1 to 4) nor cL "
-                               "(level 0 to 5)\n"},
+                               "(level 0 to 6)\n"},
         {"replay --seed " + Long, "cbgplay: --seed must be a whole number from 0 to "
                                   "18446744073709551615, not '" +
                                       Long.substr(0, 64) + "...' (100000 bytes)\n"},

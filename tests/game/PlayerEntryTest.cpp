@@ -20,8 +20,9 @@ TEST(PlayerEntry, SplitsNameKindAndLevel) {
         {"Eve*", "Eve", true, 2},            // nothing after the star
         {"Ada*5", "Ada", true, 5},           // the Expert
         {"Ada*261", "Ada", true, 5},         // the Expert, modulo 256
-        {"Eve*6", "Eve", true, 2},           // above the Expert
-        {"Eve*7", "Eve", true, 2},           //
+        {"Eve*6", "Eve", true, 6},           // Perfect
+        {"Eve*262", "Eve", true, 6},         // Perfect, modulo 256
+        {"Eve*7", "Eve", true, 2},           // above Perfect
         {"Eve*x", "Eve", true, 2},           // not a number
         {"Eve*3x", "Eve", true, 2},          // trailing text
         {"Eve*259", "Eve", true, 3},         // modulo 256

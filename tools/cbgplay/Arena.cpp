@@ -26,10 +26,11 @@ int RunArena(TArgs& Args) {
     for (int Slot = 1; Slot <= 2; ++Slot)
         if (Levels[Slot] < 0)
             throw TUsageError("arena needs --p" + std::to_string(Slot) +
-                              " with a level from 0 to 5");
+                              " with a level from 0 to 6");
 
     TCbgGame Game;
     Game.FExpertLimits = Budget.Limits;
+    UseBuiltBook(Game);
     Game.SetPlayerEntry(1, "Computer*" + std::to_string(Levels[1]));
     Game.SetPlayerEntry(2, "Computer*" + std::to_string(Levels[2]));
     Game.ResetGame();

@@ -1,6 +1,22 @@
 #include "tools/cbgplay/CommandLine.h"
 
+#include "game/CbgGame.h"
 #include "game/PlayerEntry.h"
+
+#include <filesystem>
+#include <unistd.h>
+
+void UseBuiltBook(TCbgGame& Game) {
+    // The program's own path, not the working folder's, as the game does.
+    char Self[4096];
+    const ssize_t Length = readlink("/proc/self/exe", Self, sizeof Self - 1);
+    if (Length <= 0)
+        return;
+    const std::filesystem::path Book =
+        std::filesystem::path(std::string(Self, size_t(Length))).parent_path() / BookFileName;
+    if (std::filesystem::exists(Book))
+        Game.FPerfect.SetBook(std::make_shared<const TStrategyBook>(TStrategyBook::FromFile(Book)));
+}
 
 std::string Shown(const std::string& Arg) {
     if (Arg.size() <= MaxShownArgument)
@@ -30,8 +46,8 @@ uint64_t ParseNumber(const std::string& Text, uint64_t Min, uint64_t Max, const 
 }
 
 uint8_t ParseLevel(const std::string& Text, const std::string& What) {
-    if (Text.size() != 1 || Text[0] < '0' || Text[0] > char('0' + ExpertLevel))
-        throw TUsageError(What + " must be a level from 0 to 5, not " + Shown(Text));
+    if (Text.size() != 1 || Text[0] < '0' || Text[0] > char('0' + PerfectLevel))
+        throw TUsageError(What + " must be a level from 0 to 6, not " + Shown(Text));
     return uint8_t(Text[0] - '0');
 }
 

@@ -22,7 +22,7 @@ std::string Shown(const std::string& Arg);
 
 // A whole decimal number in Min..Max, or TUsageError naming What.
 uint64_t ParseNumber(const std::string& Text, uint64_t Min, uint64_t Max, const std::string& What);
-// A level digit 0..5 (5 the Expert).
+// A level digit 0..6 (5 the Expert, 6 Perfect).
 uint8_t ParseLevel(const std::string& Text, const std::string& What);
 
 // An hour: far beyond any sensible budget, and well inside an int32_t.
@@ -54,6 +54,11 @@ public:
 private:
     std::string FGiven; // the option that set the budget
 };
+
+class TCbgGame;
+// The book beside the program (the build's or the installed one), for the
+// Perfect level; none when there is no book there.
+void UseBuiltBook(TCbgGame& Game);
 
 int RunReplay(TArgs& Args);
 int RunArena(TArgs& Args);

@@ -59,6 +59,7 @@ int RunReplay(TArgs& Args) {
 
     TCbgGame Game;
     Game.FExpertLimits = Budget.Limits;
+    UseBuiltBook(Game);
     Game.ResetGame();
     Game.StartButtonClick();
     int N = 0;
@@ -85,7 +86,7 @@ int RunReplay(TArgs& Args) {
         } else {
             const bool Computer = Move.size() == 2 && Move[0] == 'c';
             if (!Computer && !ParseCell(Move, Cell))
-                throw TUsageError(Token + " is neither XYQ (digits 1 to 4) nor cL (level 0 to 5)");
+                throw TUsageError(Token + " is neither XYQ (digits 1 to 4) nor cL (level 0 to 6)");
             if (Game.FGameState != TGameState::gsPlaying)
                 throw TUsageError(Token + " comes after the end of the game");
             if (Computer) {

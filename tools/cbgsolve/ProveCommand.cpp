@@ -20,6 +20,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -260,10 +261,15 @@ private:
         Line << "moves " << MoveText(J.Moves) << (V == TProofValue::Win ? " win " : " nowin ")
              << Seconds << " s, " << Search.Expansions() << " expanded, " << Search.NewPositions()
              << " new";
-        if (V == TProofValue::Win)
-            Line << WriteStrategy(Search, B, J.Moves);
-        else
+        if (V == TProofValue::Win) {
+            // Stopped while writing: the job stays to do, its proof in the table.
+            const std::optional<std::string> Written = WriteStrategy(Search, B, J.Moves);
+            if (!Written)
+                return;
+            Line << *Written;
+        } else {
             FNoWin = true;
+        }
         std::lock_guard<std::mutex> Lock(FMutex);
         J.Done = true;
         J.Outcome = Line.str();
@@ -277,16 +283,17 @@ private:
         }
     }
 
-    // The strategy into the proof folder, checked; the words for the done line.
-    std::string WriteStrategy(TProofSearch& Search, const TBitboard& B,
-                              const std::vector<int>& Moves) {
+    // The strategy into the proof folder, checked; the words for the done
+    // line, nothing when stopped before the end.
+    std::optional<std::string> WriteStrategy(TProofSearch& Search, const TBitboard& B,
+                                             const std::vector<int>& Moves) {
         if (FOptions.Checkpoint.empty())
             return "";
         const auto Begin = TClock::now();
         TStrategyWriter Writer(Search);
         std::string File = TStrategyWriter::Header(Moves);
         if (!Writer.Write(B, File, &StopRequested))
-            return "; strategy not written (stopped)";
+            return std::nullopt;
         const double WriteSeconds = std::chrono::duration<double>(TClock::now() - Begin).count();
         std::string Name = "reply";
         for (const int M : Moves)
