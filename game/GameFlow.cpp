@@ -177,6 +177,9 @@ void TCbgGame::tmrGameTimer() {
     if (IsMainWindowActive()) {
         if (FFlashing) {
             FlashStep(FFlashPhase);
+            // Without a pause the computer moves as the flash ends.
+            if (!FFlashing && FComputerToMove && ThinkTicks(FPace) == 0)
+                ComputerMove();
         } else if (FComputerToMove) {
             if (--FThinkDelay <= 0)
                 ComputerMove();

@@ -1,7 +1,7 @@
 #pragma once
 // The computer's pace: as designed, its move comes after the player's move
-// has flashed twice and a pause of five timer ticks; quick, after one flash
-// and no pause, about a second in all.
+// has flashed twice and a pause of five timer ticks; quick, on the tick that
+// ends one flash, under a second in all.
 
 #include <cstdint>
 
@@ -11,7 +11,8 @@ enum class TPace : uint8_t { AsDesigned, Quick };
 constexpr int32_t MoveFlashSteps(TPace Pace) {
     return Pace == TPace::Quick ? 2 : 4;
 }
-// The timer ticks the computer waits once the flash is over; it moves on the last.
+// The timer ticks the computer waits once the flash is over; it moves on the
+// last, or with the flash's last step when there are none.
 constexpr int32_t ThinkTicks(TPace Pace) {
-    return Pace == TPace::Quick ? 1 : 5;
+    return Pace == TPace::Quick ? 0 : 5;
 }

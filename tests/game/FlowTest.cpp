@@ -85,11 +85,11 @@ INSTANTIATE_TEST_SUITE_P(Phases, FlashThenMove,
                          testing::Values(std::pair{false, 4}, std::pair{true, 5}));
 
 // At the quick pace a move flashes once (two steps) and the computer moves
-// on the next tick: three ticks after the person's move, where the designed
-// pace takes nine.
+// with the flash's last step: two ticks after the person's move, where the
+// designed pace takes nine.
 TEST_F(Flow, AtTheQuickPaceTheComputerMovesOnTheTickAfterOneFlash) {
     for (const auto& [Pace, Ticks] :
-         {std::pair{TPace::Quick, 3}, std::pair{TPace::AsDesigned, 9}}) {
+         {std::pair{TPace::Quick, 2}, std::pair{TPace::AsDesigned, 9}}) {
         SCOPED_TRACE(Ticks);
         Seat("Human", "Computer*1");
         Game.FPace = Pace;

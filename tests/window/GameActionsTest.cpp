@@ -1,11 +1,17 @@
 #include "window/GameActions.h"
 #include "controls/VelButton.h"
+#include "settings/PlayerChoices.h"
 #include "tests/window/GameWindow.h"
 #include "ui_FormCBG.h"
+#include "window/MainFrame.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -53,6 +59,46 @@ TEST(GameActions, TooltipsNameTheShortcut) {
     EXPECT_EQ(w->ui->cmdExit->toolTip(), "End the game");
     for (QAction* action : w->Actions->All())
         EXPECT_TRUE(w->actions().contains(action)) << action->text().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// Every action of the table in some menu of the bar, each once, so that
+// every key has its menu command; Ctrl+M's action hides the bar for good.
+TEST(MenuBar, HoldsEveryCommandOnceAndHides) {
+    TGameWindow w;
+    TMainFrame frame(std::move(w.Form));
+    QMenuBar* bar = frame.menuBar();
+    QStringList titles;
+    std::map<QAction*, int> seen;
+    std::function<void(QMenu*)> walk = [&](QMenu* Menu) {
+        for (QAction* a : Menu->actions())
+            if (a->menu())
+                walk(a->menu());
+            else if (!a->isSeparator())
+                ++seen[a];
+    };
+    for (QAction* a : bar->actions()) {
+        titles << a->text();
+        walk(a->menu());
+    }
+    EXPECT_EQ(titles, QStringList({"&Game", "&Move", "&View", "&Settings", "&Help"}));
+    const TGameActions& actions = *frame.View().Actions;
+    EXPECT_EQ(seen.size(), actions.All().size());
+    for (QAction* a : actions.All())
+        EXPECT_EQ(seen[a], 1) << a->objectName().toStdString();
+
+    frame.show();
+    EXPECT_TRUE(bar->isVisible());
+    actions.ShowMenuBar->trigger();
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_FALSE(ReadChoice(MenuBarChoice, true));
+    // Its key still works without the bar.
+    actions.ShowMenuBar->trigger();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_TRUE(ReadChoice(MenuBarChoice, false));
 }
 
 } // namespace
