@@ -37,38 +37,47 @@ std::shared_ptr<const TStrategyBook> OpeningBook() {
     return Book;
 }
 
-// Plays the opening, then the game out: player 1 Perfect with the opening's
-// book, player 2 at Level, or at random when Level is negative.
-TWinner PlayFromOpening(int Level, uint64_t Seed) {
-    TCbgGame Game;
-    Game.FPerfect.SetBook(OpeningBook());
-    Game.FExpertLimits.Nodes = 3000;
-    Game.SetPlayerEntry(1, "Perfect*6");
-    Game.SetPlayerEntry(2, Level < 0 ? "Someone" : "Other*" + std::to_string(Level));
-    Game.ResetGame();
+// A game with player 1 Perfect on Book, player 2 at Level, or a person
+// (moved at random by PlayOut) when Level is negative.
+std::unique_ptr<TCbgGame> NewGame(const std::shared_ptr<const TStrategyBook>& Book, int Level,
+                                  uint64_t Seed) {
+    auto Game = std::make_unique<TCbgGame>();
+    Game->FPerfect.SetBook(Book);
+    Game->FExpertLimits.Nodes = 3000;
+    Game->SetPlayerEntry(1, "Perfect*6");
+    Game->SetPlayerEntry(2, Level < 0 ? "Someone" : "Other*" + std::to_string(Level));
+    Game->ResetGame();
     SeedRandom(Seed);
-    Game.StartButtonClick();
-    for (const int Cell : Opening)
-        Game.CarryOutMove(CellOfFlat(Cell));
+    Game->StartButtonClick();
+    return Game;
+}
+
+// The game played out; every move of player 1 comes from the book or is a
+// win at once.
+TWinner PlayOut(TCbgGame& Game, const TStrategyBook& Book, uint64_t Seed) {
     std::mt19937_64 Dice(Seed);
     while (Game.FGameState == TGameState::gsPlaying) {
-        if (Game.FCurrentPlayer == TOwner::owPlayer1 || Level >= 0) {
-            if (Game.FCurrentPlayer == TOwner::owPlayer1) {
-                // Every move of player 1 comes from the book or is a win at once.
-                const TBitboard B = TBitboard::FromBoard(Game.FBoard);
-                EXPECT_TRUE(OpeningBook()->Find(B) || WinCellsOf(B, 0) != 0);
-            }
+        if (Game.FCurrentPlayer == TOwner::owPlayer1) {
+            const TBitboard B = TBitboard::FromBoard(Game.FBoard);
+            EXPECT_TRUE(Book.Find(B) || WinCellsOf(B, 0) != 0);
+        }
+        if (Game.FIsComputer[SlotOf(Game.FCurrentPlayer)]) {
             Game.ComputerMove();
             continue;
         }
         std::vector<int> Empty;
-        for (int F = 0; F < CellCount; ++F)
-            if (Game.FBoard[CellOfFlat(F).X][CellOfFlat(F).Y][CellOfFlat(F).Q].Owner ==
-                TOwner::owEmpty)
-                Empty.push_back(F);
+        for (uint64_t E = TBitboard::FromBoard(Game.FBoard).Empty(); E != 0; E &= E - 1)
+            Empty.push_back(__builtin_ctzll(E));
         Game.CarryOutMove(CellOfFlat(Empty[Dice() % Empty.size()]));
     }
     return Game.FWinner;
+}
+
+TWinner PlayFromOpening(int Level, uint64_t Seed) {
+    const std::unique_ptr<TCbgGame> Game = NewGame(OpeningBook(), Level, Seed);
+    for (const int Cell : Opening)
+        Game->CarryOutMove(CellOfFlat(Cell));
+    return PlayOut(*Game, *OpeningBook(), Seed);
 }
 
 TEST(PerfectPlayerTest, AsPlayerOneWinsEveryGameOnTheBook) {
@@ -79,6 +88,35 @@ TEST(PerfectPlayerTest, AsPlayerOneWinsEveryGameOnTheBook) {
     for (uint64_t Seed = 1; Seed <= 40; ++Seed)
         EXPECT_EQ(PlayFromOpening(-1, Seed), TWinner::wnPlayer1) << "random, seed " << Seed;
 }
+
+#ifdef CBG_BOOK_PATH
+// The shipped book, as far as it reaches: after player 1's first move,
+// every reply it proves, then every level and random play as player 2.
+TEST(PerfectPlayerTest, AsPlayerOneWinsEveryGameOfTheShippedBook) {
+    const auto Book = std::make_shared<const TStrategyBook>(TStrategyBook::FromFile(CBG_BOOK_PATH));
+    const std::optional<uint8_t> First = Book->Find(TBitboard{});
+    ASSERT_TRUE(First && *First < CellCount);
+    int Covered = 0;
+    for (int Reply = 0; Reply < CellCount; ++Reply) {
+        TBitboard After;
+        After.Own[0] = CellBit(*First);
+        After.Own[1] = CellBit(Reply);
+        if (Reply == *First || !Book->Find(After) || *Book->Find(After) >= CellCount)
+            continue;
+        ++Covered;
+        // Negative levels: random players, each with its own seed.
+        for (int Level = -5; Level <= PerfectLevel; ++Level) {
+            const uint64_t Seed = uint64_t(Reply * 16 + Level + 8);
+            const std::unique_ptr<TCbgGame> Game = NewGame(Book, Level, Seed);
+            Game->ComputerMove();
+            Game->CarryOutMove(CellOfFlat(Reply));
+            EXPECT_EQ(PlayOut(*Game, *Book, Seed), TWinner::wnPlayer1)
+                << "reply " << Reply << " level " << Level;
+        }
+    }
+    EXPECT_GT(Covered, 0);
+}
+#endif
 
 TEST(PerfectPlayerTest, OffTheBookTheProofKeepsToItsShareOfTheBudget) {
     TPerfectPlayer Perfect(OpeningBook());
