@@ -21,7 +21,7 @@ private:
     TDlgPlayers& Dialog() {
         if (!FDialog) {
             // A child of the main window, as its modal dialog must be.
-            FDialog = new TDlgPlayers(FForm, FForm.Roster, &FForm);
+            FDialog = new TDlgPlayers(FForm.Game(), FForm.Roster, &FForm);
             FDialog->SetRecords(FForm.Records.get());
         }
         return *FDialog;

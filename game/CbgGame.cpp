@@ -1,45 +1,69 @@
-// Construction and the view operations' defaults: a game without a window
-// draws nothing, has no work surface and is never the active window.
+// Construction, and the game's view, watchers and seats.
 
 #include "game/CbgGame.h"
+
+#include "game/PlayerEntry.h"
+
+#include <algorithm>
 
 TCbgGame::TCbgGame() {
     BuildWeightTables();
     InitBoard();
 }
 
-void TCbgGame::RedrawCell(uint8_t, uint8_t, uint8_t) {}
-void TCbgGame::RedrawBoard() {}
-bool TCbgGame::CellOrigin(uint8_t, uint8_t, TCellPoint&, uint8_t) {
-    return false;
-}
-void TCbgGame::DrawTile(const TCellPoint&, const TBoardCell&, bool) {}
-void TCbgGame::FlushDisplay() {}
-void TCbgGame::SetTileSet(uint8_t, bool) {}
-void TCbgGame::DrawTurnIndicator(uint8_t, bool) {}
-void TCbgGame::ShowTurnIndicator(uint8_t, bool) {}
-void TCbgGame::DrawPlayerName(uint8_t, const std::string&, const std::string&) {}
 std::string TCbgGame::GetPlayerEntry(uint8_t Slot) const {
     return Slot == 1 || Slot == 2 ? FPlayerEntry[Slot] : std::string();
 }
-std::string TCbgGame::ResultLine(TResultText Text, const std::string& Winner) const {
-    return ComposeResult(ResultWording(Text), Winner);
+
+void TCbgGame::SetView(ICbgView* View) {
+    FView = View ? View : &FNullView;
 }
-void TCbgGame::DrawStatusText(const std::string&) {}
-void TCbgGame::EraseStatusText(const std::string&) {}
-void TCbgGame::SetButtonEnabled(TButtonId, bool) {}
-void TCbgGame::SetButtonChecked(TButtonId, bool) {}
-void TCbgGame::SetButtonVisible(TButtonId, bool) {}
-void TCbgGame::ClearLeftArea() {}
-void TCbgGame::DrawRulesPage() {}
-void TCbgGame::RedrawPlayerButtons() {}
-bool TCbgGame::WorkSurfaceExists() const {
-    return false;
+
+void TCbgGame::AddWatcher(IGameWatcher* Watcher) {
+    if (Watcher && std::find(FWatchers.begin(), FWatchers.end(), Watcher) == FWatchers.end())
+        FWatchers.push_back(Watcher);
 }
-bool TCbgGame::IsMainWindowActive() const {
-    return false;
+
+void TCbgGame::RemoveWatcher(IGameWatcher* Watcher) {
+    FWatchers.erase(std::remove(FWatchers.begin(), FWatchers.end(), Watcher), FWatchers.end());
 }
-void TCbgGame::OpenPlayersDialog(uint8_t) {}
-void TCbgGame::ComputerTurnChanged() {}
-void TCbgGame::GameFinished(TWinner) {}
-void TCbgGame::GameReopened(TWinner) {}
+
+ISeat& TCbgGame::Seat(uint8_t Slot) {
+    if (ISeat* S = FSeated[Slot])
+        return *S;
+    return FIsComputer[Slot] ? static_cast<ISeat&>(FComputerSeat) : FPersonSeat;
+}
+
+void TCbgGame::SetSeat(uint8_t Slot, ISeat* Seat) {
+    if (Slot != 1 && Slot != 2)
+        return;
+    if (FSeated[Slot])
+        FSeated[Slot]->SetMoveArrived({});
+    FSeated[Slot] = Seat;
+    if (Seat)
+        Seat->SetMoveArrived([this] { SeatMoveArrived(); });
+    const bool IsComputer = Seat ? !Seat->IsLocalPerson() : EntryIsComputer(FPlayerEntry[Slot]);
+    if (FIsComputer[Slot] != IsComputer) {
+        FIsComputer[Slot] = IsComputer;
+        if (PlayerOfSlot(Slot) == FCurrentPlayer)
+            SetComputerToMove(FGameState == TGameState::gsPlaying && IsComputer);
+    }
+}
+
+void TCbgGame::SetExpertSeat(ISeat* Seat) {
+    FExpertSeat = Seat ? Seat : &FOwnExpertSeat;
+}
+
+void TCbgGame::SeatMoveArrived() {
+    if (FGameState == TGameState::gsPlaying && !FRulesMode && FComputerToMove && !FFlashing) {
+        SeatMove();
+        FView->FlushDisplay();
+    }
+}
+
+void TCbgGame::TurnChanged() {
+    for (uint8_t Slot = 1; Slot <= 2; ++Slot)
+        if (FSeated[Slot])
+            FSeated[Slot]->TurnChanged(*this);
+    FExpertSeat->TurnChanged(*this);
+}

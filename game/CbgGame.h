@@ -1,46 +1,28 @@
 #pragma once
 // TCbgGame: the whole game without a window. It holds the board and its
 // winning lines, the computer opponent's line-weight scores and the game's
-// state machine with its timer step. Every visible effect leaves through the
-// virtual view operations at the end of the class; their defaults do nothing
-// (or answer false), so a headless driver overrides only what it needs. The
-// main window derives from this class and implements them with its surfaces
-// and buttons.
+// state machine with its timer step. Every visible effect leaves through
+// its view (ICbgView), in cells and named buttons; without one it shows
+// nothing. What happens in the game is told to its watchers (IGameWatcher),
+// and each slot's moves come from its seat (ISeat).
 //
 // Fields are public: the window draws from them and tests set up positions
 // through them. Arrays keep the board's 1-based addressing.
 
+#include "game/CbgView.h"
 #include "game/CellTypes.h"
 #include "game/ExpertSearch.h"
 #include "game/GameValues.h"
+#include "game/GameWatcher.h"
 #include "game/MoveHistory.h"
 #include "game/Pace.h"
 #include "game/PerfectPlayer.h"
 #include "game/ResultText.h"
+#include "game/Seat.h"
 
 #include <cstdint>
 #include <string>
-
-// The image buttons that the game enables, checks or shows.
-enum class TButtonId : uint8_t {
-    cmdStart,
-    cmdExit,
-    cmdRules,
-    cmdPlayer1,
-    cmdPlayer2,
-    cmdEx1,
-    cmdEx2,
-    cmdEx3,
-    cmdExchange,
-    cmdT0,
-    cmdT1,
-    cmdT2,
-    cmdT3,
-};
-constexpr size_t ButtonCount = size_t(TButtonId::cmdT3) + 1;
-
-// Shared by all example kinds; -1 until the first example is shown, never reset.
-extern int32_t ExampleCounter;
+#include <vector>
 
 // The cells that one selection pass of the computer collects, in visit order.
 struct TCandidates {
@@ -51,7 +33,7 @@ struct TCandidates {
 class TCbgGame {
 public:
     // Builds the weight tables and puts the pictures on an empty board; every
-    // other field starts as 0 or false. Calls no view operation.
+    // other field starts as 0 or false. Shows nothing until given a view.
     TCbgGame();
     virtual ~TCbgGame() = default;
     TCbgGame(const TCbgGame&) = delete;
@@ -111,6 +93,9 @@ public:
     // Chooses a cell for FCurrentPlayer and carries out the move. Does
     // nothing when nobody is to move or no cell is empty.
     void ComputerMove();
+    // The move of the seat to move, when it has one: after the pause of a
+    // seat that is not the local person's.
+    void SeatMove();
 
     // The cell ComputerMove would play, drawing from the random generator as
     // it does; Passes gets the number of selection passes made. False (and
@@ -122,11 +107,9 @@ public:
     static int32_t SelectionPass(const TScores& S, int32_t Upper, int32_t& MinPositive,
                                  TCandidates& Candidates);
     // The Expert's cell for FCurrentPlayer, on a board with an empty cell:
-    // here FExpert searching within FExpertLimits; the window answers with
-    // the search it ran on its worker thread.
-    virtual TCellPos ChooseExpertCell();
-    // The same for the Perfect level: FPerfect within FExpertLimits.
-    virtual TCellPos ChoosePerfectCell();
+    // The Expert's or the Perfect level's cell for FCurrentPlayer, on a
+    // board with an empty cell: the answer of the Expert seat (SetExpertSeat).
+    TCellPos ChooseExpertCell();
 
     // --- Game flow ----------------------------------------------------------
 
@@ -144,6 +127,8 @@ public:
     int32_t FExampleDelay = 0;
     bool FTurnBlink = false;
     bool FTurnPhase = false;
+    // Shared by all example kinds; -1 until the first example is shown, never reset.
+    int32_t FExampleCounter = -1;
     std::string FStatusText;
     TRangeArray<std::string, 1, 2> FPlayerEntry;
 
@@ -207,53 +192,43 @@ public:
     // The scores recomputed from the opening by the moves made so far.
     void ReplayScores();
 
-    // --- View operations (implemented by the window) ------------------------
+    // The entry in Slot (1 or 2), "" for another slot.
+    std::string GetPlayerEntry(uint8_t Slot) const;
 
-    virtual void RedrawCell(uint8_t X, uint8_t Y, uint8_t Q);
-    virtual void RedrawBoard();
-    // Pos := the corner of the cell; true only when X, Y and Q are in 1..4.
-    virtual bool CellOrigin(uint8_t X, uint8_t Y, TCellPoint& Pos, uint8_t Q);
-    // May throw; DrawMarkCells handles the failure.
-    // Highlight: the flash's look instead of the cell's owner.
-    virtual void DrawTile(const TCellPoint& Pos, const TBoardCell& Cell, bool Highlight);
-    virtual void FlushDisplay();
-    virtual void SetTileSet(uint8_t SetIndex, bool On);
-    // Draws a slot's turn indicator (On: the look while it blinks on) into
-    // its player button without painting it on the screen.
-    virtual void DrawTurnIndicator(uint8_t Slot, bool On);
-    // The same, and paints the changed part of the player button at once.
-    virtual void ShowTurnIndicator(uint8_t Slot, bool On);
-    // Erases OldName from the slot's player button and draws NewName.
-    virtual void DrawPlayerName(uint8_t Slot, const std::string& OldName,
-                                const std::string& NewName);
-    virtual std::string GetPlayerEntry(uint8_t Slot) const;
-    // The result line in the player's language, in the bitmap font's codes;
-    // the default is the English wording.
-    virtual std::string ResultLine(TResultText Text, const std::string& Winner) const;
-    // Text is FStatusText; the view measures it and remembers where it went.
-    virtual void DrawStatusText(const std::string& Text);
-    virtual void EraseStatusText(const std::string& Text);
-    virtual void SetButtonEnabled(TButtonId Button, bool Enabled);
-    virtual void SetButtonChecked(TButtonId Button, bool Checked);
-    virtual void SetButtonVisible(TButtonId Button, bool Visible);
-    // Clears the left-hand area under the buttons.
-    virtual void ClearLeftArea();
-    // Draws the rules text into the left-hand area.
-    virtual void DrawRulesPage();
-    virtual void RedrawPlayerButtons();
-    virtual bool WorkSurfaceExists() const;
-    // Timer steps are skipped unless the main window is the active window.
-    virtual bool IsMainWindowActive() const;
-    virtual void OpenPlayersDialog(uint8_t Slot);
-    // After every SetComputerToMove: the computer's pause began again or
-    // ended, so a search made ahead for it may be due or out of date.
-    virtual void ComputerTurnChanged();
-    // A game ended with Winner (as FWinner: wnNone a draw, or wnAbandoned), and an
-    // ended game was reopened by undo, taking that result back.
-    virtual void GameFinished(TWinner Winner);
-    virtual void GameReopened(TWinner Winner);
+    // --- View, watchers and seats -------------------------------------------
+
+    // View null: the game shows nothing. Neither it nor a watcher or seat is
+    // owned by the game; each must outlive its use or be taken away first.
+    void SetView(ICbgView* View);
+    ICbgView& View() const { return *FView; }
+    void AddWatcher(IGameWatcher* Watcher);
+    void RemoveWatcher(IGameWatcher* Watcher);
+    // Seat in Slot from outside (a player on another computer); null gives
+    // the slot back to its roster entry's kind, a person or the computer.
+    void SetSeat(uint8_t Slot, ISeat* Seat);
+    // Who plays the Expert level; null: its search on this thread.
+    void SetExpertSeat(ISeat* Seat);
+    ISeat& Seat(uint8_t Slot);
+    // A seat's move came on its own: taken at once when that seat is to
+    // move and no flash runs, else at the timer's next step for it.
+    void SeatMoveArrived();
 
 private:
+    // The seats' and the watchers' share of a change of turn.
+    void TurnChanged();
+    template <typename F> void Tell(F&& Event) {
+        for (IGameWatcher* W : FWatchers)
+            Event(*W);
+    }
+
+    TNullView FNullView;
+    ICbgView* FView = &FNullView;
+    std::vector<IGameWatcher*> FWatchers;
+    TPersonSeat FPersonSeat;
+    TComputerSeat FComputerSeat;
+    TExpertSeat FOwnExpertSeat;
+    ISeat* FExpertSeat = &FOwnExpertSeat;
+    TRangeArray<ISeat*, 1, 2> FSeated{};
     // FWeights1 and FWeights2 by a line's four owners packed two bits each,
     // first cell lowest; derived by BuildWeightTables for the moves' score
     // corrections.

@@ -36,13 +36,6 @@ struct TBoardCell {
     friend bool operator==(const TBoardCell&, const TBoardCell&) = default;
 };
 
-// A pixel position in the board view, as the view reports a cell's corner.
-struct TCellPoint {
-    int32_t X = 0;
-    int32_t Y = 0;
-    friend bool operator==(const TCellPoint&, const TCellPoint&) = default;
-};
-
 // Flat cell indexes 0..63 count X outermost, then Y, then Q, as a TCellGrid
 // lies in memory, so a flat index also addresses a grid's cells directly.
 constexpr int CellCount = 64;

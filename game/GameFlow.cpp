@@ -16,7 +16,7 @@ void RedrawMarkedCells(TCbgGame& Game, int Count) {
     try {
         for (int I = 1; I <= Count; ++I) {
             const TCellPos& C = Game.FMarkCells[I];
-            Game.RedrawCell(C.X, C.Y, C.Q);
+            Game.View().RedrawCell(C);
         }
     } catch (const std::exception&) {
     }
@@ -28,17 +28,20 @@ void TCbgGame::SetComputerToMove(bool Value) {
     if (Value)
         FThinkDelay = ThinkTicks(FPace);
     FComputerToMove = Value;
-    ComputerTurnChanged();
+    TurnChanged();
 }
 
 void TCbgGame::SetCurrentPlayer(TOwner Player) {
     if (IsPlayer(FCurrentPlayer))
-        DrawTurnIndicator(SlotOf(FCurrentPlayer), false);
+        FView->DrawTurnIndicator(SlotOf(FCurrentPlayer), false);
+    const bool Changed = FCurrentPlayer != Player;
     FCurrentPlayer = Player;
     SetComputerToMove(Player == NobodyToMove ? false : FIsComputer[Player]);
-    if (!FRulesMode && WorkSurfaceExists()) {
-        ShowTurnIndicator(1, Player == TOwner::owPlayer1);
-        ShowTurnIndicator(2, Player == TOwner::owPlayer2);
+    if (Changed)
+        Tell([Player](IGameWatcher& W) { W.TurnChanged(Player); });
+    if (!FRulesMode && FView->HasSurface()) {
+        FView->ShowTurnIndicator(1, Player == TOwner::owPlayer1);
+        FView->ShowTurnIndicator(2, Player == TOwner::owPlayer2);
     }
 }
 
@@ -48,21 +51,22 @@ void TCbgGame::SetGameState(TGameState State) {
     if (State == TGameState::gsOver) {
         switch (FWinner) {
         case TWinner::wnNone:
-            FStatusText = ResultLine(TResultText::Draw, {});
+            FStatusText = FView->ResultLine(TResultText::Draw, {});
             break;
         case TWinner::wnPlayer1:
         case TWinner::wnPlayer2:
-            FStatusText = ResultLine(TResultText::Win, EntryDisplayName(FPlayerEntry[FWinner]));
+            FStatusText =
+                FView->ResultLine(TResultText::Win, EntryDisplayName(FPlayerEntry[FWinner]));
             break;
         default:
             FStatusText.clear();
             break;
         }
-        DrawStatusText(FStatusText);
+        FView->DrawStatusText(FStatusText);
     }
     if (State == TGameState::gsIdle || State == TGameState::gsPlaying) {
         if (FGameState == TGameState::gsOver && !FStatusText.empty()) {
-            EraseStatusText(FStatusText);
+            FView->EraseStatusText(FStatusText);
             // The rules page brings the result back; a game in play has none.
             if (State == TGameState::gsPlaying)
                 FStatusText.clear();
@@ -70,15 +74,15 @@ void TCbgGame::SetGameState(TGameState State) {
         FFlashing = false;
     }
     if (State == TGameState::gsPlaying) {
-        SetButtonEnabled(TButtonId::cmdStart, false);
-        SetButtonEnabled(TButtonId::cmdExit, true);
+        FView->SetButtonEnabled(TButtonId::cmdStart, false);
+        FView->SetButtonEnabled(TButtonId::cmdExit, true);
         FTurnBlink = true;
     } else {
-        SetButtonEnabled(TButtonId::cmdStart, true);
-        SetButtonEnabled(TButtonId::cmdExit, false);
+        FView->SetButtonEnabled(TButtonId::cmdStart, true);
+        FView->SetButtonEnabled(TButtonId::cmdExit, false);
         FTurnBlink = false;
         if (IsPlayer(FCurrentPlayer))
-            DrawTurnIndicator(SlotOf(FCurrentPlayer), false);
+            FView->DrawTurnIndicator(SlotOf(FCurrentPlayer), false);
         SetCurrentPlayer(NobodyToMove);
     }
     FGameState = State;
@@ -89,7 +93,7 @@ void TCbgGame::HumanMove(const TCellPos& Cell) {
     if (FGameState != TGameState::gsPlaying || FIsComputer[FCurrentPlayer])
         return;
     if (FBoard[Cell.X][Cell.Y][Cell.Q].Owner != TOwner::owEmpty) {
-        FlushDisplay();
+        FView->FlushDisplay();
         return;
     }
     CarryOutMove(Cell);
@@ -99,25 +103,26 @@ void TCbgGame::CarryOutMove(const TCellPos& Cell) {
     const TOwner M = FCurrentPlayer;
     FHistory.Record(Cell, M);
     FBoard[Cell.X][Cell.Y][Cell.Q].Owner = M;
-    RedrawCell(Cell.X, Cell.Y, Cell.Q);
+    FView->RedrawCell(Cell);
     const bool Full = UpdateBothScores(Cell, M);
+    Tell([&Cell, M](IGameWatcher& W) { W.MoveMade(Cell, M); });
     if (CheckWin(Cell)) {
         StopMoveFlash();
         MarkWinningLine(FWinner);
         SetGameState(TGameState::gsOver);
-        GameFinished(FWinner);
+        Tell([this](IGameWatcher& W) { W.GameFinished(FWinner); });
     } else if (Full) {
         // The previous move may still be flashing: stop it as a win does, or
         // its steps would go on drawing cells with the draw's owner 0.
         StopMoveFlash();
         FWinner = TWinner::wnNone;
         SetGameState(TGameState::gsOver);
-        GameFinished(FWinner);
+        Tell([this](IGameWatcher& W) { W.GameFinished(FWinner); });
     } else {
         StartMoveFlash(Cell.X, Cell.Y, Cell.Q);
         SetCurrentPlayer(Opponent(M));
     }
-    FlushDisplay();
+    FView->FlushDisplay();
 }
 
 void TCbgGame::StartMoveFlash(uint8_t X, uint8_t Y, uint8_t Q) {
@@ -133,8 +138,8 @@ void TCbgGame::StopMoveFlash() {
     FFlashing = false;
     FFlashCount = 0;
     const TCellPos& C = FMarkCells[1];
-    RedrawCell(C.X, C.Y, C.Q);
-    FlushDisplay();
+    FView->RedrawCell(C);
+    FView->FlushDisplay();
 }
 
 void TCbgGame::DrawMarkCells(bool Phase) {
@@ -146,9 +151,7 @@ void TCbgGame::DrawMarkCells(bool Phase) {
         const TCellPos& C = FMarkCells[I];
         const TBoardCell& Cell = FBoard[C.X][C.Y][C.Q];
         try {
-            TCellPoint Pos;
-            if (CellOrigin(C.X, C.Y, Pos, C.Q))
-                DrawTile(Pos, Cell, Highlight);
+            FView->DrawCell(C, TCellLook{Cell.Owner, Cell.Picture, Highlight});
         } catch (const std::exception&) {
             FFlashing = false;
             RedrawMarkedCells(*this, Count);
@@ -170,11 +173,11 @@ void TCbgGame::FlashStep(bool Finish) {
         if (--FExampleDelay <= 0)
             ShowExample(FExample);
     }
-    FlushDisplay();
+    FView->FlushDisplay();
 }
 
 void TCbgGame::tmrGameTimer() {
-    if (IsMainWindowActive()) {
+    if (FView->IsActive()) {
         if (FFlashing) {
             FlashStep(FFlashPhase);
             // Without a pause the computer moves as the flash ends.
@@ -182,27 +185,28 @@ void TCbgGame::tmrGameTimer() {
                 ComputerMove();
         } else if (FComputerToMove) {
             if (--FThinkDelay <= 0)
-                ComputerMove();
+                SeatMove();
         }
         if (FTurnBlink) {
             FTurnPhase = !FTurnPhase;
             if (IsPlayer(FCurrentPlayer))
-                ShowTurnIndicator(SlotOf(FCurrentPlayer), FTurnPhase);
+                FView->ShowTurnIndicator(SlotOf(FCurrentPlayer), FTurnPhase);
         }
     }
-    FlushDisplay();
+    FView->FlushDisplay();
 }
 
 void TCbgGame::StartButtonClick() {
     if (FGameState == TGameState::gsPlaying || FGameState == TGameState::gsOver) {
         ResetGame();
-        RedrawBoard();
+        FView->RedrawBoard();
     }
     SetCurrentPlayer(TOwner::owPlayer1);
     SetGameState(TGameState::gsPlaying);
     if (FIsComputer[1])
         SetComputerToMove(true);
-    FlushDisplay();
+    Tell([](IGameWatcher& W) { W.GameStarted(); });
+    FView->FlushDisplay();
 }
 
 void TCbgGame::ExitButtonClick() {
@@ -212,8 +216,8 @@ void TCbgGame::ExitButtonClick() {
     FStatusText.clear();
     SetGameState(TGameState::gsOver);
     if (Abandoned)
-        GameFinished(FWinner);
-    FlushDisplay();
+        Tell([this](IGameWatcher& W) { W.GameFinished(FWinner); });
+    FView->FlushDisplay();
 }
 
 void TCbgGame::ExchangeButtonClick() {
@@ -239,8 +243,8 @@ void TCbgGame::ExchangeButtonClick() {
                 }
         // The kept scores belong to the tiles as they were played.
         FHistory.Clear();
-        RedrawBoard();
+        FView->RedrawBoard();
     }
-    FlushDisplay();
-    RedrawPlayerButtons();
+    FView->FlushDisplay();
+    FView->RedrawPlayerButtons();
 }

@@ -366,7 +366,7 @@ bool TCbgGame::ChooseComputerCell(TCellPos& Cell, int32_t& Passes) {
     if (Best <= 0)
         return false;
     if (L == ExpertLevel || L == PerfectLevel) {
-        Cell = L == ExpertLevel ? ChooseExpertCell() : ChoosePerfectCell();
+        Cell = ChooseExpertCell();
         Passes = 1;
         return true;
     }
@@ -391,16 +391,23 @@ bool TCbgGame::ChooseComputerCell(TCellPos& Cell, int32_t& Passes) {
 }
 
 TCellPos TCbgGame::ChooseExpertCell() {
-    return FExpert.BestCell(FBoard, FCurrentPlayer, FExpertLimits).Cell;
-}
-
-TCellPos TCbgGame::ChoosePerfectCell() {
-    return FPerfect.BestCell(TBitboard::FromBoard(FBoard), FCurrentPlayer, FExpertLimits).Cell;
+    TCellPos Cell;
+    if (!FExpertSeat->TakeMove(*this, Cell))
+        FOwnExpertSeat.TakeMove(*this, Cell);
+    return Cell;
 }
 
 void TCbgGame::ComputerMove() {
     TCellPos Cell;
     int32_t Passes = 0;
     if (ChooseComputerCell(Cell, Passes))
+        CarryOutMove(Cell);
+}
+
+void TCbgGame::SeatMove() {
+    if (!IsPlayer(FCurrentPlayer))
+        return;
+    TCellPos Cell;
+    if (Seat(SlotOf(FCurrentPlayer)).TakeMove(*this, Cell))
         CarryOutMove(Cell);
 }

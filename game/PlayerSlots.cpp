@@ -8,7 +8,9 @@ void TCbgGame::SetPlayerEntry(uint8_t Slot, const std::string& Entry) {
         return;
     const std::string Old = EntryDisplayName(FPlayerEntry[Slot]);
     FPlayerEntry[Slot] = Entry;
-    const bool IsComputer = EntryIsComputer(Entry);
+    // A seat from outside keeps its kind whatever the entry says.
+    const bool IsComputer =
+        FSeated[Slot] ? !FSeated[Slot]->IsLocalPerson() : EntryIsComputer(Entry);
     if (FIsComputer[Slot] != IsComputer) {
         // The slot to move changes kind: start or cancel the computer's move.
         if (PlayerOfSlot(Slot) == FCurrentPlayer)
@@ -16,13 +18,13 @@ void TCbgGame::SetPlayerEntry(uint8_t Slot, const std::string& Entry) {
         FIsComputer[Slot] = IsComputer;
     }
     FLevel[Slot] = EntryLevel(Entry);
-    DrawPlayerName(Slot, Old, EntryDisplayName(Entry));
+    FView->DrawPlayerName(Slot, Old, EntryDisplayName(Entry));
 }
 
 void TCbgGame::PlayerButtonClick(uint8_t Slot) {
-    OpenPlayersDialog(Slot);
+    FView->OpenPlayersDialog(Slot);
 }
 
 void TCbgGame::TileSetButtonClick(uint8_t Tag, bool Checked) {
-    SetTileSet(Tag, Checked);
+    FView->SetTileSet(Tag, Checked);
 }

@@ -7,8 +7,6 @@
 
 #include <string>
 
-int32_t ExampleCounter = -1;
-
 namespace {
 
 constexpr int32_t ExampleTicks = 10;
@@ -43,11 +41,11 @@ void TCbgGame::ShowExample(TExample Kind) {
     FlashStep(true);
     // One counter for all kinds: the first example is one of the first nine
     // lines of its kind, every further one moves the counter on by 9.
-    ExampleCounter =
-        ExampleCounter < 0 ? Random(ExampleStep) : (ExampleCounter + ExampleStep) % ExampleWrap;
+    FExampleCounter =
+        FExampleCounter < 0 ? Random(ExampleStep) : (FExampleCounter + ExampleStep) % ExampleWrap;
 
     if (Kind == TExample::exBlockLines) {
-        const int M = ExampleCounter % BlockLineCount;
+        const int M = FExampleCounter % BlockLineCount;
         const uint8_t X = static_cast<uint8_t>(M / 4 + 1);
         const uint8_t Y = static_cast<uint8_t>(M % 4 + 1);
         for (uint8_t I = 1; I <= 4; ++I)
@@ -56,7 +54,7 @@ void TCbgGame::ShowExample(TExample Kind) {
     }
 
     if (Kind == TExample::exPictureLines) {
-        const int M = ExampleCounter % PictureLineCount;
+        const int M = FExampleCounter % PictureLineCount;
         const int B = M % 2;
         for (uint8_t I = 1; I <= 4; ++I) {
             int X = I;
@@ -80,7 +78,7 @@ void TCbgGame::ShowExample(TExample Kind) {
         return;
     }
 
-    const int M = ExampleCounter % PositionLineCount;
+    const int M = FExampleCounter % PositionLineCount;
     const uint8_t Q = static_cast<uint8_t>(M % 4 + 1);
     for (uint8_t I = 1; I <= 4; ++I) {
         int X = I;
@@ -96,13 +94,13 @@ void TCbgGame::ShowExample(TExample Kind) {
 }
 
 void TCbgGame::SetRulesMode(bool On) {
-    ClearLeftArea();
+    FView->ClearLeftArea();
     FRulesMode = On;
     if (On) {
         SaveGame();
-        DrawRulesPage();
+        FView->DrawRulesPage();
         for (TExample Kind : ExampleKinds)
-            SetButtonChecked(ExampleButton(Kind), false);
+            FView->SetButtonChecked(ExampleButton(Kind), false);
         FExample = TExample::exNone;
     } else {
         // Redraws both names, which the rules page covered.
@@ -112,10 +110,10 @@ void TCbgGame::SetRulesMode(bool On) {
     }
     for (TButtonId B : {TButtonId::cmdStart, TButtonId::cmdExit, TButtonId::cmdExchange,
                         TButtonId::cmdPlayer1, TButtonId::cmdPlayer2})
-        SetButtonVisible(B, !On);
+        FView->SetButtonVisible(B, !On);
     for (TExample Kind : ExampleKinds)
-        SetButtonVisible(ExampleButton(Kind), On);
-    FlushDisplay();
+        FView->SetButtonVisible(ExampleButton(Kind), On);
+    FView->FlushDisplay();
 }
 
 void TCbgGame::SaveGame() {
@@ -128,7 +126,7 @@ void TCbgGame::SaveGame() {
     SetGameState(TGameState::gsIdle);
     // Pictures stay; the scores are neither saved nor changed.
     ClearOwners();
-    RedrawBoard();
+    FView->RedrawBoard();
 }
 
 void TCbgGame::RestoreGame() {
@@ -140,26 +138,26 @@ void TCbgGame::RestoreGame() {
     const std::string Result = FStatusText;
     SetGameState(FSavedState);
     if (FGameState == TGameState::gsOver && FStatusText != Result) {
-        EraseStatusText(FStatusText);
+        FView->EraseStatusText(FStatusText);
         FStatusText = Result;
-        DrawStatusText(FStatusText);
+        FView->DrawStatusText(FStatusText);
     }
     // After the state, whose return to play clears it: a last move cut off
     // by the page flashes on, and the computer's pause waits for its end.
     FFlashing = FSavedFlashing;
     SetCurrentPlayer(FSavedPlayer);
-    RedrawBoard();
+    FView->RedrawBoard();
 }
 
 void TCbgGame::RulesButtonClick(bool Checked) {
     SetRulesMode(Checked);
-    FlushDisplay();
+    FView->FlushDisplay();
 }
 
 void TCbgGame::ExButtonClick(TExample Tag, bool Checked) {
     if (FExample != Tag && FExample >= TExample::exBlockLines &&
         FExample <= TExample::exPositionLines)
-        SetButtonChecked(ExampleButton(FExample), false);
+        FView->SetButtonChecked(ExampleButton(FExample), false);
     // Cells last drawn highlighted get their normal look back first. That
     // step must not count down the old kind's delay, which could move on to a
     // line of the old kind that is never shown.

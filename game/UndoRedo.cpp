@@ -25,20 +25,21 @@ bool TCbgGame::TakeBackMove() {
     const TCellPos C = Move.Cell;
     FBoard[C.X][C.Y][C.Q].Owner = TOwner::owEmpty;
     ReplayScores();
+    Tell([&Move](IGameWatcher& W) { W.MoveTakenBack(Move.Cell, Move.Player); });
     FFlashing = false;
     FFlashCount = 0;
     FWinner = TWinner::wnNone;
     if (Reopen) {
         // Clears the result text; the winning line may be drawn highlighted.
         SetGameState(TGameState::gsPlaying);
-        RedrawBoard();
+        FView->RedrawBoard();
     } else {
-        RedrawCell(C.X, C.Y, C.Q);
+        FView->RedrawCell(C);
     }
     SetCurrentPlayer(Move.Player);
     if (Reopen)
-        GameReopened(Result);
-    FlushDisplay();
+        Tell([Result](IGameWatcher& W) { W.GameReopened(Result); });
+    FView->FlushDisplay();
     return true;
 }
 

@@ -1,8 +1,8 @@
 #include "play/GameSounds.h"
 
 TGameSounds::TLook TGameSounds::LookOf(const TCbgGame& Game, bool HintShown) {
-    return {Game.FHistory.Applied(), Game.FGameState, Game.FWinner,     Game.FRulesMode,
-            Game.FExample,           ExampleCounter,  Game.FFlashPhase, HintShown};
+    return {Game.FHistory.Applied(), Game.FGameState,      Game.FWinner,     Game.FRulesMode,
+            Game.FExample,           Game.FExampleCounter, Game.FFlashPhase, HintShown};
 }
 
 void TGameSounds::Update(const TCbgGame& Game, bool HintShown) {

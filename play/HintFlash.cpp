@@ -44,10 +44,9 @@ bool THintFlash::StillApplies(const TCbgGame& Game) const {
 void THintFlash::Draw(TCbgGame& Game, bool On) {
     FOn = On;
     if (!On) {
-        Game.RedrawCell(FCell.X, FCell.Y, FCell.Q);
+        Game.View().RedrawCell(FCell);
         return;
     }
-    TCellPoint Pos;
-    if (Game.CellOrigin(FCell.X, FCell.Y, Pos, FCell.Q))
-        Game.DrawTile(Pos, Game.FBoard[FCell.X][FCell.Y][FCell.Q], true);
+    const TBoardCell& Cell = Game.FBoard[FCell.X][FCell.Y][FCell.Q];
+    Game.View().DrawCell(FCell, TCellLook{Cell.Owner, Cell.Picture, true});
 }

@@ -61,12 +61,12 @@ void TFormCBG::WireGuide() {
         });
     };
     on(Actions->Undo, [this] {
-        Hint.Cancel(*this);
-        Undo();
+        Hint.Cancel(FGame);
+        FGame.Undo();
     });
     on(Actions->Redo, [this] {
-        Hint.Cancel(*this);
-        Redo();
+        Hint.Cancel(FGame);
+        FGame.Redo();
     });
     on(Actions->Hint, [this] { ShowHint(); });
     on(Actions->Players1, [this] { ui->cmdPlayer1->Click(); });
@@ -101,17 +101,17 @@ void TFormCBG::SetUpGuide() {
 void TFormCBG::UpdateGuide() {
     if (!Actions || !Status)
         return;
-    Status->Refresh(*this);
-    const bool Playing = FGameState == TGameState::gsPlaying && !FRulesMode;
-    const TOwner P = FCurrentPlayer;
-    Actions->Start->setEnabled(!FRulesMode);
-    Actions->ExitGame->setEnabled(!FRulesMode && FGameState == TGameState::gsPlaying);
+    Status->Refresh(FGame);
+    const bool Playing = FGame.FGameState == TGameState::gsPlaying && !FGame.FRulesMode;
+    const TOwner P = FGame.FCurrentPlayer;
+    Actions->Start->setEnabled(!FGame.FRulesMode);
+    Actions->ExitGame->setEnabled(!FGame.FRulesMode && FGame.FGameState == TGameState::gsPlaying);
     Actions->Statistics->setEnabled(StatisticsDialog != nullptr);
-    Actions->Undo->setEnabled(CanUndo());
-    Actions->Redo->setEnabled(CanRedo());
-    Actions->Hint->setEnabled(Playing && IsPlayer(P) && !FIsComputer[P]);
-    Actions->Players1->setEnabled(!FRulesMode && PlayersDialog);
-    Actions->Players2->setEnabled(!FRulesMode && PlayersDialog);
+    Actions->Undo->setEnabled(FGame.CanUndo());
+    Actions->Redo->setEnabled(FGame.CanRedo());
+    Actions->Hint->setEnabled(Playing && IsPlayer(P) && !FGame.FIsComputer[P]);
+    Actions->Players1->setEnabled(!FGame.FRulesMode && PlayersDialog);
+    Actions->Players2->setEnabled(!FGame.FRulesMode && PlayersDialog);
     Actions->About->setEnabled(AboutDialog != nullptr);
 }
 
@@ -121,11 +121,11 @@ void TFormCBG::ShowContextMenu(const QPoint& Global) {
 }
 
 void TFormCBG::NewGame() {
-    if (FRulesMode)
+    if (FGame.FRulesMode)
         return;
-    if (FGameState == TGameState::gsPlaying) {
+    if (FGame.FGameState == TGameState::gsPlaying) {
         ui->cmdExit->Click();
-        if (FGameState == TGameState::gsPlaying)
+        if (FGame.FGameState == TGameState::gsPlaying)
             return;
     }
     ui->cmdStart->Click();
@@ -133,7 +133,7 @@ void TFormCBG::NewGame() {
 
 void TFormCBG::WirePace() {
     const bool quick = ReadChoice(PaceChoice, false);
-    FPace = quick ? TPace::Quick : TPace::AsDesigned;
+    FGame.FPace = quick ? TPace::Quick : TPace::AsDesigned;
     (quick ? Actions->PaceQuick : Actions->PaceAsDesigned)->setChecked(true);
     connect(Actions->PaceQuick, &QAction::toggled, this, [this](bool Quick) {
         RunEventHandler([this, Quick] { SetPace(Quick ? TPace::Quick : TPace::AsDesigned); });
@@ -141,7 +141,7 @@ void TFormCBG::WirePace() {
 }
 
 void TFormCBG::SetPace(TPace Pace) {
-    FPace = Pace;
+    FGame.FPace = Pace;
     WriteChoice(PaceChoice, Pace == TPace::Quick);
 }
 
@@ -158,7 +158,7 @@ void TFormCBG::OpenManual() {
 
 void TFormCBG::KeepSeats() const {
     for (uint8_t slot : {uint8_t{1}, uint8_t{2}})
-        WriteChoiceText(SeatChoices[slot], EntryDisplayName(FPlayerEntry[slot]));
+        WriteChoiceText(SeatChoices[slot], EntryDisplayName(FGame.FPlayerEntry[slot]));
 }
 
 void TFormCBG::SeatKeptPlayers() {
@@ -168,32 +168,32 @@ void TFormCBG::SeatKeptPlayers() {
             continue;
         for (int i = 0; i < Roster.Count(); ++i)
             if (TRoster::CompareText(EntryDisplayName(Roster.Strings(i)), name) == 0) {
-                SetPlayerEntry(slot, Roster.Strings(i));
+                FGame.SetPlayerEntry(slot, Roster.Strings(i));
                 break;
             }
     }
 }
 
 void TFormCBG::ShowHint() {
-    if (FRulesMode || FGameState != TGameState::gsPlaying)
+    if (FGame.FRulesMode || FGame.FGameState != TGameState::gsPlaying)
         return;
-    if (Status->NoteWaitForComputer(*this))
+    if (Status->NoteWaitForComputer(FGame))
         return;
     TCellPos Cell;
     bool Winning = false;
-    if (!HintCell(*this, Cell, &Winning))
+    if (!HintCell(FGame, Cell, &Winning))
         return;
-    Hint.Show(*this, Cell);
+    Hint.Show(FGame, Cell);
     if (Winning)
-        Status->NoteWinningMove(*this);
+        Status->NoteWinningMove(FGame);
 }
 
 // The saved game follows the records: with a result counted its game goes,
 // and a reopened game, whose result was taken back, is kept again.
 void TFormCBG::GameFinished(TWinner Winner) {
-    Hint.Cancel(*this);
-    Records->Records.GameEnded(EntryDisplayName(FPlayerEntry[1]), EntryDisplayName(FPlayerEntry[2]),
-                               Winner);
+    Hint.Cancel(FGame);
+    Records->Records.GameEnded(EntryDisplayName(FGame.FPlayerEntry[1]),
+                               EntryDisplayName(FGame.FPlayerEntry[2]), Winner);
     SaveRecords();
     if (SavedGame)
         TellFailure([this] { SavedGame->Clear(); });
@@ -204,7 +204,7 @@ void TFormCBG::GameReopened(TWinner) {
     Records->Records.GameReopened();
     SaveRecords();
     if (SavedGame)
-        TellFailure([this] { SavedGame->Save(SavedGameText(*this, ShownTiles())); });
+        TellFailure([this] { SavedGame->Save(SavedGameText(FGame, ShownTiles())); });
 }
 
 void TFormCBG::SaveRecords() {
@@ -220,7 +220,7 @@ void TFormCBG::ResumeSavedGame() {
         for (const std::string& Seat : {Saved->Seat1, Saved->Seat2})
             if (Roster.IndexOf(Seat) < 0)
                 throw std::runtime_error("its player \"" + Seat + "\" is not in the roster");
-        RestoreSavedGame(*this, *Saved);
+        RestoreSavedGame(FGame, *Saved);
         SavedGame->Resumed();
         // An older file leaves the tiles dealt at the start.
         if (Saved->Tiles)
@@ -253,8 +253,8 @@ void TFormCBG::KeepGameForNextStart() {
     // Nothing when the start did not get as far as the saved game.
     if (!SavedGame)
         return;
-    if (GameInProgress(*this))
-        SavedGame->Save(SavedGameText(*this, ShownTiles()));
+    if (GameInProgress(FGame))
+        SavedGame->Save(SavedGameText(FGame, ShownTiles()));
     else
         SavedGame->Clear();
 }

@@ -40,6 +40,7 @@
 #include "surfaces/RK8ImageData.h"
 #include "ui_FormCBG.h"
 #include "window/AbandonQuestion.h"
+#include "window/BoardGeometry.h"
 #include "window/ContextMenu.h"
 #include "window/GameActions.h"
 #include "window/HandCursors.h"
@@ -70,11 +71,6 @@ constexpr int32_t ViewHeight = 413;
 constexpr int32_t GameTimerMs = 400;
 
 // Board geometry in view pixels.
-constexpr int32_t BoardLeft = 238;
-constexpr int32_t BoardTop = 54;
-constexpr int32_t BlockPitch = 80;
-constexpr int32_t BlockSize = 68;
-constexpr int32_t CellPitch = 34;
 constexpr int32_t TileSize = 32;
 // Bright lines of the keyboard's cursor ring.
 constexpr int32_t CursorMarkWidth = 2;
@@ -102,6 +98,9 @@ constexpr int HandCursorIdBase = 2999;
 
 TFormCBG::TFormCBG(TGameContext& Context, QWidget* Parent)
     : QWidget(Parent), ui(std::make_unique<Ui::FormCBG>()), FContext(Context) {
+    FGame.SetView(this);
+    FGame.AddWatcher(this);
+    FGame.SetExpertSeat(&ExpertSeat);
     // Before any control exists: Qt keeps the first interface it made for each.
     InstallGameAccessibility();
     ui->setupUi(this);
@@ -123,6 +122,27 @@ TFormCBG::TFormCBG(TGameContext& Context, QWidget* Parent)
     WireKeyboard();
     WireGuide();
     AccessibleEvents = std::make_unique<TAccessibleEvents>(*this);
+    OnFlush(
+        [this] {
+            // Every change of the board ends in a flush, so the lens's marks follow it.
+            if (FWork && FGameLibrary)
+                for (uint64_t changed = ThreatLens.Refresh(FGame); changed != 0;
+                     changed &= changed - 1)
+                    DrawBoardCell(CellOfFlat(__builtin_ctzll(changed)));
+        },
+        [this] { UpdateGuide(); },
+        [this] {
+            AccessibleEvents->Update();
+            // The cues look once the event that flushed is over, at all it
+            // changed: undo's two moves back against the computer are one undo.
+            if (SoundCues && !FSoundCuesDue) {
+                FSoundCuesDue = true;
+                QTimer::singleShot(0, this, [this] {
+                    FSoundCuesDue = false;
+                    SoundCues->Update(FGame, Hint.Active());
+                });
+            }
+        });
     FormCreate();
     NameButtons(*this);
     // The first layout, as the window gets its size.
@@ -141,6 +161,9 @@ TFormCBG::~TFormCBG() {
     BoardKeys = nullptr;
     tmrGame->stop();
     FormDestroy();
+    FGame.SetExpertSeat(nullptr);
+    FGame.RemoveWatcher(this);
+    FGame.SetView(nullptr);
     // The library, a child, goes after this object's fields.
     if (FGameLibrary)
         FGameLibrary->RemoveReference(&FGameLibrary);
@@ -165,14 +188,8 @@ QWidget* TFormCBG::BoardView() const {
 }
 
 QRect TFormCBG::CellBox(const TCellPos& Cell) {
-    TCellPoint origin;
-    CellOrigin(Cell.X, Cell.Y, origin, Cell.Q);
-    // The step from a cell to its neighbour in the block.
-    TCellPoint first, second;
-    CellOrigin(1, 1, first, 1);
-    CellOrigin(1, 1, second, 2);
-    const int box = second.X - first.X;
-    return QRect(origin.X, origin.Y, box, box);
+    const TRect box = CellRect(Cell);
+    return QRect(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top);
 }
 
 QRect TFormCBG::ResultStripBox() const {
@@ -192,25 +209,27 @@ void TFormCBG::WireEvents() {
         pbxMainMouseMove(X, Y);
     };
     ui->cmdStart->OnClick = [this](TVelButton*) {
-        StartButtonClick();
+        FGame.StartButtonClick();
         ui->pbxMain->setFocus(Qt::OtherFocusReason);
     };
     ui->cmdExit->OnClick = [this](TVelButton*) {
-        if (MayAbandon(this, FHistory.Applied()))
-            ExitButtonClick();
+        if (MayAbandon(this, FGame.FHistory.Applied()))
+            FGame.ExitButtonClick();
     };
-    ui->cmdRules->OnClick = [this](TVelButton* B) { RulesButtonClick(B->Checked()); };
-    ui->cmdExchange->OnClick = [this](TVelButton*) { ExchangeButtonClick(); };
+    ui->cmdRules->OnClick = [this](TVelButton* B) { FGame.RulesButtonClick(B->Checked()); };
+    ui->cmdExchange->OnClick = [this](TVelButton*) { FGame.ExchangeButtonClick(); };
     for (TVelButton* b : {ui->cmdEx1, ui->cmdEx2, ui->cmdEx3})
         b->OnClick = [this](TVelButton* B) {
-            ExButtonClick(static_cast<TExample>(B->Tag()), B->Checked());
+            FGame.ExButtonClick(static_cast<TExample>(B->Tag()), B->Checked());
         };
     for (TVelButton* b : {ui->cmdT0, ui->cmdT1, ui->cmdT2, ui->cmdT3})
         b->OnClick = [this](TVelButton* B) {
-            TileSetButtonClick(static_cast<uint8_t>(B->Tag()), B->Checked());
+            FGame.TileSetButtonClick(static_cast<uint8_t>(B->Tag()), B->Checked());
         };
     for (TVelButton* b : {ui->cmdPlayer1, ui->cmdPlayer2}) {
-        b->OnClick = [this](TVelButton* B) { PlayerButtonClick(static_cast<uint8_t>(B->Tag())); };
+        b->OnClick = [this](TVelButton* B) {
+            FGame.PlayerButtonClick(static_cast<uint8_t>(B->Tag()));
+        };
         b->OnDecorate = [this](TVelButton* B) { cmdPlayerDecorate(B); };
     }
     connect(tmrGame, &QTimer::timeout, this,
@@ -258,12 +277,12 @@ void TFormCBG::WireActions() {
 
 void TFormCBG::WireKeyboard() {
     BoardKeys = new TBoardKeyboard(*ui->pbxMain);
-    BoardKeys->Showable = [this] { return !FRulesMode && FWork != nullptr; };
+    BoardKeys->Showable = [this] { return !FGame.FRulesMode && FWork != nullptr; };
     BoardKeys->OnPress = [this](const TCellPos& Cell) { CellClick(Cell); };
     BoardKeys->OnChange = [this](const TCellPos& Old) {
         const TCellPos now = BoardKeys->Cursor().Cell();
-        RedrawCell(Old.X, Old.Y, Old.Q);
-        RedrawCell(now.X, now.Y, now.Q);
+        RedrawCell(Old);
+        RedrawCell(now);
         FlushDisplay();
     };
     new TKeyWatch(*this, [this] { UpdateVersionLabel(); });
@@ -302,8 +321,8 @@ void TFormCBG::FormCreate() {
         TileSetButton(0)->SetChecked(true);
 
         SetUpSlots();
-        SetRulesMode(false);
-        ResetGame();
+        FGame.SetRulesMode(false);
+        FGame.ResetGame();
         SetTileSet(0, true);
         SetUpGuide();
     } catch (const ELibraryUnusable& e) {
@@ -334,8 +353,8 @@ void TFormCBG::SetUpSlots() {
                 .arg(QString::fromStdString(file), QString::fromStdString(Roster.ReadProblem()))
                 .toStdString());
     FRosterLoaded = true;
-    SetPlayerEntry(2, entries.Slot2);
-    SetPlayerEntry(1, entries.Slot1);
+    FGame.SetPlayerEntry(2, entries.Slot2);
+    FGame.SetPlayerEntry(1, entries.Slot1);
     SeatKeptPlayers();
 }
 
@@ -381,7 +400,7 @@ void TFormCBG::FormResize() {
     ui->lblVersion->move(L + 194, T + pbx->height() - ui->lblVersion->height());
     for (TVelButton* b : {ui->cmdT0, ui->cmdT1, ui->cmdT2, ui->cmdT3})
         b->move(b->pos() + QPoint(dx, dy));
-    SetCurrentPlayer(FCurrentPlayer);
+    FGame.SetCurrentPlayer(FGame.FCurrentPlayer);
     UpdateVersionLabel();
 }
 
@@ -456,7 +475,7 @@ void TFormCBG::keyPressEvent(QKeyEvent* Event) {
     // The hint's key reaches here only while its command is off.
     if (Event->key() == Qt::Key_H && Event->modifiers() == Qt::NoModifier)
         RunEventHandler([this] {
-            if (Status->NoteWaitForComputer(*this))
+            if (Status->NoteWaitForComputer(FGame))
                 FlushDisplay();
         });
 }
@@ -469,55 +488,24 @@ void TFormCBG::keyReleaseEvent(QKeyEvent*) {
 void TFormCBG::GameTimerTick() {
     // Also here: a change of level reaches the game after the turn began.
     SyncExpertSearch();
-    if (IsMainWindowActive()) {
-        tmrGameTimer();
-        Hint.Step(*this);
+    if (IsActive()) {
+        FGame.tmrGameTimer();
+        Hint.Step(FGame);
         FlushDisplay();
     }
 }
 
 void TFormCBG::SyncExpertSearch() {
-    const bool Due =
-        FGameState == TGameState::gsPlaying && !FRulesMode && FComputerToMove &&
-        IsPlayer(FCurrentPlayer) &&
-        (FLevel[FCurrentPlayer] == ExpertLevel || FLevel[FCurrentPlayer] == PerfectLevel);
-    if (Due)
-        ExpertWorker.Start(FBoard, FCurrentPlayer, FExpertLimits,
-                           FLevel[FCurrentPlayer] == PerfectLevel);
-    else
-        ExpertWorker.Cancel();
+    ExpertSeat.TurnChanged(FGame);
 }
 
-void TFormCBG::ComputerTurnChanged() {
-    SyncExpertSearch();
-}
-
-TCellPos TFormCBG::ChooseExpertCell() {
-    // Without a search for this position (never in a normal pause), one
-    // stopped at once answers without holding up the window; Start keeps
-    // the one under way for it.
-    ExpertWorker.Start(FBoard, FCurrentPlayer, FExpertLimits);
-    return *ExpertWorker.Take(FBoard, FCurrentPlayer);
-}
-
-TCellPos TFormCBG::ChoosePerfectCell() {
-    ExpertWorker.Start(FBoard, FCurrentPlayer, FExpertLimits, true);
-    return *ExpertWorker.Take(FBoard, FCurrentPlayer);
-}
-
-bool TFormCBG::IsMainWindowActive() const {
+bool TFormCBG::IsActive() const {
     if (FActiveForTests)
         return *FActiveForTests;
     return isActiveWindow();
 }
 
 // --- Board view --------------------------------------------------------------
-
-bool TFormCBG::CellOrigin(uint8_t X, uint8_t Y, TCellPoint& Pos, uint8_t Q) {
-    Pos.X = BoardLeft + BlockPitch * (X - 1) + ((Q == 2 || Q == 4) ? CellPitch : 0);
-    Pos.Y = BoardTop + BlockPitch * (Y - 1) + ((Q == 3 || Q == 4) ? CellPitch : 0);
-    return X >= 1 && X <= 4 && Y >= 1 && Y <= 4 && Q >= 1 && Q <= 4;
-}
 
 void TFormCBG::TileRect(const TBoardCell& Cell, bool Highlight, TRect& R) const {
     int32_t row = NoPictureTileRow;
@@ -529,21 +517,18 @@ void TFormCBG::TileRect(const TBoardCell& Cell, bool Highlight, TRect& R) const 
     R = TRect{left, TileSize * row, left + TileSize, TileSize * row + TileSize};
 }
 
-void TFormCBG::DrawCellBox(const TCellPoint& Pos) {
-    FWork->DrawImage(TPoint{Pos.X, Pos.Y}, *FBox, FBox->GetBounds());
-}
-
-void TFormCBG::DrawTile(const TCellPoint& Pos, const TBoardCell& Cell, bool Highlight) {
-    if (!FWork)
+void TFormCBG::DrawCell(const TCellPos& Cell, const TCellLook& Look) {
+    const TRect box = CellRect(Cell);
+    if (!FWork || IsRectEmpty(box))
         return;
-    DrawCellBox(Pos);
+    FWork->DrawImage(TPoint{box.Left, box.Top}, *FBox, FBox->GetBounds());
     TRect r;
-    TileRect(Cell, Highlight, r);
-    FWork->DrawImage(TPoint{Pos.X + 1, Pos.Y + 1}, *FTiles, r);
+    TileRect(TBoardCell{Look.Owner, Look.Picture}, Look.Highlight, r);
+    FWork->DrawImage(TPoint{box.Left + 1, box.Top + 1}, *FTiles, r);
     // The highlight covers the marks.
-    if (!Highlight)
-        DrawThreatMarks(Pos, Cell);
-    DrawBoardCursor(Pos);
+    if (!Look.Highlight && Look.Owner == TOwner::owEmpty)
+        DrawThreatMarks(Cell, box);
+    DrawBoardCursor(Cell, box);
 }
 
 void TFormCBG::SetThreatLens(bool On) {
@@ -557,11 +542,8 @@ void TFormCBG::SetSound(bool On) {
     WriteSoundSetting(On);
 }
 
-void TFormCBG::DrawThreatMarks(const TCellPoint& Pos, const TBoardCell& Cell) {
-    TCellPos cell;
-    if (Cell.Owner != TOwner::owEmpty || !CellAtPoint(Pos.X, Pos.Y, cell))
-        return;
-    const uint64_t bit = CellBit(FlatOfCell(cell));
+void TFormCBG::DrawThreatMarks(const TCellPos& Cell, const TRect& Box) {
+    const uint64_t bit = CellBit(FlatOfCell(Cell));
     for (const TOwner player : {TOwner::owPlayer1, TOwner::owPlayer2}) {
         if ((ThreatLens.Marked(player) & bit) == 0)
             continue;
@@ -573,67 +555,57 @@ void TFormCBG::DrawThreatMarks(const TCellPoint& Pos, const TBoardCell& Cell) {
         const TRect from{plain.Left + Margin, plain.Top + Margin,
                          plain.Left + Margin + TThreatLens::MarkSize,
                          plain.Top + Margin + TThreatLens::MarkSize};
-        const TRect to = TThreatLens::MarkRect(Pos.X + 1, Pos.Y + 1, TileSize, player);
+        const TRect to = TThreatLens::MarkRect(Box.Left + 1, Box.Top + 1, TileSize, player);
         FWork->DrawImage(TPoint{to.Left, to.Top}, *FTiles, from);
     }
 }
 
-void TFormCBG::DrawBoardCursor(const TCellPoint& Pos) {
-    if (!BoardKeys || !BoardKeys->Shown() || !FGameLibrary)
-        return;
-    const TCellPos cell = BoardKeys->Cursor().Cell();
-    TCellPoint at;
-    if (!CellOrigin(cell.X, cell.Y, at, cell.Q) || !(at == Pos))
+void TFormCBG::DrawBoardCursor(const TCellPos& Cell, const TRect& Box) {
+    if (!BoardKeys || !BoardKeys->Shown() || !FGameLibrary || !(BoardKeys->Cursor().Cell() == Cell))
         return;
     if (const TPalette* palette = FGameLibrary->GetHPal())
-        DrawFocusMark(*FWork, TRect{Pos.X, Pos.Y, Pos.X + CellPitch, Pos.Y + CellPitch},
-                      FCursorColours.For(*palette), CursorMarkWidth);
+        DrawFocusMark(*FWork, Box, FCursorColours.For(*palette), CursorMarkWidth);
 }
 
-void TFormCBG::RedrawCell(uint8_t X, uint8_t Y, uint8_t Q) {
+void TFormCBG::RedrawCell(const TCellPos& Cell) {
     ThreatLens.Invalidate();
-    DrawCell(X, Y, Q);
+    DrawBoardCell(Cell);
 }
 
-void TFormCBG::DrawCell(uint8_t X, uint8_t Y, uint8_t Q) {
-    if (!FGameLibrary || !FWork)
+void TFormCBG::DrawBoardCell(const TCellPos& Cell) {
+    if (!FGameLibrary || !FWork || IsRectEmpty(CellRect(Cell)))
         return;
-    TCellPoint pos;
-    if (CellOrigin(X, Y, pos, Q))
-        DrawTile(pos, FBoard[X][Y][Q], false);
+    const TBoardCell& c = FGame.FBoard[Cell.X][Cell.Y][Cell.Q];
+    DrawCell(Cell, TCellLook{c.Owner, c.Picture, false});
 }
 
 void TFormCBG::RedrawBoard() {
-    for (uint8_t X = 1; X <= 4; ++X)
-        for (uint8_t Y = 1; Y <= 4; ++Y)
-            for (uint8_t Q = 1; Q <= 4; ++Q)
-                RedrawCell(X, Y, Q);
+    for (int flat = 0; flat < CellCount; ++flat)
+        RedrawCell(CellOfFlat(flat));
+}
+
+void TFormCBG::OnFlush(std::function<void()> Board, std::function<void()> Shown,
+                       std::function<void()> After) {
+    if (Board)
+        FOnFlushBoard.push_back(std::move(Board));
+    if (Shown)
+        FOnFlushShown.push_back(std::move(Shown));
+    if (After)
+        FOnFlushAfter.push_back(std::move(After));
 }
 
 void TFormCBG::FlushDisplay() {
-    // Every change of the board ends here, so the lens's marks follow it.
-    if (FWork && FGameLibrary)
-        for (uint64_t changed = ThreatLens.Refresh(*this); changed != 0; changed &= changed - 1) {
-            const TCellPos c = CellOfFlat(__builtin_ctzll(changed));
-            DrawCell(c.X, c.Y, c.Q);
-        }
+    for (const auto& watcher : FOnFlushBoard)
+        watcher();
     TDeviceContext* dc = ui->pbxMain->DC();
     if (!dc || !FWork)
         return;
-    UpdateGuide();
+    for (const auto& watcher : FOnFlushShown)
+        watcher();
     const TPaletteScope palette(*dc, FGameLibrary->GetHPal());
     FWork->DisplayDamage(*dc, TPoint{0, 0});
-    if (AccessibleEvents)
-        AccessibleEvents->Update();
-    // The cues look once the event that flushed is over, at all it changed:
-    // undo's two moves back against the computer are one undo.
-    if (SoundCues && !FSoundCuesDue) {
-        FSoundCuesDue = true;
-        QTimer::singleShot(0, this, [this] {
-            FSoundCuesDue = false;
-            SoundCues->Update(*this, Hint.Active());
-        });
-    }
+    for (const auto& watcher : FOnFlushAfter)
+        watcher();
 }
 
 bool TFormCBG::InTitleArea(int32_t PX, int32_t PY) {
@@ -641,21 +613,7 @@ bool TFormCBG::InTitleArea(int32_t PX, int32_t PY) {
 }
 
 bool TFormCBG::CellAtPoint(int32_t PX, int32_t PY, TCellPos& Cell) const {
-    const int32_t dx = PX - BoardLeft;
-    const int32_t dy = PY - BoardTop;
-    if (dx < 0 || dy < 0)
-        return false;
-    const int32_t bx = dx / BlockPitch;
-    const int32_t by = dy / BlockPitch;
-    const int32_t ix = dx - BlockPitch * bx;
-    const int32_t iy = dy - BlockPitch * by;
-    // The gaps between blocks hit nothing.
-    if (bx >= 4 || by >= 4 || ix >= BlockSize || iy >= BlockSize)
-        return false;
-    Cell.X = static_cast<uint8_t>(bx + 1);
-    Cell.Y = static_cast<uint8_t>(by + 1);
-    Cell.Q = static_cast<uint8_t>(1 + (ix >= CellPitch ? 1 : 0) + (iy >= CellPitch ? 2 : 0));
-    return true;
+    return CellAt(TPoint{PX, PY}, Cell);
 }
 
 void TFormCBG::pbxMainPaint() {
@@ -692,20 +650,20 @@ void TFormCBG::pbxMainMouseDown(int32_t PX, int32_t PY) {
 }
 
 void TFormCBG::CellClick(const TCellPos& Cell) {
-    if (FGameState != TGameState::gsPlaying)
+    if (FGame.FGameState != TGameState::gsPlaying)
         return;
-    if (Status->NoteRefusedMove(*this, Cell) && SoundCues)
+    if (Status->NoteRefusedMove(FGame, Cell) && SoundCues)
         SoundCues->Refused();
-    Hint.Cancel(*this);
-    HumanMove(Cell);
+    Hint.Cancel(FGame);
+    FGame.HumanMove(Cell);
 }
 
 void TFormCBG::pbxMainMouseMove(int32_t PX, int32_t PY) {
     TCellPos cell;
-    const bool clickable =
-        InTitleArea(PX, PY) ||
-        (FGameState == TGameState::gsPlaying && CellAtPoint(PX, PY, cell) &&
-         !FIsComputer[FCurrentPlayer] && FBoard[cell.X][cell.Y][cell.Q].Owner == TOwner::owEmpty);
+    const bool clickable = InTitleArea(PX, PY) ||
+                           (FGame.FGameState == TGameState::gsPlaying &&
+                            CellAtPoint(PX, PY, cell) && !FGame.FIsComputer[FGame.FCurrentPlayer] &&
+                            FGame.FBoard[cell.X][cell.Y][cell.Q].Owner == TOwner::owEmpty);
     ui->pbxMain->setCursor(clickable ? ScreenCursor(2) : ScreenCursor(0));
 }
 
@@ -773,7 +731,7 @@ void TFormCBG::DrawPlayerName(uint8_t Slot, const std::string& OldName,
 void TFormCBG::DrawTurnIndicator(uint8_t Slot, bool On, TRect& R) {
     R = TRect{};
     TVelButton* button = PlayerButton(Slot);
-    if (FRulesMode || !button || !FGameLibrary)
+    if (FGame.FRulesMode || !button || !FGameLibrary)
         return;
     TRK8ImageData* surface = button->GetImageData();
     if (!surface)
@@ -813,8 +771,9 @@ void TFormCBG::cmdPlayerDecorate(TVelButton* Sender) {
     const auto slot = static_cast<uint8_t>(Sender->Tag());
     if (slot != 1 && slot != 2)
         return;
-    SetPlayerEntry(slot, FPlayerEntry[slot]);
-    DrawTurnIndicator(slot, FTurnBlink && FTurnPhase && FCurrentPlayer == PlayerOfSlot(slot));
+    FGame.SetPlayerEntry(slot, FGame.FPlayerEntry[slot]);
+    DrawTurnIndicator(slot, FGame.FTurnBlink && FGame.FTurnPhase &&
+                                FGame.FCurrentPlayer == PlayerOfSlot(slot));
 }
 
 void TFormCBG::OpenPlayersDialog(uint8_t Slot) {
@@ -889,7 +848,7 @@ void TFormCBG::RedrawPlayerButtons() {
     ui->cmdPlayer2->Redraw();
 }
 
-bool TFormCBG::WorkSurfaceExists() const {
+bool TFormCBG::HasSurface() const {
     return FWork != nullptr;
 }
 
@@ -898,6 +857,6 @@ void TFormCBG::UseBook() {
     if (!std::filesystem::exists(Path))
         return;
     const auto Book = std::make_shared<const TStrategyBook>(TStrategyBook::FromFile(Path));
-    FPerfect.SetBook(Book);
+    FGame.FPerfect.SetBook(Book);
     ExpertWorker.SetBook(Book);
 }

@@ -15,6 +15,7 @@
 #include "dialogs/DialogHooks.h"
 #include "game/CbgGame.h"
 #include "platform/Rect.h"
+#include "play/ExpertSeat.h"
 #include "play/ExpertWorker.h"
 #include "play/HintFlash.h"
 #include "play/ThreatLens.h"
@@ -30,6 +31,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The result strip under the board, in view pixels: the result and the
 // status line are drawn in it. Its frame closes inside the view's right edge.
@@ -66,8 +68,15 @@ namespace Ui {
 class FormCBG;
 }
 
-class TFormCBG : public QWidget, public TCbgGame, public TViewSurfaces, public IAccessibleHost {
+class TFormCBG : public QWidget,
+                 public ICbgView,
+                 public IGameWatcher,
+                 public TViewSurfaces,
+                 public IAccessibleHost {
     Q_OBJECT
+    // Before every other member: they may reach it as they go.
+    TCbgGame FGame;
+
 public:
     // Context holds the folders and the start's state; it outlives the window.
     explicit TFormCBG(TGameContext& Context, QWidget* Parent = nullptr);
@@ -133,9 +142,8 @@ public:
 
     // The tile of Cell, or its highlight.
     void TileRect(const TBoardCell& Cell, bool Highlight, TRect& R) const;
-    void DrawCellBox(const TCellPoint& Pos);
-    // The keyboard's cursor over the cell at Pos, when it is there and shown.
-    void DrawBoardCursor(const TCellPoint& Pos);
+    // The keyboard's cursor over Cell, whose box is Box, when it is there and shown.
+    void DrawBoardCursor(const TCellPos& Cell, const TRect& Box);
     bool CellAtPoint(int32_t PX, int32_t PY, TCellPos& Cell) const override;
     // The area that opens the About dialog: x 55..136, y 7..127.
     static bool InTitleArea(int32_t PX, int32_t PY);
@@ -157,11 +165,15 @@ public:
     void cmdPlayerDecorate(TVelButton* Sender);
 
     // --- View operations of the game ----------------------------------------
-    void RedrawCell(uint8_t X, uint8_t Y, uint8_t Q) override;
+    void RedrawCell(const TCellPos& Cell) override;
     void RedrawBoard() override;
-    bool CellOrigin(uint8_t X, uint8_t Y, TCellPoint& Pos, uint8_t Q) override;
-    void DrawTile(const TCellPoint& Pos, const TBoardCell& Cell, bool Highlight) override;
+    void DrawCell(const TCellPos& Cell, const TCellLook& Look) override;
+    // Each flush first lets OnFlush's watchers draw what follows the board
+    // (Board), then, when there is a screen, what follows the game's state
+    // (Shown), shows the damage and tells those who report it (After).
     void FlushDisplay() override;
+    void OnFlush(std::function<void()> Board, std::function<void()> Shown,
+                 std::function<void()> After);
     void SetTileSet(uint8_t SetIndex, bool On) override;
     void DrawTurnIndicator(uint8_t Slot, bool On) override;
     void ShowTurnIndicator(uint8_t Slot, bool On) override;
@@ -176,18 +188,14 @@ public:
     void ClearLeftArea() override;
     void DrawRulesPage() override;
     void RedrawPlayerButtons() override;
-    bool WorkSurfaceExists() const override;
-    bool IsMainWindowActive() const override;
+    bool HasSurface() const override;
+    bool IsActive() const override;
     void OpenPlayersDialog(uint8_t Slot) override;
-    // The Expert's move: the answer of the search that ExpertWorker ran
-    // during the pause.
-    TCellPos ChooseExpertCell() override;
-    void ComputerTurnChanged() override;
 
     // Searches for the Expert off the GUI thread while it is to move; any
-    // other change of turn or board stops it.
+    // other change of turn or board stops it. The game's Expert seat.
     TExpertWorker ExpertWorker;
-    TCellPos ChoosePerfectCell() override;
+    TWorkerExpertSeat ExpertSeat{ExpertWorker};
     // The Perfect level's book beside the pictures, for the game, the
     // worker and the hint; without it Perfect proves what it can live.
     void UseBook();
@@ -200,7 +208,7 @@ public:
     // of the board as the display is flushed.
     TThreatLens ThreatLens;
     // RedrawCell without telling the lens the board changed: for its own marks.
-    void DrawCell(uint8_t X, uint8_t Y, uint8_t Q);
+    void DrawBoardCell(const TCellPos& Cell);
     void SetThreatLens(bool On);
 
     // The game's sounds: M or its menu item switches them. They begin after
@@ -209,7 +217,7 @@ public:
     std::unique_ptr<TSoundPlayer> Sounds;
     std::unique_ptr<TGameSounds> SoundCues;
     void SetSound(bool On);
-    void DrawThreatMarks(const TCellPoint& Pos, const TBoardCell& Cell);
+    void DrawThreatMarks(const TCellPos& Cell, const TRect& Box);
 
     // --- Guidance and keeping the game (Cbg_guide.cpp) ----------------------
     TStatusLine* Status = nullptr;
@@ -239,6 +247,7 @@ public:
     void KeepSeats() const;
     void SeatKeptPlayers();
     void ShowHint();
+    // The records follow the game's results.
     void GameFinished(TWinner Winner) override;
     void GameReopened(TWinner Winner) override;
     void SaveRecords();
@@ -259,7 +268,8 @@ public:
     QWidget& HostWidget() override { return *this; }
     QWidget* BoardView() const override;
     bool ViewReady() const override { return ui && FWork; }
-    const TCbgGame& Game() const override { return *this; }
+    const TCbgGame& Game() const override { return FGame; }
+    TCbgGame& Game() { return FGame; }
     TPictureTile PictureTile(uint8_t Picture) const override { return FPictureTiles[Picture]; }
     TBoardKeyboard* BoardKeyboard() const override { return BoardKeys; }
     QRect CellBox(const TCellPos& Cell) override;
@@ -274,6 +284,8 @@ protected:
     void keyReleaseEvent(QKeyEvent* Event) override;
 
 private:
+    std::vector<std::function<void()>> FOnFlushBoard, FOnFlushShown, FOnFlushAfter;
+
     void WireEvents();
     void WireActions();
     void WirePace();

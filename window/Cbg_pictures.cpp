@@ -133,15 +133,15 @@ void TFormCBG::RedrawView() {
 
     // The working surface holds the background: the game goes on it as it
     // was last drawn.
-    if (FRulesMode)
+    if (FGame.FRulesMode)
         DrawRulesPage();
     RedrawBoard();
     // A flash step that drew the highlight last.
-    if (FFlashing && FFlashPhase)
-        DrawMarkCells(false);
-    Hint.Redraw(*this);
-    if (FGameState == TGameState::gsOver && !FStatusText.empty())
-        DrawStatusText(FStatusText);
+    if (FGame.FFlashing && FGame.FFlashPhase)
+        FGame.DrawMarkCells(false);
+    Hint.Redraw(FGame);
+    if (FGame.FGameState == TGameState::gsOver && !FGame.FStatusText.empty())
+        DrawStatusText(FGame.FStatusText);
 
     RealizeLibraryPalette(this, FGameLibrary);
     FlushDisplay();

@@ -34,12 +34,12 @@ struct TWonGame {
         Form->show();
         QApplication::processEvents();
         // Player 1 takes the row of quadrant 1 in block row 1; player 2 plays below.
-        Form->SetPlayerEntry(2, "Bob");
-        Form->StartButtonClick();
+        Form->Game().SetPlayerEntry(2, "Bob");
+        Form->Game().StartButtonClick();
         for (uint8_t x = 1; x <= 4; ++x) {
-            Form->HumanMove(TCellPos{x, 1, 1});
+            Form->Game().HumanMove(TCellPos{x, 1, 1});
             if (x < 4)
-                Form->HumanMove(TCellPos{x, 3, 1});
+                Form->Game().HumanMove(TCellPos{x, 3, 1});
         }
         QApplication::processEvents();
     }
@@ -79,7 +79,7 @@ void ReportShare(benchmark::State& State, const std::string& Name, double Second
 
 void BM_WinningLineFlashStep(benchmark::State& State) {
     TFormCBG& f = *Game().Form;
-    if (f.FGameState != TGameState::gsOver || f.FWinner != TWinner::wnPlayer1) {
+    if (f.Game().FGameState != TGameState::gsOver || f.Game().FWinner != TWinner::wnPlayer1) {
         State.SkipWithError("no won game");
         return;
     }

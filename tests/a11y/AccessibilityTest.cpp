@@ -49,16 +49,16 @@ struct TEventLog {
 
 // Starts a game against Bob that player 1 wins with a block line.
 void PlayToAWin(TFormCBG& Form) {
-    Form.SetPlayerEntry(2, "Bob");
-    Form.StartButtonClick();
+    Form.Game().SetPlayerEntry(2, "Bob");
+    Form.Game().StartButtonClick();
     for (const auto& [mine, theirs] : {std::pair{TCellPos{1, 1, 1}, TCellPos{4, 4, 4}},
                                        {TCellPos{1, 1, 2}, TCellPos{4, 4, 3}},
                                        {TCellPos{1, 1, 3}, TCellPos{3, 4, 4}}}) {
-        Form.HumanMove(mine);
-        Form.HumanMove(theirs);
+        Form.Game().HumanMove(mine);
+        Form.Game().HumanMove(theirs);
     }
-    Form.HumanMove(TCellPos{1, 1, 4});
-    ASSERT_EQ(Form.FGameState, TGameState::gsOver);
+    Form.Game().HumanMove(TCellPos{1, 1, 4});
+    ASSERT_EQ(Form.Game().FGameState, TGameState::gsOver);
 }
 
 TEST(AccessibleButtons, SayWhatTheyDoAndWhetherTheyAreOn) {
@@ -101,10 +101,10 @@ TEST(AccessibleButtons, SayWhatTheyDoAndWhetherTheyAreOn) {
 
 TEST(AccessibleButtons, PressActionsClickAsTheMouseDoes) {
     TGameWindow w;
-    w->SetPlayerEntry(2, "Bob");
+    w->Game().SetPlayerEntry(2, "Bob");
     QAccessibleInterface* start = Of(w->ui->cmdStart);
     start->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(w->FGameState, TGameState::gsPlaying);
+    EXPECT_EQ(w->Game().FGameState, TGameState::gsPlaying);
 
     QAccessibleInterface* fruit = Of(w->ui->cmdT2);
     ASSERT_FALSE(fruit->state().checked);
@@ -113,31 +113,31 @@ TEST(AccessibleButtons, PressActionsClickAsTheMouseDoes) {
     EXPECT_TRUE(w->FTileSets & (1u << 2));
 
     // Start is disabled during a game: its press does nothing.
-    w->HumanMove(TCellPos{1, 1, 1});
+    w->Game().HumanMove(TCellPos{1, 1, 1});
     start->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(w->FBoard[1][1][1].Owner, TOwner::owPlayer1);
+    EXPECT_EQ(w->Game().FBoard[1][1][1].Owner, TOwner::owPlayer1);
 }
 
 TEST(AccessiblePanels, NameTheSlotThePlayerAndWhoseTurnItIs) {
     TGameWindow w;
-    w->SetPlayerEntry(1, "Ann*1");
-    w->SetPlayerEntry(2, "Bob");
+    w->Game().SetPlayerEntry(1, "Ann*1");
+    w->Game().SetPlayerEntry(2, "Bob");
     QAccessibleInterface* p1 = Of(w->ui->cmdPlayer1);
     QAccessibleInterface* p2 = Of(w->ui->cmdPlayer2);
     EXPECT_EQ(p1->role(), QAccessible::Button);
     EXPECT_EQ(Name(p1), "Player 1: Ann, computer, Hard");
     EXPECT_EQ(Name(p2), "Player 2: Bob, person");
-    w->SetPlayerEntry(1, "Max*5");
+    w->Game().SetPlayerEntry(1, "Max*5");
     EXPECT_EQ(Name(p1), "Player 1: Max, computer, Expert");
 
     TEventLog log(*w);
-    w->SetPlayerEntry(1, "Ann");
-    w->StartButtonClick();
+    w->Game().SetPlayerEntry(1, "Ann");
+    w->Game().StartButtonClick();
     EXPECT_TRUE(log.Has(QAccessible::NameChanged, "Player 1: Ann, person"));
     EXPECT_TRUE(log.Has(QAccessible::DescriptionChanged, "Player 1: Ann, person"));
     EXPECT_EQ(p1->text(QAccessible::Description), "To move");
     EXPECT_EQ(p2->text(QAccessible::Description), "Waiting");
-    w->HumanMove(TCellPos{1, 1, 1});
+    w->Game().HumanMove(TCellPos{1, 1, 1});
     EXPECT_EQ(p1->text(QAccessible::Description), "Waiting");
     EXPECT_EQ(p2->text(QAccessible::Description), "To move");
     EXPECT_TRUE(log.Has(QAccessible::DescriptionChanged, "Player 2: Bob, person"));
@@ -167,11 +167,11 @@ TEST(AccessibleBoard, IsATableOfNamedCells) {
     EXPECT_EQ(w.Table->rowCount(), 8);
     EXPECT_EQ(w.Table->columnCount(), 8);
 
-    w->FBoard[2][3][1].Picture = 4;
+    w->Game().FBoard[2][3][1].Picture = 4;
     w->FPictureTiles[4] = TPictureTile{0, 3};
-    w->FBoard[4][4][4].Picture = 1;
+    w->Game().FBoard[4][4][4].Picture = 1;
     w->FPictureTiles[1] = TPictureTile{3, 0};
-    w->FBoard[4][4][4].Owner = TOwner::owPlayer2;
+    w->Game().FBoard[4][4][4].Owner = TOwner::owPlayer2;
     struct Case {
         int Row, Column;
         const char* Name;
@@ -219,13 +219,13 @@ TEST(AccessibleBoard, TheCursorsCellIsTheFocusedChildAndItsPressPlays) {
     EXPECT_TRUE(log.Has(QAccessible::Focus, Name(below)));
 
     // Press on a cell plays it, with the cursor moving there.
-    w->SetPlayerEntry(2, "Bob");
-    w->StartButtonClick();
+    w->Game().SetPlayerEntry(2, "Bob");
+    w->Game().StartButtonClick();
     QAccessibleInterface* cell = w.Table->cellAt(5, 6);
     const QString before = Name(cell);
     ASSERT_TRUE(before.endsWith("empty"));
     cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(w->FBoard[4][3][3].Owner, TOwner::owPlayer1);
+    EXPECT_EQ(w->Game().FBoard[4][3][3].Owner, TOwner::owPlayer1);
     EXPECT_TRUE(Name(cell).endsWith("player 1"));
     EXPECT_EQ(w.Board->focusChild(), cell);
     EXPECT_TRUE(log.Has(QAccessible::NameChanged, Name(cell)));
@@ -233,7 +233,7 @@ TEST(AccessibleBoard, TheCursorsCellIsTheFocusedChildAndItsPressPlays) {
     // Nothing on the rules page.
     w->ui->cmdRules->Click();
     w.Table->cellAt(0, 0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(w->FBoard[1][1][1].Owner, TOwner::owEmpty);
+    EXPECT_EQ(w->Game().FBoard[1][1][1].Owner, TOwner::owEmpty);
 }
 
 TEST(AccessibleResult, IsReadableTextAndAResultIsTold) {
@@ -248,7 +248,7 @@ TEST(AccessibleResult, IsReadableTextAndAResultIsTold) {
 
     TEventLog log(*w);
     PlayToAWin(*w);
-    const QString text = QString::fromStdString(w->FStatusText);
+    const QString text = QString::fromStdString(w->Game().FStatusText);
     ASSERT_FALSE(text.isEmpty());
     EXPECT_EQ(result->textInterface()->text(0, result->textInterface()->characterCount()), text);
     EXPECT_EQ(result->text(QAccessible::Value), text);
@@ -261,8 +261,8 @@ TEST(AccessibleResult, IsReadableTextAndAResultIsTold) {
 // undo, gives the screen reader no result until it ends again.
 TEST(AccessibleResult, GoesWithTheGameItBelongsTo) {
     const std::pair<const char*, void (*)(TFormCBG&)> Cases[] = {
-        {"Start", [](TFormCBG& F) { F.StartButtonClick(); }},
-        {"undo", [](TFormCBG& F) { F.Undo(); }},
+        {"Start", [](TFormCBG& F) { F.Game().StartButtonClick(); }},
+        {"undo", [](TFormCBG& F) { F.Game().Undo(); }},
     };
     for (const auto& [What, Leave] : Cases) {
         TGameWindow w;
@@ -272,7 +272,7 @@ TEST(AccessibleResult, GoesWithTheGameItBelongsTo) {
         ASSERT_GT(result->textInterface()->characterCount(), 0) << What;
         TEventLog log(*w);
         Leave(*w);
-        ASSERT_EQ(w->FGameState, TGameState::gsPlaying) << What;
+        ASSERT_EQ(w->Game().FGameState, TGameState::gsPlaying) << What;
         w->AccessibleEvents->Update();
         EXPECT_EQ(result->textInterface()->characterCount(), 0) << What;
         EXPECT_EQ(result->text(QAccessible::Value), QString()) << What;

@@ -648,8 +648,10 @@ TEST_F(PlayersDialogTest, NameFieldHoldsTheLongestNameTheFilesKeepAndCutsNothing
 }
 
 // A main window whose player button cannot be drawn.
-class TFailingWindow : public TCbgGame {
+class TFailingWindow : public TCbgGame, public TNullView {
 public:
+    TFailingWindow() { SetView(this); }
+    ~TFailingWindow() override { SetView(nullptr); }
     void DrawPlayerName(uint8_t, const std::string&, const std::string&) override {
         throw std::runtime_error("DrawText: font not loaded");
     }

@@ -9,11 +9,6 @@ std::string Cell3(int X, int Y, int Q) {
     return std::to_string(X) + std::to_string(Y) + std::to_string(Q);
 }
 
-// The cell that a drawing position stands for (CellOrigin encodes it).
-std::string CellAt(const TCellPoint& Pos) {
-    return Cell3(Pos.X / 10, Pos.X % 10, Pos.Y);
-}
-
 } // namespace
 
 const char* ButtonName(TButtonId Button) {
@@ -51,9 +46,9 @@ std::vector<std::string> TFakeView::MisdrawnCells() const {
     return Wrong;
 }
 
-void TFakeView::RedrawCell(uint8_t X, uint8_t Y, uint8_t Q) {
-    Log.push_back("RedrawCell " + Cell3(X, Y, Q));
-    Shown[X][Y][Q] = SlotOf(FBoard[X][Y][Q].Owner);
+void TFakeView::RedrawCell(const TCellPos& C) {
+    Log.push_back("RedrawCell " + Cell3(C.X, C.Y, C.Q));
+    Shown[C.X][C.Y][C.Q] = SlotOf(FBoard[C.X][C.Y][C.Q].Owner);
 }
 void TFakeView::RedrawBoard() {
     Log.push_back("RedrawBoard");
@@ -62,16 +57,12 @@ void TFakeView::RedrawBoard() {
             for (int Q = 1; Q <= 4; ++Q)
                 Shown[X][Y][Q] = SlotOf(FBoard[X][Y][Q].Owner);
 }
-bool TFakeView::CellOrigin(uint8_t X, uint8_t Y, TCellPoint& Pos, uint8_t Q) {
-    Pos = TCellPoint{X * 10 + Y, Q};
-    return X >= 1 && X <= 4 && Y >= 1 && Y <= 4 && Q >= 1 && Q <= 4;
-}
-void TFakeView::DrawTile(const TCellPoint& Pos, const TBoardCell& Cell, bool Highlight) {
+void TFakeView::DrawCell(const TCellPos& C, const TCellLook& Look) {
     if (++DrawTileCalls == FailDrawTileAt)
         throw std::runtime_error("DrawImage: failed");
-    const uint8_t Look = Highlight ? HighlightLook : SlotOf(Cell.Owner);
-    Log.push_back("DrawTile " + CellAt(Pos) + " " + std::to_string(Look));
-    Shown[Pos.X / 10][Pos.X % 10][Pos.Y] = Look;
+    const uint8_t Shows = Look.Highlight ? HighlightLook : SlotOf(Look.Owner);
+    Log.push_back("DrawTile " + Cell3(C.X, C.Y, C.Q) + " " + std::to_string(Shows));
+    Shown[C.X][C.Y][C.Q] = Shows;
 }
 void TFakeView::FlushDisplay() {
     Log.push_back("Flush");

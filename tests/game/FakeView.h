@@ -1,22 +1,25 @@
 #pragma once
-// A game whose view operations record what they were asked to do, as short
-// text lines, so flow tests can check the order and the arguments.
+// A game with a view that records what it was asked to do, as short text
+// lines, so flow tests can check the order and the arguments.
 
 #include "game/CbgGame.h"
 
 #include <string>
 #include <vector>
 
-class TFakeView : public TCbgGame {
+class TFakeView : public TCbgGame, public ICbgView {
 public:
+    TFakeView() { SetView(this); }
+    ~TFakeView() override { SetView(nullptr); }
+
     std::vector<std::string> Log;
     bool Active = true;
     bool Surface = true;
     int FailDrawTileAt = 0; // the n-th DrawTile call throws (0: never)
     int DrawTileCalls = 0;
-    bool Checked[13] = {};
-    bool Visible[13] = {};
-    bool Enabled[13] = {};
+    bool Checked[ButtonCount] = {};
+    bool Visible[ButtonCount] = {};
+    bool Enabled[ButtonCount] = {};
     // The owner each cell was last drawn with (HighlightLook: the
     // highlight), as the screen would show it.
     static constexpr uint8_t HighlightLook = 3;
@@ -30,16 +33,20 @@ public:
     // as "XYQ shown/owner".
     std::vector<std::string> MisdrawnCells() const;
 
-    void RedrawCell(uint8_t X, uint8_t Y, uint8_t Q) override;
+    void RedrawCell(const TCellPos& Cell) override;
     void RedrawBoard() override;
-    bool CellOrigin(uint8_t X, uint8_t Y, TCellPoint& Pos, uint8_t Q) override;
-    void DrawTile(const TCellPoint& Pos, const TBoardCell& Cell, bool Highlight) override;
+    void DrawCell(const TCellPos& Cell, const TCellLook& Look) override;
     void FlushDisplay() override;
     void SetTileSet(uint8_t SetIndex, bool On) override;
     void DrawTurnIndicator(uint8_t Slot, bool On) override;
     void ShowTurnIndicator(uint8_t Slot, bool On) override;
     void DrawPlayerName(uint8_t Slot, const std::string& OldName,
                         const std::string& NewName) override;
+    void RedrawPlayerButtons() override;
+    void OpenPlayersDialog(uint8_t Slot) override;
+    std::string ResultLine(TResultText Text, const std::string& Winner) const override {
+        return TNullView().ResultLine(Text, Winner);
+    }
     void DrawStatusText(const std::string& Text) override;
     void EraseStatusText(const std::string& Text) override;
     void SetButtonEnabled(TButtonId Button, bool Value) override;
@@ -47,10 +54,8 @@ public:
     void SetButtonVisible(TButtonId Button, bool Value) override;
     void ClearLeftArea() override;
     void DrawRulesPage() override;
-    void RedrawPlayerButtons() override;
-    bool WorkSurfaceExists() const override { return Surface; }
-    bool IsMainWindowActive() const override { return Active; }
-    void OpenPlayersDialog(uint8_t Slot) override;
+    bool HasSurface() const override { return Surface; }
+    bool IsActive() const override { return Active; }
 };
 
 const char* ButtonName(TButtonId Button);

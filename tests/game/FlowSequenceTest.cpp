@@ -39,7 +39,7 @@ public:
     // One event; the first rule then broken, "" when all hold.
     std::string Step() {
         FGame.Clear();
-        const int32_t Counter = ExampleCounter;
+        const int32_t Counter = FGame.FExampleCounter;
         const std::string Event = RunEvent();
         if (Event.empty())
             return {};
@@ -48,9 +48,10 @@ public:
             FTrace.pop_front();
         // One event shows at most one new example line: a bigger step of the
         // shared counter passes over a line that is never shown.
-        if (Counter >= 0 && ExampleCounter != Counter && ExampleCounter != (Counter + 9) % 702)
+        if (Counter >= 0 && FGame.FExampleCounter != Counter &&
+            FGame.FExampleCounter != (Counter + 9) % 702)
             return "the example counter went from " + std::to_string(Counter) + " to " +
-                   std::to_string(ExampleCounter);
+                   std::to_string(FGame.FExampleCounter);
         return Broken();
     }
 

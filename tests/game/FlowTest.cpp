@@ -426,13 +426,13 @@ TEST_F(Flow, PressingAnExampleButtonOnTheLastTickOfALineSkipsNoLine) {
     for (const auto& C : Cases) {
         TFakeView G;
         G.RulesButtonClick(true);
-        ExampleCounter = 5;
+        G.FExampleCounter = 5;
         G.ExButtonClick(TExample(1), true);
         for (int Tick = 0; Tick < 9; ++Tick)
             G.tmrGameTimer();
-        ASSERT_EQ(ExampleCounter, 14) << "the first line is still shown";
+        ASSERT_EQ(G.FExampleCounter, 14) << "the first line is still shown";
         G.ExButtonClick(TExample(C.Tag), C.Checked);
-        EXPECT_EQ(ExampleCounter, 14 + 9 * C.Advance) << "button " << int(C.Tag);
+        EXPECT_EQ(G.FExampleCounter, 14 + 9 * C.Advance) << "button " << int(C.Tag);
         EXPECT_EQ(G.FExample, TExample(C.Checked ? C.Tag : 0));
         EXPECT_TRUE(G.MisdrawnCells().empty()) << "button " << int(C.Tag);
     }
@@ -510,9 +510,9 @@ class Example : public testing::TestWithParam<TExampleCase> {};
 TEST_P(Example, ShowsTheLineOfTheNextCounterValue) {
     const TExampleCase& E = GetParam();
     TFakeView Game;
-    ExampleCounter = E.Counter;
+    Game.FExampleCounter = E.Counter;
     Game.ShowExample(TExample(E.Kind));
-    EXPECT_EQ(ExampleCounter, (E.Counter + 9) % 702);
+    EXPECT_EQ(Game.FExampleCounter, (E.Counter + 9) % 702);
     EXPECT_EQ(Game.FExampleDelay, 10);
     for (int I = 1; I <= 4; ++I)
         EXPECT_EQ(CellText(Game.FMarkCells[I]), CellText(E.Cells[I - 1])) << "cell " << I;
@@ -527,7 +527,7 @@ TEST(Examples, TheThreeKindsTogetherShowEveryWinningLine) {
     std::set<std::set<std::string>> Shown;
     for (const auto& [Kind, Lines] : {std::pair{1, 16}, {2, 20}, {3, 40}})
         for (int V = 0; V < Lines; ++V) {
-            ExampleCounter = V + 693; // the next value is V
+            Game.FExampleCounter = V + 693; // the next value is V
             Game.ShowExample(TExample(Kind));
             std::set<std::string> Cells;
             for (int I = 1; I <= 4; ++I)
@@ -548,11 +548,11 @@ TEST(Examples, TheThreeKindsTogetherShowEveryWinningLine) {
 TEST_F(Flow, ExampleButtonsShareOneCounterAndHandOverCleanly) {
     Seat("Human", "Human");
     Game.RulesButtonClick(true);
-    ExampleCounter = -1;
+    Game.FExampleCounter = -1;
     Game.ExButtonClick(TExample(1), true);
-    ASSERT_GE(ExampleCounter, 0);
-    ASSERT_LE(ExampleCounter, 8) << "the first example is one of the first nine lines";
-    const int32_t First = ExampleCounter;
+    ASSERT_GE(Game.FExampleCounter, 0);
+    ASSERT_LE(Game.FExampleCounter, 8) << "the first example is one of the first nine lines";
+    const int32_t First = Game.FExampleCounter;
     EXPECT_EQ(Game.FExample, TExample::exBlockLines);
     EXPECT_TRUE(Game.FFlashing);
     const TMarkCells Old = Game.FMarkCells;
@@ -565,15 +565,15 @@ TEST_F(Flow, ExampleButtonsShareOneCounterAndHandOverCleanly) {
     for (int I = 1; I <= 4; ++I)
         Normal.push_back("DrawTile " + CellText(Old[I]) + " 0");
     EXPECT_EQ(Game.Calls("DrawTile"), Normal) << "the old line ends in its normal look";
-    EXPECT_EQ(ExampleCounter, First + 9);
+    EXPECT_EQ(Game.FExampleCounter, First + 9);
     EXPECT_EQ(Game.FExample, TExample::exPositionLines);
 
     // The next line comes after ten ticks.
     for (int Tick = 1; Tick <= 9; ++Tick)
         Game.tmrGameTimer();
-    EXPECT_EQ(ExampleCounter, First + 9);
+    EXPECT_EQ(Game.FExampleCounter, First + 9);
     Game.tmrGameTimer();
-    EXPECT_EQ(ExampleCounter, First + 18);
+    EXPECT_EQ(Game.FExampleCounter, First + 18);
 
     Game.ExButtonClick(TExample(3), false);
     EXPECT_EQ(Game.FExample, TExample::exNone);

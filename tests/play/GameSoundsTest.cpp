@@ -27,9 +27,9 @@ public:
         if (S == TEventSound::Win)
             WinAt = Events;
     }};
-    void DrawTile(const TCellPoint& Pos, const TBoardCell& Cell, bool Highlight) override {
-        TFakeView::DrawTile(Pos, Cell, Highlight);
-        if (Highlight && FGameState == TGameState::gsOver && HighlightAt < 0)
+    void DrawCell(const TCellPos& Cell, const TCellLook& Look) override {
+        TFakeView::DrawCell(Cell, Look);
+        if (Look.Highlight && FGameState == TGameState::gsOver && HighlightAt < 0)
             HighlightAt = Events;
     }
     template <typename F> void Do(F Event) {

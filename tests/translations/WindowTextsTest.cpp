@@ -12,6 +12,7 @@
 #include "tests/support/GameLanguages.h"
 #include "tests/translations/Catalogues.h"
 #include "tests/window/GameWindow.h"
+#include "window/BoardGeometry.h"
 #include "window/GameActions.h"
 #include "window/StatusLine.h"
 
@@ -33,8 +34,8 @@ const TCellPos ShortWin[] = {{1, 1, 1}, {1, 1, 4}, {2, 1, 1}, {2, 1, 4},
 using TTexts = std::map<std::string, QString>;
 
 void ClickCell(TFormCBG& F, const TCellPos& C) {
-    TCellPoint pos;
-    F.CellOrigin(C.X, C.Y, pos, C.Q);
+    const TRect cellBox = CellRect(TCellPos{C.X, C.Y, C.Q});
+    const TPoint pos{cellBox.Left, cellBox.Top};
     F.pbxMainMouseDown(pos.X + 10, pos.Y + 10);
 }
 
@@ -66,30 +67,30 @@ TTexts WindowTexts() {
         out["button tip " + b->objectName().toStdString()] = b->toolTip();
     }
     Status(out, *w, "status idle");
-    w->SetPlayerEntry(2, "Computer*0");
-    w->StartButtonClick();
+    w->Game().SetPlayerEntry(2, "Computer*0");
+    w->Game().StartButtonClick();
     Status(out, *w, "status person");
     ClickCell(*w, {1, 1, 1});
     Status(out, *w, "status computer");
     ClickCell(*w, {2, 2, 2});
     Status(out, *w, "status wait");
-    w->ExitButtonClick();
+    w->Game().ExitButtonClick();
 
-    w->SetPlayerEntry(2, "Bob");
-    w->StartButtonClick();
+    w->Game().SetPlayerEntry(2, "Bob");
+    w->Game().StartButtonClick();
     ClickCell(*w, {1, 1, 1});
     ClickCell(*w, {1, 1, 1});
     Status(out, *w, "status taken");
-    w->ExitButtonClick();
-    w->StartButtonClick();
+    w->Game().ExitButtonClick();
+    w->Game().StartButtonClick();
     for (const TCellPos& C : ShortWin)
-        w->HumanMove(C);
-    EXPECT_EQ(w->FGameState, TGameState::gsOver);
-    Line(out, *w, "result win", w->FStatusText);
-    w->StartButtonClick();
-    w->FWinner = TWinner::wnNone;
-    w->SetGameState(TGameState::gsOver);
-    Line(out, *w, "result draw", w->FStatusText);
+        w->Game().HumanMove(C);
+    EXPECT_EQ(w->Game().FGameState, TGameState::gsOver);
+    Line(out, *w, "result win", w->Game().FStatusText);
+    w->Game().StartButtonClick();
+    w->Game().FWinner = TWinner::wnNone;
+    w->Game().SetGameState(TGameState::gsOver);
+    Line(out, *w, "result draw", w->Game().FStatusText);
     return out;
 }
 
@@ -155,7 +156,7 @@ TLooks WindowLooks() {
     TLooks looks;
     looks.Buttons = ButtonLooks(*w);
     looks.Title = Region(*w, TRect{55, 7, 55 + 82, 7 + 121});
-    w->RulesButtonClick(true);
+    w->Game().RulesButtonClick(true);
     looks.Rules = Region(*w, TRect{6, 149, 6 + 184, 149 + 225});
     return looks;
 }

@@ -7,6 +7,7 @@
 #include "surfaces/RK8ImageData.h"
 #include "tests/window/GameWindow.h"
 #include "ui_FormCBG.h"
+#include "window/BoardGeometry.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -78,8 +79,8 @@ struct TKeyboardWindow : TGameWindow {
     }
     // Whether the cursor's ring, bright between dark lines, is drawn on the cell's box.
     bool RingOn(const TCellPos& C) {
-        TCellPoint pos;
-        Form->CellOrigin(C.X, C.Y, pos, C.Q);
+        const TRect cellBox = CellRect(TCellPos{C.X, C.Y, C.Q});
+        const TPoint pos{cellBox.Left, cellBox.Top};
         const TFocusMarkColours colours = FocusMarkColours(*Form->GameLibrary()->GetHPal());
         const uint8_t lines[] = {colours.Dark, colours.Bright, colours.Bright, colours.Dark};
         for (int32_t inset = 0; inset < 4; ++inset)
@@ -99,33 +100,33 @@ struct TKeyboardWindow : TGameWindow {
 TEST(BoardKeys, ReturnAndSpacePlayTheCursorsCellLikeAClick) {
     TKeyboardWindow w;
     ASSERT_TRUE(w.Active);
-    w->SetPlayerEntry(2, "Bob");
+    w->Game().SetPlayerEntry(2, "Bob");
     // Return outside a game plays nothing.
     w.Keys({Qt::Key_Return});
-    EXPECT_EQ(w->FBoard[1][1][1].Owner, TOwner::owEmpty);
+    EXPECT_EQ(w->Game().FBoard[1][1][1].Owner, TOwner::owEmpty);
 
-    w->StartButtonClick();
+    w->Game().StartButtonClick();
     w.Keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return});
-    EXPECT_EQ(w->FBoard[2][1][4].Owner, TOwner::owPlayer1);
-    EXPECT_EQ(w->FCurrentPlayer, TOwner::owPlayer2);
+    EXPECT_EQ(w->Game().FBoard[2][1][4].Owner, TOwner::owPlayer1);
+    EXPECT_EQ(w->Game().FCurrentPlayer, TOwner::owPlayer2);
     // The occupied cell takes no second tile and keeps the turn.
     w.Keys({Qt::Key_Space});
-    EXPECT_EQ(w->FBoard[2][1][4].Owner, TOwner::owPlayer1);
-    EXPECT_EQ(w->FCurrentPlayer, TOwner::owPlayer2);
+    EXPECT_EQ(w->Game().FBoard[2][1][4].Owner, TOwner::owPlayer1);
+    EXPECT_EQ(w->Game().FCurrentPlayer, TOwner::owPlayer2);
     w.Keys({Qt::Key_Down, Qt::Key_Enter});
-    EXPECT_EQ(w->FBoard[2][2][2].Owner, TOwner::owPlayer2);
+    EXPECT_EQ(w->Game().FBoard[2][2][2].Owner, TOwner::owPlayer2);
     w.Keys({Qt::Key_End, Qt::Key_Space});
-    EXPECT_EQ(w->FBoard[4][2][2].Owner, TOwner::owPlayer1);
+    EXPECT_EQ(w->Game().FBoard[4][2][2].Owner, TOwner::owPlayer1);
 }
 
 TEST(BoardKeys, NothingIsPlayedOnTheComputersTurn) {
     TKeyboardWindow w;
     ASSERT_TRUE(w.Active);
-    w->SetPlayerEntry(1, "Robo*2");
-    w->StartButtonClick();
-    ASSERT_TRUE(w->FIsComputer[1]);
+    w->Game().SetPlayerEntry(1, "Robo*2");
+    w->Game().StartButtonClick();
+    ASSERT_TRUE(w->Game().FIsComputer[1]);
     w.Keys({Qt::Key_Return});
-    EXPECT_EQ(w->FBoard[1][1][1].Owner, TOwner::owEmpty);
+    EXPECT_EQ(w->Game().FBoard[1][1][1].Owner, TOwner::owEmpty);
 }
 
 TEST(BoardKeys, TheCursorIsDrawnWhileTheBoardHasTheFocusAndNotOnTheRulesPage) {
@@ -137,15 +138,15 @@ TEST(BoardKeys, TheCursorIsDrawnWhileTheBoardHasTheFocusAndNotOnTheRulesPage) {
     EXPECT_TRUE(w.RingOn({1, 1, 2}));
 
     // On both owners' tiles.
-    w->SetPlayerEntry(2, "Bob");
-    w->StartButtonClick();
+    w->Game().SetPlayerEntry(2, "Bob");
+    w->Game().StartButtonClick();
     w.Keys({Qt::Key_Return});
     EXPECT_TRUE(w.RingOn({1, 1, 2}));
     w.Keys({Qt::Key_Left, Qt::Key_Return});
     EXPECT_TRUE(w.RingOn({1, 1, 1}));
     w.Keys({Qt::Key_Right});
     EXPECT_TRUE(w.RingOn({1, 1, 2}));
-    EXPECT_EQ(w->FBoard[1][1][1].Owner, TOwner::owPlayer2);
+    EXPECT_EQ(w->Game().FBoard[1][1][1].Owner, TOwner::owPlayer2);
 
     w->ui->cmdRules->setFocus();
     EXPECT_FALSE(w.RingOn({1, 1, 2})) << "gone with the focus";
@@ -153,25 +154,25 @@ TEST(BoardKeys, TheCursorIsDrawnWhileTheBoardHasTheFocusAndNotOnTheRulesPage) {
     EXPECT_TRUE(w.RingOn({1, 1, 2}));
 
     w->ui->cmdRules->Click();
-    ASSERT_TRUE(w->FRulesMode);
+    ASSERT_TRUE(w->Game().FRulesMode);
     w.Board->setFocus();
     for (uint8_t q = 1; q <= 4; ++q)
         EXPECT_FALSE(w.RingOn({1, 1, q}));
     w.Keys({Qt::Key_Right, Qt::Key_Return});
-    EXPECT_TRUE(w->FRulesMode);
+    EXPECT_TRUE(w->Game().FRulesMode);
 }
 
 TEST(BoardKeys, TheCursorGoesOnFromWhereTheMousePlayed) {
     TKeyboardWindow w;
     ASSERT_TRUE(w.Active);
-    w->SetPlayerEntry(2, "Bob");
-    w->StartButtonClick();
+    w->Game().SetPlayerEntry(2, "Bob");
+    w->Game().StartButtonClick();
     w->pbxMainMouseDown(238 + 80 * 2 + 40, 54 + 80 * 3 + 5); // block 3, 4, top right
-    EXPECT_EQ(w->FBoard[3][4][2].Owner, TOwner::owPlayer1);
+    EXPECT_EQ(w->Game().FBoard[3][4][2].Owner, TOwner::owPlayer1);
     EXPECT_TRUE(w.RingOn({3, 4, 2}));
     EXPECT_FALSE(w.RingOn({1, 1, 1}));
     w.Keys({Qt::Key_Right, Qt::Key_Return});
-    EXPECT_EQ(w->FBoard[4][4][1].Owner, TOwner::owPlayer2);
+    EXPECT_EQ(w->Game().FBoard[4][4][1].Owner, TOwner::owPlayer2);
 }
 
 TEST(BoardKeys, StartingAGameGivesTheBoardTheFocus) {
@@ -179,7 +180,7 @@ TEST(BoardKeys, StartingAGameGivesTheBoardTheFocus) {
     ASSERT_TRUE(w.Active);
     w->ui->cmdStart->setFocus();
     w.Keys({Qt::Key_Space});
-    EXPECT_EQ(w->FGameState, TGameState::gsPlaying);
+    EXPECT_EQ(w->Game().FGameState, TGameState::gsPlaying);
     EXPECT_TRUE(w.Board->hasFocus());
 }
 
@@ -204,7 +205,7 @@ TEST(TabOrder, RunsFromTheBoardThroughTheShownButtons) {
               (Names{"cmdStart", "cmdRules", "cmdPlayer1", "cmdExchange", "cmdPlayer2", "cmdT0",
                      "cmdT1", "cmdT2", "cmdT3", "pbxMain", "cmdStart"}));
     EXPECT_EQ(TabCycle(w, Qt::ShiftModifier, 3), (Names{"cmdT3", "cmdT2", "cmdT1"}));
-    w->StartButtonClick();
+    w->Game().StartButtonClick();
     EXPECT_EQ(TabCycle(w, Qt::NoModifier, 3), (Names{"cmdExit", "cmdRules", "cmdPlayer1"}));
 
     // The rules page hides the game's buttons and shows the examples.

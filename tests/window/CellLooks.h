@@ -2,6 +2,7 @@
 // What a board cell shows on the main window's working surface.
 
 #include "surfaces/RK8ImageData.h"
+#include "window/BoardGeometry.h"
 #include "window/Cbg_main.h"
 
 #include <gtest/gtest.h>
@@ -12,13 +13,13 @@ constexpr uint8_t HighlightLook = 3;
 // How many visible pixels of the tile of look Owner differ from what the
 // cell shows on the working surface (transparent tile pixels show the frame).
 inline int TileMismatches(TFormCBG& F, const TCellPos& C, uint8_t Owner) {
-    TCellPoint pos;
-    F.CellOrigin(C.X, C.Y, pos, C.Q);
+    const TRect cellBox = CellRect(TCellPos{C.X, C.Y, C.Q});
+    const TPoint pos{cellBox.Left, cellBox.Top};
     TRect r;
     const bool highlight = Owner == HighlightLook;
-    F.TileRect(
-        TBoardCell{highlight ? TOwner::owEmpty : TOwner(Owner), F.FBoard[C.X][C.Y][C.Q].Picture},
-        highlight, r);
+    F.TileRect(TBoardCell{highlight ? TOwner::owEmpty : TOwner(Owner),
+                          F.Game().FBoard[C.X][C.Y][C.Q].Picture},
+               highlight, r);
     const int32_t key = F.FTiles->TransparentKey();
     int mismatches = 0;
     for (int y = 0; y < 32; ++y)

@@ -11,6 +11,7 @@
 #include "tests/window/CellLooks.h"
 #include "tests/window/GameWindow.h"
 #include "ui_FormCBG.h"
+#include "window/BoardGeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -75,15 +76,15 @@ TEST(DenseView, WorkingSurfaceHoldsTheDensePicturesAtKTimesTheViewPositions) {
     for (const Case& c : cases)
         EXPECT_EQ(Mismatches(*w->FWork, c.area, *c.source, c.from), 0) << c.what;
 
-    w->SetPlayerEntry(2, "Bob");
-    w->StartButtonClick();
+    w->Game().SetPlayerEntry(2, "Bob");
+    w->Game().StartButtonClick();
     const TCellPos cell{2, 3, 4};
-    w->HumanMove(cell);
-    TCellPoint pos;
-    w->CellOrigin(cell.X, cell.Y, pos, cell.Q);
+    w->Game().HumanMove(cell);
+    const TRect cellBox = CellRect(TCellPos{cell.X, cell.Y, cell.Q});
+    const TPoint pos{cellBox.Left, cellBox.Top};
     TRect tile;
-    w->TileRect(TBoardCell{TOwner::owPlayer1, w->FBoard[cell.X][cell.Y][cell.Q].Picture}, false,
-                tile);
+    w->TileRect(TBoardCell{TOwner::owPlayer1, w->Game().FBoard[cell.X][cell.Y][cell.Q].Picture},
+                false, tile);
     EXPECT_EQ(Mismatches(*w->FWork, QRect(pos.X + 1, pos.Y + 1, 32, 32), *w->FTiles,
                          QPoint(tile.Left, tile.Top)),
               0);
@@ -121,8 +122,8 @@ TEST(DenseView, PaintShowsTheSurfaceOneToOneInDevicePixels) {
 // Mouse positions stay in view pixels: a click lands on the cell under it.
 TEST(DenseView, ClicksLandOnTheCellUnderThem) {
     TGameWindow w;
-    w->SetPlayerEntry(2, "Bob");
-    w->StartButtonClick();
+    w->Game().SetPlayerEntry(2, "Bob");
+    w->Game().StartButtonClick();
     w->pbxMainMouseDown(238 + 80 * 2 + 5, 54 + 80 * 1 + 40);
     ExpectCellShows(*w, TCellPos{3, 2, 3}, 1);
 }

@@ -107,9 +107,9 @@ void ExpectSameLook(const TLook& Seen, const TLook& Fresh, const std::string& Wh
 
 // Timer steps until the flashing cells were last drawn highlighted.
 void StepToHighlight(TFormCBG& F) {
-    for (int i = 0; i < 2 && !(F.FFlashing && F.FFlashPhase); ++i)
-        F.tmrGameTimer();
-    ASSERT_TRUE(F.FFlashing && F.FFlashPhase) << "the flash shows its highlight";
+    for (int i = 0; i < 2 && !(F.Game().FFlashing && F.Game().FFlashPhase); ++i)
+        F.Game().tmrGameTimer();
+    ASSERT_TRUE(F.Game().FFlashing && F.Game().FFlashPhase) << "the flash shows its highlight";
 }
 
 struct TScene {
@@ -129,20 +129,20 @@ const TScene Scenes[] = {
      }},
     {"result",
      [](TFormCBG& F) {
-         F.SetPlayerEntry(2, "Bob");
-         F.StartButtonClick();
+         F.Game().SetPlayerEntry(2, "Bob");
+         F.Game().StartButtonClick();
          for (const TCellPos& C :
               {TCellPos{1, 1, 1}, {4, 4, 4}, {1, 1, 2}, {4, 4, 3}, {1, 1, 3}, {3, 3, 1}})
-             F.HumanMove(C);
-         F.HumanMove(TCellPos{1, 1, 4});
-         ASSERT_EQ(F.FGameState, TGameState::gsOver);
+             F.Game().HumanMove(C);
+         F.Game().HumanMove(TCellPos{1, 1, 4});
+         ASSERT_EQ(F.Game().FGameState, TGameState::gsOver);
          StepToHighlight(F);
      }},
     {"rules",
      [](TFormCBG& F) {
          PlayTwoThreats(F);
-         // The examples go on from the last one shown in the process.
-         ExampleCounter = -1;
+         // The examples go on from the last one shown in the game.
+         F.Game().FExampleCounter = -1;
          F.ui->cmdRules->Click();
          F.ui->cmdEx2->Click();
          StepToHighlight(F);
@@ -219,10 +219,10 @@ TEST(DensityChange, TheGameGoesOnAfterTheMove) {
     Show(w);
     PlayTwoThreats(*w);
     MoveTo(w, OtherDensity());
-    w->HumanMove(TCellPos{2, 2, 2});
+    w->Game().HumanMove(TCellPos{2, 2, 2});
     ExpectCellShows(*w, TCellPos{2, 2, 2}, 2);
     ExpectCellShows(*w, TCellPos{3, 1, 1}, 1);
-    EXPECT_EQ(w->FCurrentPlayer, TOwner::owPlayer1);
+    EXPECT_EQ(w->Game().FCurrentPlayer, TOwner::owPlayer1);
     EXPECT_EQ(w->Status->Drawn(), "Ann to move");
 }
 
@@ -283,7 +283,7 @@ TEST(DensityChange, ALibraryThatFailsToOpenKeepsTheView) {
     EXPECT_EQ(w->GameLibrary(), library);
     EXPECT_EQ(DrawingDensity(), DensityOf(Primary()));
     EXPECT_TRUE(StoredPixels(*w->FWork) == before);
-    w->HumanMove(TCellPos{2, 2, 2});
+    w->Game().HumanMove(TCellPos{2, 2, 2});
     ExpectCellShows(*w, TCellPos{2, 2, 2}, 2);
 }
 

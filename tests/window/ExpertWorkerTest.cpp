@@ -23,36 +23,36 @@ int TilesOf(const TCbgGame& Game, uint8_t Player) {
 // A game of Bob, a person, against Ada, the Expert held to Limits, with Bob
 // in seat BobsSeat.
 void StartBobAgainstTheExpert(TFormCBG& W, TSearchLimits Limits, uint8_t BobsSeat = 1) {
-    W.SetPlayerEntry(BobsSeat, "Bob");
-    W.SetPlayerEntry(SlotOf(TCbgGame::Opponent(PlayerOfSlot(BobsSeat))), "Ada*5");
-    W.FExpertLimits = Limits;
-    W.StartButtonClick();
+    W.Game().SetPlayerEntry(BobsSeat, "Bob");
+    W.Game().SetPlayerEntry(SlotOf(TCbgGame::Opponent(PlayerOfSlot(BobsSeat))), "Ada*5");
+    W.Game().FExpertLimits = Limits;
+    W.Game().StartButtonClick();
 }
 
 // Ticks until the last move's flash is over, as the timer would.
 void TickThroughFlash(TFormCBG& W) {
-    for (int Tick = 0; Tick < 20 && W.FFlashing; ++Tick)
+    for (int Tick = 0; Tick < 20 && W.Game().FFlashing; ++Tick)
         W.GameTimerTick();
 }
 
 TEST(ExpertInTheWindow, ThinksBesideTheTimerAndMovesOnTheFifthTick) {
     TGameWindow W;
     StartBobAgainstTheExpert(*W, Endless);
-    W->HumanMove({2, 2, 2});
-    ASSERT_TRUE(W->FComputerToMove);
+    W->Game().HumanMove({2, 2, 2});
+    ASSERT_TRUE(W->Game().FComputerToMove);
     // The search starts with the turn, and keeps running while the timer
     // and the window go on.
     EXPECT_TRUE(W->ExpertWorker.Busy());
     TickThroughFlash(*W);
     for (int Tick = 1; Tick < 5; ++Tick) {
         W->GameTimerTick();
-        ASSERT_EQ(TilesOf(*W, 2), 0) << "tick " << Tick;
+        ASSERT_EQ(TilesOf(W->Game(), 2), 0) << "tick " << Tick;
         EXPECT_TRUE(W->ExpertWorker.Busy()) << "tick " << Tick;
     }
     W->GameTimerTick();
-    EXPECT_EQ(TilesOf(*W, 2), 1);
+    EXPECT_EQ(TilesOf(W->Game(), 2), 1);
     EXPECT_FALSE(W->ExpertWorker.Busy());
-    EXPECT_EQ(W->FCurrentPlayer, TOwner::owPlayer1);
+    EXPECT_EQ(W->Game().FCurrentPlayer, TOwner::owPlayer1);
 }
 
 TEST(ExpertInTheWindow, WhatEndsTheTurnStopsTheSearch) {
@@ -60,38 +60,38 @@ TEST(ExpertInTheWindow, WhatEndsTheTurnStopsTheSearch) {
         const char* What;
         std::function<void(TFormCBG&)> Act;
     } const Cases[] = {
-        {"Exit", [](TFormCBG& W) { W.ExitButtonClick(); }},
-        {"Exchange", [](TFormCBG& W) { W.ExchangeButtonClick(); }},
-        {"the rules page", [](TFormCBG& W) { W.RulesButtonClick(true); }},
-        {"undo", [](TFormCBG& W) { W.Undo(); }},
-        {"a person in the Expert's seat", [](TFormCBG& W) { W.SetPlayerEntry(2, "Cy"); }},
+        {"Exit", [](TFormCBG& W) { W.Game().ExitButtonClick(); }},
+        {"Exchange", [](TFormCBG& W) { W.Game().ExchangeButtonClick(); }},
+        {"the rules page", [](TFormCBG& W) { W.Game().RulesButtonClick(true); }},
+        {"undo", [](TFormCBG& W) { W.Game().Undo(); }},
+        {"a person in the Expert's seat", [](TFormCBG& W) { W.Game().SetPlayerEntry(2, "Cy"); }},
     };
     for (const auto& C : Cases) {
         TGameWindow W;
         StartBobAgainstTheExpert(*W, Endless);
-        W->HumanMove({2, 2, 2});
+        W->Game().HumanMove({2, 2, 2});
         ASSERT_TRUE(W->ExpertWorker.Busy()) << C.What;
         C.Act(*W);
         EXPECT_FALSE(W->ExpertWorker.Busy()) << C.What;
-        EXPECT_FALSE(W->ExpertWorker.IsFor(W->FBoard, TOwner::owPlayer2)) << C.What;
+        EXPECT_FALSE(W->ExpertWorker.IsFor(W->Game().FBoard, TOwner::owPlayer2)) << C.What;
         // And the ticks after it make no Expert move.
         for (int Tick = 0; Tick < 12; ++Tick)
             W->GameTimerTick();
-        EXPECT_EQ(TilesOf(*W, 2), 0) << C.What;
+        EXPECT_EQ(TilesOf(W->Game(), 2), 0) << C.What;
     }
 }
 
 TEST(ExpertInTheWindow, LeavingTheRulesPageResumesTheSearchAndTheMove) {
     TGameWindow W;
     StartBobAgainstTheExpert(*W, TSearchLimits{50, 0});
-    W->HumanMove({2, 2, 2});
-    W->RulesButtonClick(true);
+    W->Game().HumanMove({2, 2, 2});
+    W->Game().RulesButtonClick(true);
     ASSERT_FALSE(W->ExpertWorker.Busy());
-    W->RulesButtonClick(false);
-    EXPECT_TRUE(W->ExpertWorker.IsFor(W->FBoard, TOwner::owPlayer2));
-    for (int Tick = 0; Tick < 20 && TilesOf(*W, 2) == 0; ++Tick)
+    W->Game().RulesButtonClick(false);
+    EXPECT_TRUE(W->ExpertWorker.IsFor(W->Game().FBoard, TOwner::owPlayer2));
+    for (int Tick = 0; Tick < 20 && TilesOf(W->Game(), 2) == 0; ++Tick)
         W->GameTimerTick();
-    EXPECT_EQ(TilesOf(*W, 2), 1);
+    EXPECT_EQ(TilesOf(W->Game(), 2), 1);
 }
 
 // Closing the window mid-search stops the thread before the window goes.
@@ -112,14 +112,14 @@ TEST(ExpertInTheWindow, TheMoveFromTheWorkerBlocksAThreat) {
     // The Expert's first two replies are set here, so that the row stays open.
     for (const auto& [Mine, Reply] : {std::pair{TCellPos{1, 1, 1}, TCellPos{4, 4, 4}},
                                       std::pair{TCellPos{2, 1, 1}, TCellPos{4, 4, 3}}}) {
-        W->HumanMove(Mine);
-        W->CarryOutMove(Reply);
+        W->Game().HumanMove(Mine);
+        W->Game().CarryOutMove(Reply);
     }
-    W->HumanMove({3, 1, 1});
-    ASSERT_TRUE(W->ExpertWorker.IsFor(W->FBoard, TOwner::owPlayer2));
-    for (int Tick = 0; Tick < 20 && W->FCurrentPlayer == TOwner::owPlayer2; ++Tick)
+    W->Game().HumanMove({3, 1, 1});
+    ASSERT_TRUE(W->ExpertWorker.IsFor(W->Game().FBoard, TOwner::owPlayer2));
+    for (int Tick = 0; Tick < 20 && W->Game().FCurrentPlayer == TOwner::owPlayer2; ++Tick)
         W->GameTimerTick();
-    EXPECT_EQ(W->FBoard[4][1][1].Owner, TOwner::owPlayer2);
+    EXPECT_EQ(W->Game().FBoard[4][1][1].Owner, TOwner::owPlayer2);
 }
 
 } // namespace

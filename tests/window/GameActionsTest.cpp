@@ -28,20 +28,20 @@ struct TShownWindow : TGameWindow {
 TEST(GameActions, ShortcutsDoWhatTheirButtonsDo) {
     TShownWindow w;
     ASSERT_TRUE(w.Active);
-    w->SetPlayerEntry(2, "Bob");
+    w->Game().SetPlayerEntry(2, "Bob");
 
     QTest::keyClick(w.Form.get(), Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(w->FGameState, TGameState::gsPlaying);
+    EXPECT_EQ(w->Game().FGameState, TGameState::gsPlaying);
 
     QTest::keyClick(w.Form.get(), Qt::Key_F1);
-    EXPECT_TRUE(w->FRulesMode);
+    EXPECT_TRUE(w->Game().FRulesMode);
     EXPECT_TRUE(w->ui->cmdRules->Checked());
     // Start is hidden on the rules page, and so is its shortcut's effect.
-    w->FGameState = TGameState::gsIdle;
+    w->Game().FGameState = TGameState::gsIdle;
     QTest::keyClick(w.Form.get(), Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(w->FGameState, TGameState::gsIdle);
+    EXPECT_EQ(w->Game().FGameState, TGameState::gsIdle);
     QTest::keyClick(w.Form.get(), Qt::Key_F1);
-    EXPECT_FALSE(w->FRulesMode);
+    EXPECT_FALSE(w->Game().FRulesMode);
     EXPECT_FALSE(w->ui->cmdRules->Checked());
 }
 

@@ -16,6 +16,7 @@
 #include "tests/window/GameWindow.h"
 #include "ui_FormCBG.h"
 #include "window/AbandonQuestion.h"
+#include "window/BoardGeometry.h"
 #include "window/ContextMenu.h"
 #include "window/GameActions.h"
 #include "window/StatusLine.h"
@@ -67,15 +68,15 @@ int InkBesideTheStatus(TFormCBG& F) {
 }
 
 void ClickCell(TFormCBG& F, const TCellPos& C) {
-    TCellPoint pos;
-    F.CellOrigin(C.X, C.Y, pos, C.Q);
+    const TRect cellBox = CellRect(TCellPos{C.X, C.Y, C.Q});
+    const TPoint pos{cellBox.Left, cellBox.Top};
     F.pbxMainMouseDown(pos.X + 10, pos.Y + 10);
 }
 
 // A game of the window's "Human" in seat 1 against Opponent.
 void StartAgainst(TFormCBG& F, const std::string& Opponent) {
-    F.SetPlayerEntry(2, Opponent);
-    F.StartButtonClick();
+    F.Game().SetPlayerEntry(2, Opponent);
+    F.Game().StartButtonClick();
 }
 
 // Against the computer, Robo: our move, then a click on another cell before
@@ -87,16 +88,16 @@ void ClickBeforeRoboAnswers(TFormCBG& F) {
 }
 
 void TickUntilMoved(TFormCBG& F) {
-    const size_t made = F.FHistory.Applied();
-    for (int tick = 0; tick < 40 && F.FHistory.Applied() == made; ++tick)
+    const size_t made = F.Game().FHistory.Applied();
+    for (int tick = 0; tick < 40 && F.Game().FHistory.Applied() == made; ++tick)
         F.GameTimerTick();
 }
 
 TEST(StatusLine, FollowsTheGameAndGivesWayToTheResult) {
     TGameWindow w;
-    w->SetPlayerEntry(2, "Computer*0");
+    w->Game().SetPlayerEntry(2, "Computer*0");
     EXPECT_EQ(StatusShown(*w), "Press Start to play");
-    w->StartButtonClick();
+    w->Game().StartButtonClick();
     EXPECT_EQ(StatusShown(*w), "Human to move");
     EXPECT_EQ(InkBesideTheStatus(*w), 0);
     ClickCell(*w, {1, 1, 1});
@@ -105,21 +106,21 @@ TEST(StatusLine, FollowsTheGameAndGivesWayToTheResult) {
     TickUntilMoved(*w);
     EXPECT_EQ(StatusShown(*w), "Human to move");
 
-    w->RulesButtonClick(true);
+    w->Game().RulesButtonClick(true);
     EXPECT_EQ(StatusShown(*w), "");
-    w->RulesButtonClick(false);
+    w->Game().RulesButtonClick(false);
     EXPECT_EQ(StatusShown(*w), "Human to move");
-    w->ExitButtonClick();
+    w->Game().ExitButtonClick();
     EXPECT_EQ(StatusShown(*w), "Press Start to play");
     EXPECT_EQ(InkBesideTheStatus(*w), 0);
 
     // Two people; the result text takes the strip, undo gives it back.
     StartAgainst(*w, "Bob");
     for (const TCellPos& C : ShortWin)
-        w->HumanMove(C);
-    ASSERT_EQ(w->FGameState, TGameState::gsOver);
+        w->Game().HumanMove(C);
+    ASSERT_EQ(w->Game().FGameState, TGameState::gsOver);
     EXPECT_EQ(StatusShown(*w), "");
-    EXPECT_EQ(w->FStatusText, "Human wins");
+    EXPECT_EQ(w->Game().FStatusText, "Human wins");
     w->Actions->Undo->trigger();
     EXPECT_EQ(StatusShown(*w), "Human to move");
     EXPECT_EQ(InkBesideTheStatus(*w), 0);
@@ -130,9 +131,9 @@ TEST(StatusLine, FollowsTheGameAndGivesWayToTheResult) {
 TEST(StatusLine, ALongNameIsCutToTheStrip) {
     TGameWindow w;
     const std::string name(80, 'W');
-    w->SetPlayerEntry(1, name);
-    w->SetPlayerEntry(2, "Bob");
-    w->StartButtonClick();
+    w->Game().SetPlayerEntry(1, name);
+    w->Game().SetPlayerEntry(2, "Bob");
+    w->Game().StartButtonClick();
     const std::string full = name + " to move";
     const std::string shown = StatusShown(*w);
     ASSERT_FALSE(shown.empty());
@@ -152,10 +153,10 @@ TEST(StatusLine, NotesARefusedMoveForAWhile) {
     w->Status->ExpireNote();
     EXPECT_EQ(w->Status->Drawn(), "Bob to move");
 
-    w->ExitButtonClick();
+    w->Game().ExitButtonClick();
     ClickBeforeRoboAnswers(*w);
     EXPECT_EQ(StatusShown(*w), "Wait for Robo");
-    EXPECT_EQ(w->FBoard[3][3][3].Owner, TOwner::owEmpty);
+    EXPECT_EQ(w->Game().FBoard[3][3][3].Owner, TOwner::owEmpty);
     w->Status->ExpireNote();
     EXPECT_EQ(w->Status->Drawn(), "Robo is thinking...");
     // The hint's key on the computer's turn says the same.
@@ -176,18 +177,18 @@ TEST(StatusLine, DropsANoteWhenTheGameMovesOn) {
     ClickCell(*w, {1, 1, 1});
     ASSERT_EQ(StatusShown(*w), "That cell is taken");
     w->Actions->Undo->trigger();
-    ASSERT_EQ(w->FBoard[1][1][1].Owner, TOwner::owEmpty);
+    ASSERT_EQ(w->Game().FBoard[1][1][1].Owner, TOwner::owEmpty);
     EXPECT_EQ(StatusShown(*w), "Human to move");
 
     ClickCell(*w, {1, 1, 1});
     ClickCell(*w, {2, 2, 2});
     ASSERT_EQ(StatusShown(*w), "Wait for Robo");
     // Exchanged, the person sits where the computer was thinking.
-    w->ExchangeButtonClick();
+    w->Game().ExchangeButtonClick();
     EXPECT_EQ(StatusShown(*w), "Human to move");
     ClickCell(*w, {1, 1, 1});
     ASSERT_EQ(StatusShown(*w), "That cell is taken");
-    w->ExitButtonClick();
+    w->Game().ExitButtonClick();
     EXPECT_EQ(StatusShown(*w), "Press Start to play");
 }
 
@@ -197,12 +198,12 @@ TEST(StatusLine, ReachesTheScreenWhenItChangesInThePaintOfAnotherPart) {
     TGameWindow w;
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.Form.get()));
-    w->SetPlayerEntry(2, "Computer*0");
-    w->StartButtonClick();
+    w->Game().SetPlayerEntry(2, "Computer*0");
+    w->Game().StartButtonClick();
     ASSERT_EQ(StatusShown(*w), "Human to move");
 
     const std::string note = "That cell is taken by a much longer note";
-    w->Status->Note(*w, QString::fromStdString(note));
+    w->Status->Note(w->Game(), QString::fromStdString(note));
     w->ui->pbxMain->repaint(QRect(10, 10, 20, 20));
     ASSERT_EQ(w->Status->Drawn(), note);
     const QImage& screen = w->ui->pbxMain->DC()->Target();
@@ -221,7 +222,7 @@ TEST(StatusLine, ReachesTheScreenWhenItChangesInThePaintOfAnotherPart) {
 
 TEST(Commands, AreEnabledExactlyWhenTheyApply) {
     TGameWindow w;
-    w->SetPlayerEntry(2, "Computer*0");
+    w->Game().SetPlayerEntry(2, "Computer*0");
     struct TState {
         const char* Name;
         bool Start, Undo, Redo, Hint, Players;
@@ -238,19 +239,19 @@ TEST(Commands, AreEnabledExactlyWhenTheyApply) {
     };
     // Without the dialogs (made after the first frame) there are no players to choose.
     check({"idle", true, false, false, false, false});
-    w->StartButtonClick();
+    w->Game().StartButtonClick();
     // New stays: during a game it asks before the game is abandoned.
     check({"started", true, false, false, true, false});
-    w->HumanMove({1, 1, 1});
+    w->Game().HumanMove({1, 1, 1});
     check({"computer thinking", true, true, false, false, false});
     TickUntilMoved(*w);
     check({"person to move", true, true, false, true, false});
     w->Actions->Undo->trigger();
     check({"after undo", true, false, true, true, false});
-    w->RulesButtonClick(true);
+    w->Game().RulesButtonClick(true);
     check({"rules page", false, false, false, false, false});
-    w->RulesButtonClick(false);
-    w->ExitButtonClick();
+    w->Game().RulesButtonClick(false);
+    w->Game().ExitButtonClick();
     check({"abandoned", true, false, false, false, false});
 }
 
@@ -271,11 +272,11 @@ TEST(ContextMenu, RightClickOpensTheCommandsAndMovesNothing) {
     EXPECT_EQ(w->Actions->Undo->shortcut(), QKeySequence("Ctrl+Z"));
     EXPECT_EQ(w->Actions->Hint->shortcut(), QKeySequence("H"));
 
-    TCellPoint pos;
-    w->CellOrigin(1, 1, pos, 1);
+    const TRect cellBox = CellRect(TCellPos{1, 1, 1});
+    const TPoint pos{cellBox.Left, cellBox.Top};
     QTest::mousePress(w->ui->pbxMain, Qt::RightButton, {}, QPoint(pos.X + 10, pos.Y + 10));
     EXPECT_TRUE(w->ContextMenu->isVisible());
-    EXPECT_EQ(w->FBoard[1][1][1].Owner, TOwner::owEmpty);
+    EXPECT_EQ(w->Game().FBoard[1][1][1].Owner, TOwner::owEmpty);
     w->ContextMenu->hide();
 }
 
@@ -285,8 +286,8 @@ TEST(Hint, FlashesTheStrongestCellAndNeverMoves) {
     // Player 1 holds three of a row: the hint is the fourth cell.
     for (const TCellPos& C : {TCellPos{1, 1, 1}, TCellPos{1, 4, 4}, TCellPos{2, 1, 1},
                               TCellPos{2, 4, 4}, TCellPos{3, 1, 1}, TCellPos{4, 3, 3}})
-        w->HumanMove(C);
-    const TBoard before = w->FBoard;
+        w->Game().HumanMove(C);
+    const TBoard before = w->Game().FBoard;
     w->Actions->Hint->trigger();
     ASSERT_TRUE(w->Hint.Active());
     EXPECT_EQ(w->Hint.Cell(), (TCellPos{4, 1, 1}));
@@ -298,16 +299,16 @@ TEST(Hint, FlashesTheStrongestCellAndNeverMoves) {
     }
     EXPECT_FALSE(w->Hint.Active());
     ExpectCellShows(*w, {4, 1, 1}, 0);
-    EXPECT_TRUE(w->FBoard == before);
-    EXPECT_EQ(w->FHistory.Applied(), 6u);
+    EXPECT_TRUE(w->Game().FBoard == before);
+    EXPECT_EQ(w->Game().FHistory.Applied(), 6u);
 
     // A move ends the hint at once; the rules page allows none.
     w->Actions->Hint->trigger();
-    w->HumanMove({3, 3, 3});
+    w->Game().HumanMove({3, 3, 3});
     ClickCell(*w, {2, 2, 2});
     EXPECT_FALSE(w->Hint.Active());
     ExpectCellShows(*w, {4, 1, 1}, 0);
-    w->RulesButtonClick(true);
+    w->Game().RulesButtonClick(true);
     w->ShowHint();
     EXPECT_FALSE(w->Hint.Active());
 }
@@ -316,7 +317,7 @@ TEST(RecordsOfTheWindow, FinishedGamesCountAndUndoTakesTheResultBack) {
     TGameWindow w;
     StartAgainst(*w, "Bob");
     for (const TCellPos& C : ShortWin)
-        w->HumanMove(C);
+        w->Game().HumanMove(C);
     const auto onDisk = [&] {
         TRecordsFile file;
         file.Load(w.Home.Path("records.dat").toStdString());
@@ -327,9 +328,9 @@ TEST(RecordsOfTheWindow, FinishedGamesCountAndUndoTakesTheResultBack) {
     EXPECT_EQ(onDisk().Against("Bob", "Human"), TTally{});
     w->Actions->Redo->trigger();
     EXPECT_EQ(onDisk().Against("Bob", "Human"), (TTally{0, 0, 1, 0}));
-    w->StartButtonClick();
-    w->HumanMove({1, 1, 1});
-    w->ExitButtonClick();
+    w->Game().StartButtonClick();
+    w->Game().HumanMove({1, 1, 1});
+    w->Game().ExitButtonClick();
     EXPECT_EQ(onDisk().Total("Bob"), (TTally{0, 0, 1, 1}));
     EXPECT_EQ(w.Home.Read("records.dat"),
               "Cubango records 1\r\nBob\tHuman\t0\t0\t1\t1\r\nHuman\tBob\t1\t0\t0\t1\r\n");
@@ -350,9 +351,9 @@ TEST(FullDisk, EverySaveOfTheGameIsToldAndKeepsTheOldFiles) {
     const QStringList before = QDir(disk.Path()).entryList(QDir::Files | QDir::Hidden);
     StartAgainst(*w, "Bob");
     for (const TCellPos& C : ShortWin)
-        w->HumanMove(C);
-    w->StartButtonClick();
-    w->HumanMove({1, 1, 1});
+        w->Game().HumanMove(C);
+    w->Game().StartButtonClick();
+    w->Game().HumanMove({1, 1, 1});
     w.Form.reset();
     const std::string full = std::strerror(ENOSPC);
     ASSERT_EQ(w.Boxes.Texts.size(), 3u);
@@ -382,19 +383,19 @@ TRecords RecordsOnDisk(const TTempHome& Home) {
 // from the players it was counted for, and the game ends again for the new one.
 TEST(RecordsOfTheWindow, UndoTakesTheResultBackFromThePlayersItWasCountedFor) {
     TGameWindow w("Ann\r\nBob\r\nCarl\r\n");
-    w->SetPlayerEntry(1, "Ann");
+    w->Game().SetPlayerEntry(1, "Ann");
     StartAgainst(*w, "Bob");
     for (const TCellPos& C : ShortWin)
-        w->HumanMove(C);
+        w->Game().HumanMove(C);
     ASSERT_EQ(RecordsOnDisk(w.Home).Against("Ann", "Bob"), (TTally{1, 0, 0, 0}));
-    w->SetPlayerEntry(1, "Carl");
+    w->Game().SetPlayerEntry(1, "Carl");
     w->Actions->Undo->trigger();
-    ASSERT_EQ(w->FGameState, TGameState::gsPlaying);
+    ASSERT_EQ(w->Game().FGameState, TGameState::gsPlaying);
     EXPECT_EQ(RecordsOnDisk(w.Home).Total("Ann"), TTally{});
     EXPECT_EQ(RecordsOnDisk(w.Home).Total("Bob"), TTally{});
     EXPECT_EQ(RecordsOnDisk(w.Home).Total("Carl"), TTally{});
     w->Actions->Redo->trigger();
-    ASSERT_EQ(w->FGameState, TGameState::gsOver);
+    ASSERT_EQ(w->Game().FGameState, TGameState::gsOver);
     EXPECT_EQ(RecordsOnDisk(w.Home).Total("Ann"), TTally{});
     EXPECT_EQ(RecordsOnDisk(w.Home).Against("Carl", "Bob"), (TTally{1, 0, 0, 0}));
     EXPECT_EQ(RecordsOnDisk(w.Home).Against("Bob", "Carl"), (TTally{0, 0, 1, 0}));
@@ -416,7 +417,7 @@ TEST(RecordsOfTheWindow, AFileThatCannotBeReadIsToldOnceAndNeverWritten) {
         << w.Boxes.Texts[0];
     StartAgainst(*w, "Bob");
     for (const TCellPos& C : ShortWin)
-        w->HumanMove(C);
+        w->Game().HumanMove(C);
     w.Form.reset();
     EXPECT_EQ(w.Boxes.Texts.size(), 1u);
     EXPECT_EQ(w.Home.Read("records.dat"), Text);
@@ -426,9 +427,9 @@ TEST(Resume, AGameInProgressSurvivesTheWindowsClose) {
     TGameWindow w("Bob\r\n");
     StartAgainst(*w, "Bob");
     for (const TCellPos& C : {TCellPos{1, 1, 1}, TCellPos{2, 2, 2}, TCellPos{3, 3, 3}})
-        w->HumanMove(C);
-    w->TakeBackMove();
-    const TBoard board = w->FBoard;
+        w->Game().HumanMove(C);
+    w->Game().TakeBackMove();
+    const TBoard board = w->Game().FBoard;
     w.Form.reset();
     // The tiles dealt at the start, from the first set.
     const QByteArray saved = w.Home.Read("savedgame.dat");
@@ -438,16 +439,16 @@ TEST(Resume, AGameInProgressSurvivesTheWindowsClose) {
 
     w.Form = std::make_unique<TFormCBG>(w.Context);
     w->SetActiveForTests(true);
-    EXPECT_EQ(w->FGameState, TGameState::gsPlaying);
-    EXPECT_TRUE(w->FBoard == board);
-    EXPECT_EQ(w->FCurrentPlayer, TOwner::owPlayer1);
-    EXPECT_EQ(w->FPlayerEntry[2], "Bob");
+    EXPECT_EQ(w->Game().FGameState, TGameState::gsPlaying);
+    EXPECT_TRUE(w->Game().FBoard == board);
+    EXPECT_EQ(w->Game().FCurrentPlayer, TOwner::owPlayer1);
+    EXPECT_EQ(w->Game().FPlayerEntry[2], "Bob");
     ExpectCellShows(*w, {2, 2, 2}, 2);
     w->Actions->Redo->trigger();
-    EXPECT_EQ(w->FBoard[3][3][3].Owner, TOwner::owPlayer1);
+    EXPECT_EQ(w->Game().FBoard[3][3][3].Owner, TOwner::owPlayer1);
 
     // An ended game leaves nothing to resume.
-    w->ExitButtonClick();
+    w->Game().ExitButtonClick();
     w.Form.reset();
     EXPECT_FALSE(QFile::exists(w.Home.Path("savedgame.dat")));
 }
@@ -468,12 +469,12 @@ TEST(Resume, TheGameComesBackWithTheTilesItWasPlayedWith) {
     ASSERT_EQ(w->FTileSets, 0b1010);
     const auto tiles = w->FPictureTiles;
     StartAgainst(*w, "Bob");
-    w->HumanMove({1, 1, 1});
+    w->Game().HumanMove({1, 1, 1});
     w.Form.reset();
 
     w.Form = std::make_unique<TFormCBG>(w.Context);
     w->SetActiveForTests(true);
-    ASSERT_EQ(w->FGameState, TGameState::gsPlaying);
+    ASSERT_EQ(w->Game().FGameState, TGameState::gsPlaying);
     EXPECT_EQ(w->FTileSets, 0b1010);
     EXPECT_EQ(SetsChecked(*w), 0b1010);
     for (int p = 1; p <= 4; ++p) {
@@ -506,8 +507,8 @@ TEST(Resume, OlderAndHandEditedSavedGamesResume) {
         w.Home.Write("savedgame.dat", C.Text);
         w.Form = std::make_unique<TFormCBG>(w.Context);
         w->SetActiveForTests(true);
-        EXPECT_EQ(w->FGameState, TGameState::gsPlaying);
-        EXPECT_EQ(w->FPlayerEntry[2], "Bob");
+        EXPECT_EQ(w->Game().FGameState, TGameState::gsPlaying);
+        EXPECT_EQ(w->Game().FPlayerEntry[2], "Bob");
         EXPECT_EQ(w->FTileSets, C.Sets);
         EXPECT_EQ(SetsChecked(*w), C.Sets);
         ExpectCellShows(*w, {1, 1, 1}, 1);
@@ -564,8 +565,8 @@ TEST(Resume, ASavedGameThatDoesNotFitIsLeftAsItIsWithANote) {
             context.InstallFolder = scratch.Path().toStdString() + "/";
             TFormCBG form(context);
             EXPECT_FALSE(context.StartupFailed);
-            EXPECT_EQ(form.FGameState, TGameState::gsIdle);
-            EXPECT_EQ(form.FBoard[1][1][1].Owner, TOwner::owEmpty);
+            EXPECT_EQ(form.Game().FGameState, TGameState::gsIdle);
+            EXPECT_EQ(form.Game().FBoard[1][1][1].Owner, TOwner::owEmpty);
         }
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_NE(err.find("the saved game in"), std::string::npos) << err;
@@ -597,16 +598,16 @@ TEST(Resume, AGameThatEndedIsNeverResumedToBeCountedAgain) {
 
         w.Form = std::make_unique<TFormCBG>(w.Context);
         w->SetActiveForTests(true);
-        ASSERT_EQ(w->FGameState, TGameState::gsPlaying);
+        ASSERT_EQ(w->Game().FGameState, TGameState::gsPlaying);
         w->Actions->Redo->trigger();
-        ASSERT_EQ(w->FGameState, TGameState::gsOver);
+        ASSERT_EQ(w->Game().FGameState, TGameState::gsOver);
         EXPECT_EQ(RecordsOnDisk(w.Home).Against("Human", "Bob"), (TTally{1, 0, 0, 0}));
         EXPECT_FALSE(resumable());
         EXPECT_EQ(QFileInfo(Saved).isSymLink(), Linked);
         EXPECT_EQ(QFileInfo::exists(Kept), Linked);
 
         w->Actions->Undo->trigger();
-        ASSERT_EQ(w->FGameState, TGameState::gsPlaying);
+        ASSERT_EQ(w->Game().FGameState, TGameState::gsPlaying);
         EXPECT_TRUE(resumable());
         EXPECT_EQ(RecordsOnDisk(w.Home).Total("Human"), TTally{});
         w->Actions->Redo->trigger();
@@ -614,7 +615,7 @@ TEST(Resume, AGameThatEndedIsNeverResumedToBeCountedAgain) {
 
         w.Form.reset();
         w.Form = std::make_unique<TFormCBG>(w.Context);
-        EXPECT_EQ(w->FGameState, TGameState::gsIdle);
+        EXPECT_EQ(w->Game().FGameState, TGameState::gsIdle);
         w.Form.reset();
         EXPECT_EQ(RecordsOnDisk(w.Home).Against("Human", "Bob"), (TTally{1, 0, 0, 0}));
         EXPECT_EQ(QFileInfo(Saved).isSymLink(), Linked);
@@ -658,8 +659,8 @@ TEST(Abandoning, ExitAndNewAskAndKeepPlayingKeepsTheGame) {
             TAbandonAnswers keep({false, false});
             Leave();
             EXPECT_EQ(keep.Asked, 1);
-            EXPECT_EQ(w->FGameState, TGameState::gsPlaying);
-            EXPECT_EQ(w->FHistory.Applied(), 2u);
+            EXPECT_EQ(w->Game().FGameState, TGameState::gsPlaying);
+            EXPECT_EQ(w->Game().FHistory.Applied(), 2u);
             EXPECT_EQ(w->Records->Records.Total("Bob").Abandoned, before);
         }
         TAbandonAnswers abandon({true, false});
@@ -667,9 +668,9 @@ TEST(Abandoning, ExitAndNewAskAndKeepPlayingKeepsTheGame) {
         EXPECT_EQ(abandon.Asked, 1);
         EXPECT_EQ(w->Records->Records.Total("Bob").Abandoned, before + 1);
         // New starts the next game at once; Exit leaves the board as it is.
-        EXPECT_EQ(w->FGameState,
+        EXPECT_EQ(w->Game().FGameState,
                   std::string(Name) == "New" ? TGameState::gsPlaying : TGameState::gsOver);
-        w->ExitButtonClick();
+        w->Game().ExitButtonClick();
     }
 }
 
@@ -680,7 +681,7 @@ TEST(Abandoning, NoQuestionWithoutAMoveOrOnceTheAnswerWasKept) {
         TAbandonAnswers never({false, false});
         w->ui->cmdExit->Click();
         EXPECT_EQ(never.Asked, 0) << "a game without a move goes without a question";
-        EXPECT_EQ(w->FGameState, TGameState::gsOver);
+        EXPECT_EQ(w->Game().FGameState, TGameState::gsOver);
     }
     TwoMovesBetweenPeople(*w);
     TAbandonAnswers once({true, true});
@@ -689,27 +690,27 @@ TEST(Abandoning, NoQuestionWithoutAMoveOrOnceTheAnswerWasKept) {
     TwoMovesBetweenPeople(*w);
     w->ui->cmdExit->Click();
     EXPECT_EQ(once.Asked, 1);
-    EXPECT_EQ(w->FGameState, TGameState::gsOver);
+    EXPECT_EQ(w->Game().FGameState, TGameState::gsOver);
 }
 
 // The seated names come back at the next start, with or without a game in
 // progress; a name the roster lost leaves that seat's built-in player.
 TEST(Seats, AreKeptAcrossARestart) {
     TGameWindow w("Human\r\nComputer*2\r\nZed*1\r\nAmy\r\n");
-    w->SetPlayerEntry(1, "Zed*1");
-    w->SetPlayerEntry(2, "Amy");
+    w->Game().SetPlayerEntry(1, "Zed*1");
+    w->Game().SetPlayerEntry(2, "Amy");
     w.Form.reset();
     w.Form = std::make_unique<TFormCBG>(w.Context);
-    EXPECT_EQ(w->GetPlayerEntry(1), "Zed*1");
-    EXPECT_EQ(w->GetPlayerEntry(2), "Amy");
+    EXPECT_EQ(w->Game().GetPlayerEntry(1), "Zed*1");
+    EXPECT_EQ(w->Game().GetPlayerEntry(2), "Amy");
 
     const int amy = w->Roster.IndexOf("Amy");
     ASSERT_GE(amy, 0);
     w->Roster.Delete(amy);
     w.Form.reset();
     w.Form = std::make_unique<TFormCBG>(w.Context);
-    EXPECT_EQ(w->GetPlayerEntry(1), "Zed*1");
-    EXPECT_EQ(w->GetPlayerEntry(2), "Computer*2");
+    EXPECT_EQ(w->Game().GetPlayerEntry(1), "Zed*1");
+    EXPECT_EQ(w->Game().GetPlayerEntry(2), "Computer*2");
 }
 
 } // namespace

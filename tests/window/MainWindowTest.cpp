@@ -52,16 +52,16 @@ std::vector<std::pair<TCellPos, uint8_t>> ParseBoard(const std::vector<std::stri
 // Plays the cells of Rows in turn, player 1's and player 2's alternately,
 // with both slots held by people.
 void PlayPosition(TFormCBG& F, const std::vector<std::string>& Rows) {
-    F.SetPlayerEntry(2, "Bob");
-    F.StartButtonClick();
+    F.Game().SetPlayerEntry(2, "Bob");
+    F.Game().StartButtonClick();
     std::vector<TCellPos> mine[3];
     for (const auto& [cell, owner] : ParseBoard(Rows))
         mine[owner].push_back(cell);
     for (size_t i = 0; i < mine[1].size() || i < mine[2].size(); ++i)
         for (int p = 1; p <= 2; ++p)
             if (i < mine[p].size()) {
-                ASSERT_EQ(F.FCurrentPlayer, PlayerOfSlot(uint8_t(p)));
-                F.HumanMove(mine[p][i]);
+                ASSERT_EQ(F.Game().FCurrentPlayer, PlayerOfSlot(uint8_t(p)));
+                F.Game().HumanMove(mine[p][i]);
             }
 }
 
@@ -115,9 +115,9 @@ TEST(MainWindow, OpensIdleAtTheViewsSizeWithEveryButtonInPlace) {
     EXPECT_EQ(w->ui->pbxMain->geometry(), QRect(0, 0, 592, 413));
     EXPECT_EQ(w->ui->Frame->geometry(), QRect(-2, -2, 596, 417));
     EXPECT_EQ(w->ui->lblVersion->pos(), QPoint(194, 413 - w->ui->lblVersion->height()));
-    EXPECT_EQ(w->FGameState, TGameState::gsIdle);
-    EXPECT_EQ(w->FPlayerEntry[1], "Human");
-    EXPECT_EQ(w->FPlayerEntry[2], "Computer*2");
+    EXPECT_EQ(w->Game().FGameState, TGameState::gsIdle);
+    EXPECT_EQ(w->Game().FPlayerEntry[1], "Human");
+    EXPECT_EQ(w->Game().FPlayerEntry[2], "Computer*2");
 }
 
 // The first frame is the last until something changes: every control is
@@ -350,20 +350,20 @@ TEST(BoardView, TileSetsDealFourDifferentTilesFromTheSetsSwitchedOn) {
 
 TEST(BoardView, MoveShowsTheTileAndFlashesIt) {
     TGameWindow w;
-    w->SetPlayerEntry(2, "Bob");
-    w->StartButtonClick();
+    w->Game().SetPlayerEntry(2, "Bob");
+    w->Game().StartButtonClick();
     const TCellPos cell{2, 3, 4};
-    w->HumanMove(cell);
+    w->Game().HumanMove(cell);
     ExpectCellShows(*w, cell, 1);
-    ASSERT_TRUE(w->FFlashing);
-    w->tmrGameTimer(); // highlight
+    ASSERT_TRUE(w->Game().FFlashing);
+    w->Game().tmrGameTimer(); // highlight
     ExpectCellShows(*w, cell, 3);
-    w->tmrGameTimer(); // normal look
+    w->Game().tmrGameTimer(); // normal look
     ExpectCellShows(*w, cell, 1);
-    EXPECT_EQ(w->FCurrentPlayer, TOwner::owPlayer2);
+    EXPECT_EQ(w->Game().FCurrentPlayer, TOwner::owPlayer2);
     // A click in the view lands on the cell under it.
     w->pbxMainMouseDown(238 + 80 * 2 + 5, 54 + 80 * 1 + 40);
-    EXPECT_EQ(w->FBoard[3][2][3].Owner, TOwner::owPlayer2);
+    EXPECT_EQ(w->Game().FBoard[3][2][3].Owner, TOwner::owPlayer2);
     ExpectCellShows(*w, TCellPos{3, 2, 3}, 2);
 }
 
@@ -404,8 +404,8 @@ TEST(BoardView, PointerIsAHandOverClickablePlaces) {
     };
     EXPECT_EQ(shape(title), Qt::BitmapCursor);
     EXPECT_EQ(shape(cell), Qt::ArrowCursor); // no game yet
-    w->SetPlayerEntry(2, "Bob");
-    w->StartButtonClick();
+    w->Game().SetPlayerEntry(2, "Bob");
+    w->Game().StartButtonClick();
     EXPECT_EQ(shape(cell), Qt::BitmapCursor);
     EXPECT_EQ(shape(elsewhere), Qt::ArrowCursor);
     w->pbxMainMouseDown(cell.x(), cell.y());
@@ -416,7 +416,7 @@ TEST(BoardView, PointerIsAHandOverClickablePlaces) {
 
 // Whether the result line shows Text at the place the window computed.
 void ExpectResultLine(TFormCBG& F, const std::string& Text) {
-    EXPECT_EQ(F.FStatusText, Text);
+    EXPECT_EQ(F.Game().FStatusText, Text);
     if (Text.empty())
         return;
     const int32_t width = F.FFont->TextWidth(Text);
@@ -451,20 +451,20 @@ TEST(Results, WinShowsTheLineFlashingAndTheWinnersName) {
     // Player 1 completes the row of quadrant 1 in block row 1.
     PlayPosition(*w, {"1. 1. 1. ..", ".. .. .. ..", "2. 2. 2. ..", ".. .. .. ..", ".. .. .. ..",
                       ".. .. .. ..", ".. .. .. ..", ".. .. .. .."});
-    w->HumanMove(TCellPos{4, 1, 1});
-    ASSERT_EQ(w->FGameState, TGameState::gsOver);
-    EXPECT_EQ(w->FWinner, TWinner::wnPlayer1);
+    w->Game().HumanMove(TCellPos{4, 1, 1});
+    ASSERT_EQ(w->Game().FGameState, TGameState::gsOver);
+    EXPECT_EQ(w->Game().FWinner, TWinner::wnPlayer1);
     ExpectResultLine(*w, "Human wins");
     EXPECT_TRUE(w->ui->cmdStart->Enabled());
     EXPECT_FALSE(w->ui->cmdExit->Enabled());
-    w->tmrGameTimer();
+    w->Game().tmrGameTimer();
     for (uint8_t x = 1; x <= 4; ++x)
         ExpectCellShows(*w, TCellPos{x, 1, 1}, 3);
-    w->tmrGameTimer();
+    w->Game().tmrGameTimer();
     for (uint8_t x = 1; x <= 4; ++x)
         ExpectCellShows(*w, TCellPos{x, 1, 1}, 1);
     // A new game clears the result; the status line takes the place.
-    w->StartButtonClick();
+    w->Game().StartButtonClick();
     ExpectOnlyStatus(*w, "Human to move");
 }
 
@@ -472,18 +472,18 @@ TEST(Results, FullBoardWithoutALineIsADraw) {
     TGameWindow w;
     PlayPosition(*w, {"22 11 11 12", "21 21 12 11", "22 12 12 21", "21 22 21 12", "11 21 21 12",
                       "22 12 22 21", "11 22 11 21", "12 11 22 12"});
-    ASSERT_EQ(w->FGameState, TGameState::gsOver);
-    EXPECT_EQ(w->FWinner, TWinner::wnNone);
+    ASSERT_EQ(w->Game().FGameState, TGameState::gsOver);
+    EXPECT_EQ(w->Game().FWinner, TWinner::wnNone);
     ExpectResultLine(*w, "It's a draw!");
 }
 
 TEST(Results, ExitLeavesTheTilesAndNoResult) {
     TGameWindow w;
-    w->SetPlayerEntry(2, "Bob");
-    w->StartButtonClick();
-    w->HumanMove(TCellPos{1, 1, 2});
-    w->ExitButtonClick();
-    EXPECT_EQ(w->FGameState, TGameState::gsOver);
+    w->Game().SetPlayerEntry(2, "Bob");
+    w->Game().StartButtonClick();
+    w->Game().HumanMove(TCellPos{1, 1, 2});
+    w->Game().ExitButtonClick();
+    EXPECT_EQ(w->Game().FGameState, TGameState::gsOver);
     ExpectResultLine(*w, "");
     ExpectOnlyStatus(*w, "Press Start to play");
     ExpectCellShows(*w, TCellPos{1, 1, 2}, 1);
@@ -491,13 +491,13 @@ TEST(Results, ExitLeavesTheTilesAndNoResult) {
 
 TEST(Results, ComputerWinShowsItsDisplayName) {
     TGameWindow w;
-    w->SetPlayerEntry(1, "Computer*0");
-    w->SetPlayerEntry(2, "Computer*2");
-    w->StartButtonClick();
-    for (int tick = 0; tick < 2000 && w->FGameState == TGameState::gsPlaying; ++tick)
-        w->tmrGameTimer();
-    ASSERT_EQ(w->FGameState, TGameState::gsOver);
-    if (w->FWinner == TWinner::wnNone)
+    w->Game().SetPlayerEntry(1, "Computer*0");
+    w->Game().SetPlayerEntry(2, "Computer*2");
+    w->Game().StartButtonClick();
+    for (int tick = 0; tick < 2000 && w->Game().FGameState == TGameState::gsPlaying; ++tick)
+        w->Game().tmrGameTimer();
+    ASSERT_EQ(w->Game().FGameState, TGameState::gsOver);
+    if (w->Game().FWinner == TWinner::wnNone)
         ExpectResultLine(*w, "It's a draw!");
     else
         ExpectResultLine(*w, "Computer wins");
@@ -506,8 +506,8 @@ TEST(Results, ComputerWinShowsItsDisplayName) {
 TEST(Panels, NamesAreCutToThePanelAndTheEntryKept) {
     TGameWindow w;
     const std::string longName(40, 'W');
-    w->SetPlayerEntry(1, longName);
-    EXPECT_EQ(w->FPlayerEntry[1], longName);
+    w->Game().SetPlayerEntry(1, longName);
+    EXPECT_EQ(w->Game().FPlayerEntry[1], longName);
     std::string cut = longName;
     const int32_t width = w->FFont->FitText(cut, 150 - 8);
     EXPECT_LE(width, 142);
@@ -538,14 +538,14 @@ TEST(Panels, NamesOfAnyLengthAreCutToTheLongestPrefixThatFits) {
             EXPECT_GT(w->FFont->TextWidth(name.substr(0, cut.size() + 1)), 142);
         }
     }
-    w->SetPlayerEntry(1, mixed);
-    EXPECT_EQ(w->FPlayerEntry[1], mixed);
+    w->Game().SetPlayerEntry(1, mixed);
+    EXPECT_EQ(w->Game().FPlayerEntry[1], mixed);
 }
 
 TEST(Panels, TurnIndicatorBlinksOnThePlayerToMove) {
     TGameWindow w;
     w->RedrawPlayerButtons(); // buttons load their pictures when first drawn
-    w->SetPlayerEntry(2, "Bob");
+    w->Game().SetPlayerEntry(2, "Bob");
     TRect r;
     w->DrawTurnIndicator(1, true, r);
     EXPECT_EQ(r.Left, 29);
@@ -563,31 +563,31 @@ TEST(Panels, TurnIndicatorBlinksOnThePlayerToMove) {
     w->DrawTurnIndicator(1, false, r);
     const auto off = look();
     EXPECT_NE(on, off);
-    w->StartButtonClick();
+    w->Game().StartButtonClick();
     std::vector<std::vector<uint8_t>> seen;
     for (int tick = 0; tick < 2; ++tick) {
-        w->tmrGameTimer();
+        w->Game().tmrGameTimer();
         seen.push_back(look());
     }
     EXPECT_TRUE((seen[0] == on && seen[1] == off) || (seen[0] == off && seen[1] == on));
     // Not drawn on the rules page.
-    w->RulesButtonClick(true);
+    w->Game().RulesButtonClick(true);
     w->DrawTurnIndicator(1, true, r);
     EXPECT_TRUE(IsRectEmpty(r));
 }
 
 TEST(Panels, TimerStandsStillWhileTheWindowIsNotActive) {
     TGameWindow w;
-    w->SetPlayerEntry(1, "Computer*0");
-    w->StartButtonClick();
+    w->Game().SetPlayerEntry(1, "Computer*0");
+    w->Game().StartButtonClick();
     w->SetActiveForTests(false);
     for (int i = 0; i < 20; ++i)
         w->GameTimerTick();
-    EXPECT_EQ(w->FThinkDelay, 5);
+    EXPECT_EQ(w->Game().FThinkDelay, 5);
     w->SetActiveForTests(true);
     for (int i = 0; i < 5; ++i)
         w->GameTimerTick();
-    EXPECT_EQ(w->FCurrentPlayer, TOwner::owPlayer2);
+    EXPECT_EQ(w->Game().FCurrentPlayer, TOwner::owPlayer2);
 }
 
 // --- Roster on disk ---------------------------------------------------------------
@@ -597,9 +597,9 @@ TEST(RosterOnDisk, IsReadAtStartAndWrittenWhenTheWindowGoes) {
     QByteArray written;
     {
         TGameWindow w("Robo*3\r\ncomputer*4\r\nZoe\r\n");
-        EXPECT_EQ(w->FPlayerEntry[2], "computer*4");
-        EXPECT_TRUE(w->FIsComputer[2]);
-        EXPECT_EQ(w->FLevel[2], 4);
+        EXPECT_EQ(w->Game().FPlayerEntry[2], "computer*4");
+        EXPECT_TRUE(w->Game().FIsComputer[2]);
+        EXPECT_EQ(w->Game().FLevel[2], 4);
         w->Roster.Add("Ann");
         w.Form.reset();
         written = w.Home.Read("players.dat");
@@ -614,7 +614,7 @@ TEST(RosterOnDisk, AFileThatCannotBeReadIsToldOnceAndKeptAsItIs) {
     QFile::remove(w.Home.Path("players.dat"));
     ASSERT_TRUE(QDir().mkpath(w.Home.Path("players.dat")));
     w.Form = std::make_unique<TFormCBG>(w.Context);
-    EXPECT_EQ(w->FPlayerEntry[2], "Computer*2");
+    EXPECT_EQ(w->Game().FPlayerEntry[2], "Computer*2");
     w.Form.reset();
     ASSERT_EQ(w.Boxes.Texts.size(), 1u);
     EXPECT_EQ(w.Boxes.Kinds[0], TMessageKind::mkError);

@@ -8,6 +8,7 @@
 #include "surfaces/RK8ImageData.h"
 #include "tests/window/GameWindow.h"
 #include "tests/window/TwoThreats.h"
+#include "window/BoardGeometry.h"
 #include "window/GameActions.h"
 
 #include <QAction>
@@ -22,8 +23,8 @@ constexpr int32_t TileSize = 32;
 // Whether Player's mark shows on Cell: every pixel of its square is the
 // one from the middle of that player's plain tile.
 bool MarkShown(TFormCBG& F, const TCellPos& Cell, TOwner Player) {
-    TCellPoint pos;
-    F.CellOrigin(Cell.X, Cell.Y, pos, Cell.Q);
+    const TRect cellBox = CellRect(TCellPos{Cell.X, Cell.Y, Cell.Q});
+    const TPoint pos{cellBox.Left, cellBox.Top};
     const TRect to = TThreatLens::MarkRect(pos.X + 1, pos.Y + 1, TileSize, Player);
     TRect plain;
     F.TileRect(TBoardCell{Player, 0}, false, plain);
@@ -56,23 +57,23 @@ TEST(ThreatLens, TMarksTheCellsThatCompleteALineAndFollowsTheBoard) {
     EXPECT_FALSE(MarkShown(*W, Other, TOwner::owPlayer1));
 
     // Player 2's third tile of the column: both marks on the one cell.
-    W->HumanMove({4, 4, 1});
+    W->Game().HumanMove({4, 4, 1});
     EXPECT_TRUE(MarkShown(*W, Both, TOwner::owPlayer1));
     EXPECT_TRUE(MarkShown(*W, Both, TOwner::owPlayer2));
 
     // The rules page shows no marks, and the game comes back with them.
-    W->RulesButtonClick(true);
+    W->Game().RulesButtonClick(true);
     EXPECT_FALSE(MarkShown(*W, Both, TOwner::owPlayer1));
-    W->RulesButtonClick(false);
+    W->Game().RulesButtonClick(false);
     EXPECT_TRUE(MarkShown(*W, Both, TOwner::owPlayer1));
     EXPECT_TRUE(MarkShown(*W, Both, TOwner::owPlayer2));
 
     // Taken, the cell shows its tile and no mark.
-    W->HumanMove(Both);
+    W->Game().HumanMove(Both);
     EXPECT_FALSE(MarkShown(*W, Both, TOwner::owPlayer1));
     EXPECT_FALSE(MarkShown(*W, Both, TOwner::owPlayer2));
 
-    W->StartButtonClick();
+    W->Game().StartButtonClick();
     PlayTwoThreats(*W);
     QTest::keyClick(W.Form.get(), Qt::Key_T);
     EXPECT_FALSE(W->Actions->ThreatLens->isChecked());
@@ -83,8 +84,9 @@ TEST(ThreatLens, TMarksTheCellsThatCompleteALineAndFollowsTheBoard) {
 // The marks a fresh look at the game gives Player: none unless the lens is
 // on and a game is in play.
 uint64_t FreshMarks(TFormCBG& F, TOwner Player) {
-    const bool shown = F.ThreatLens.On() && F.FGameState == TGameState::gsPlaying && !F.FRulesMode;
-    return shown ? TThreatFinder::WinningCells(F.FBoard, Player) : 0;
+    const bool shown =
+        F.ThreatLens.On() && F.Game().FGameState == TGameState::gsPlaying && !F.Game().FRulesMode;
+    return shown ? TThreatFinder::WinningCells(F.Game().FBoard, Player) : 0;
 }
 
 struct TLensStep {
@@ -103,23 +105,23 @@ TEST(ThreatLens, MarksStayRightThroughEveryKindOfChange) {
         {"two threats", [](TFormCBG& F) { PlayTwoThreats(F); }, true},
         {"player 2's third tile",
          [](TFormCBG& F) {
-             F.HumanMove({4, 4, 1});
+             F.Game().HumanMove({4, 4, 1});
          },
          true},
-        {"undo", [](TFormCBG& F) { F.Undo(); }, true},
-        {"redo", [](TFormCBG& F) { F.Redo(); }, true},
-        {"rules page", [](TFormCBG& F) { F.RulesButtonClick(true); }, false},
-        {"back from the rules page", [](TFormCBG& F) { F.RulesButtonClick(false); }, true},
+        {"undo", [](TFormCBG& F) { F.Game().Undo(); }, true},
+        {"redo", [](TFormCBG& F) { F.Game().Redo(); }, true},
+        {"rules page", [](TFormCBG& F) { F.Game().RulesButtonClick(true); }, false},
+        {"back from the rules page", [](TFormCBG& F) { F.Game().RulesButtonClick(false); }, true},
         {"lens off", [](TFormCBG& F) { F.SetThreatLens(false); }, false},
         {"lens on", [](TFormCBG& F) { F.SetThreatLens(true); }, true},
         {"player 1 wins",
          [](TFormCBG& F) {
-             F.HumanMove({4, 1, 1});
+             F.Game().HumanMove({4, 1, 1});
          },
          false},
-        {"undo reopens the game", [](TFormCBG& F) { F.Undo(); }, true},
-        {"exit", [](TFormCBG& F) { F.ExitButtonClick(); }, false},
-        {"a new game", [](TFormCBG& F) { F.StartButtonClick(); }, false},
+        {"undo reopens the game", [](TFormCBG& F) { F.Game().Undo(); }, true},
+        {"exit", [](TFormCBG& F) { F.Game().ExitButtonClick(); }, false},
+        {"a new game", [](TFormCBG& F) { F.Game().StartButtonClick(); }, false},
         {"threats in the new game", [](TFormCBG& F) { PlayTwoThreats(F); }, true},
     };
     for (const TLensStep& step : steps) {
@@ -130,7 +132,7 @@ TEST(ThreatLens, MarksStayRightThroughEveryKindOfChange) {
             EXPECT_EQ(W->ThreatLens.Marked(player), fresh) << "player " << int(player);
             for (int flat = 0; flat < CellCount; ++flat) {
                 const TCellPos cell = CellOfFlat(flat);
-                if (W->FBoard[cell.X][cell.Y][cell.Q].Owner == TOwner::owEmpty) {
+                if (W->Game().FBoard[cell.X][cell.Y][cell.Q].Owner == TOwner::owEmpty) {
                     EXPECT_EQ(MarkShown(*W, cell, player), (fresh & CellBit(flat)) != 0)
                         << "player " << int(player) << " on flat cell " << flat;
                 }

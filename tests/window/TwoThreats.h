@@ -7,9 +7,9 @@
 // column X = 4, Q = 1 with cell 411 open, so the lens marks 411 for player
 // 1; player 2 is to move.
 inline void PlayTwoThreats(TFormCBG& F) {
-    F.SetPlayerEntry(1, "Ann");
-    F.SetPlayerEntry(2, "Bob");
-    F.StartButtonClick();
+    F.Game().SetPlayerEntry(1, "Ann");
+    F.Game().SetPlayerEntry(2, "Bob");
+    F.Game().StartButtonClick();
     for (const TCellPos& C : {TCellPos{1, 1, 1}, {4, 2, 1}, {2, 1, 1}, {4, 3, 1}, {3, 1, 1}})
-        F.HumanMove(C);
+        F.Game().HumanMove(C);
 }
