@@ -13,7 +13,9 @@
 //
 // A frame counts as the first view once the window's pixels are those it
 // still shows when nothing has changed for a while; the window is sampled
-// with XGetImage about every millisecond. No window manager runs, so no
+// with XGetImage about every millisecond. The game's window holds its menu
+// bar above the view, so it is found by the view's width and at least its
+// height. No window manager runs, so no
 // frame or placement delays either program.
 
 #include <benchmark/benchmark.h>
@@ -95,23 +97,28 @@ TServer& Server() {
 
 struct TSize {
     int Width, Height;
+    // Whether the window may be taller: the game's view has its menu bar
+    // above it, in the same top-level window.
+    bool Taller = false;
 };
-constexpr TSize ViewSize{592, 413};
+constexpr TSize ViewSize{592, 413, true};
 constexpr TSize AboutSize{427, 278};
 
-// The viewable top-level window of the given size, if one is mapped.
-std::optional<Window> FindWindow(Display* X, TSize Size) {
+// The viewable top-level window of the given size, if one is mapped, and
+// its size.
+std::optional<std::pair<Window, TSize>> FindWindow(Display* X, TSize Size) {
     Window root = 0, parent = 0;
     Window* children = nullptr;
     unsigned int count = 0;
     if (!XQueryTree(X, DefaultRootWindow(X), &root, &parent, &children, &count))
         return std::nullopt;
-    std::optional<Window> found;
+    std::optional<std::pair<Window, TSize>> found;
     for (unsigned int i = 0; i < count && !found; ++i) {
         XWindowAttributes a;
         if (XGetWindowAttributes(X, children[i], &a) && a.map_state == IsViewable &&
-            a.width == Size.Width && a.height == Size.Height)
-            found = children[i];
+            a.width == Size.Width &&
+            (a.height == Size.Height || (Size.Taller && a.height > Size.Height)))
+            found = std::pair{children[i], TSize{a.width, a.height}};
     }
     if (children)
         XFree(children);
@@ -135,10 +142,10 @@ uint64_t Digest(Display* X, Window W, TSize Size, uint64_t Seed) {
 uint64_t DigestAll(Display* X, const std::vector<TSize>& Sizes) {
     uint64_t h = 1469598103934665603ull;
     for (const TSize& size : Sizes) {
-        const std::optional<Window> w = FindWindow(X, size);
+        const auto w = FindWindow(X, size);
         if (!w)
             return 0;
-        h = Digest(X, *w, size, h);
+        h = Digest(X, w->first, w->second, h);
         if (h == 0)
             return 0;
     }
@@ -244,7 +251,7 @@ void StartupSideBySide(benchmark::State& State, bool About, int Scale = 1) {
                                                    : "Xvfb cannot run on the display given");
         return;
     }
-    const TSize view{ViewSize.Width * Scale, ViewSize.Height * Scale};
+    const TSize view{ViewSize.Width * Scale, ViewSize.Height * Scale, ViewSize.Taller};
     const TSize about{AboutSize.Width * Scale, AboutSize.Height * Scale};
     const std::vector<TSize> windows =
         About ? std::vector<TSize>{view, about} : std::vector<TSize>{view};
