@@ -67,6 +67,8 @@ int Run(TGameContext& Context, TFontWarmUp& Fonts) {
     if (Context.StartupFailed)
         return StartFailedStatus;
     TFormCBG* form = view.get();
+    // The menu bar is the first thing to draw text.
+    Fonts.Wait();
     auto window = std::make_unique<TMainFrame>(std::move(view));
     channel.OnMessage = [form] { form->InstanceMessageReceived(); };
     // The icon and the dialogs come right after the first frame (or after a
@@ -109,8 +111,8 @@ int main(int argc, char** argv) {
                              TranslationsFolder(QString::fromStdString(ExecutableFolder())));
     TGameContext context;
     InitialiseStartup(context);
-    // A first start's About box is the first thing to draw text.
-    TFontWarmUp fonts(context.ShowSplashScreen && !context.StartupFailed);
+    // Fontconfig reads its lists beside the start, for the menu bar's text.
+    TFontWarmUp fonts(!context.StartupFailed);
     const int result = Run(context, fonts);
     FinaliseStartup(context);
     return result;
