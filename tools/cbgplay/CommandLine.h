@@ -62,3 +62,5 @@ void UseBuiltBook(TCbgGame& Game);
 
 int RunReplay(TArgs& Args);
 int RunArena(TArgs& Args);
+int RunHost(TArgs& Args);
+int RunJoin(TArgs& Args);

@@ -4,16 +4,13 @@
 #include "game/CbgGame.h"
 #include "game/Random.h"
 #include "tools/cbgplay/CommandLine.h"
+#include "tools/cbgplay/MoveLines.h"
 
 #include <cstdio>
 #include <iostream>
 #include <string>
 
 namespace {
-
-std::string CellText(const TCellPos& C) {
-    return {char('0' + C.X), char('0' + C.Y), char('0' + C.Q)};
-}
 
 bool ParseCell(const std::string& Move, TCellPos& Cell) {
     if (Move.size() != 3)
@@ -99,17 +96,7 @@ int RunReplay(TArgs& Args) {
             Game.CarryOutMove(Cell);
         }
 
-        std::cout << Game.FHistory.Applied() << ' ' << int(Player) << ' ' << CellText(Cell) << ' ';
-        if (Game.FGameState != TGameState::gsOver) {
-            std::cout << "play";
-        } else if (Game.FWinner == TWinner::wnNone) {
-            std::cout << "draw";
-        } else {
-            std::cout << "win " << int(Game.FWinKind);
-            for (int I = 1; I <= 4; ++I)
-                std::cout << ' ' << CellText(Game.FMarkCells[I]);
-        }
-        std::cout << '\n';
+        std::cout << MoveLine(Game, Game.FHistory.Applied(), Player, Cell) << '\n';
     }
 
     if (Scores) {

@@ -27,7 +27,11 @@ int main(int argc, char** argv) {
     const std::string Usage = "usage: cbgplay replay [--seed N] [--scores] [--candidates] "
                               "[--think MS | --nodes N] MOVE... "
                               "| cbgplay arena --p1 L --p2 L [--games N] [--seed S] "
-                              "[--think MS | --nodes N]";
+                              "[--think MS | --nodes N] "
+                              "| cbgplay host [--port P] [--code C] [--level L] [--seat S] "
+                              "[--name N] [--undo accept|decline] "
+                              "| cbgplay join ADDRESS --code C [--level L] [--name N] "
+                              "[--undo accept|decline]";
     try {
         if (argc < 2)
             throw TUsageError("missing command; " + Usage);
@@ -37,6 +41,10 @@ int main(int argc, char** argv) {
             return CheckedOutput(RunReplay(Args));
         if (Command == "arena")
             return CheckedOutput(RunArena(Args));
+        if (Command == "host")
+            return CheckedOutput(RunHost(Args));
+        if (Command == "join")
+            return CheckedOutput(RunJoin(Args));
         throw TUsageError("unknown command " + Shown(Command) + "; " + Usage);
     } catch (const TUsageError& E) {
         // What was played before the bad input stays on stdout, ahead of the error.
