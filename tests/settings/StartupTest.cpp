@@ -13,6 +13,8 @@ namespace {
 
 // A temporary home with an executable folder "bin" in it.
 struct TStartupHome : TTempHome {
+    // What a start in this home settles.
+    TGameContext Context;
     TStartupHome() {
         QDir().mkpath(Path("bin"));
         SetExecutableFolderForTests(Path("bin").toStdString());
@@ -55,16 +57,15 @@ const TFolderCase FolderCases[] = {
 };
 
 TEST(LocateFolders, FindsProgramAndInstallationFolders) {
-    TGameContext context;
     for (const TFolderCase& c : FolderCases) {
         SCOPED_TRACE(c.Name);
         TStartupHome home;
         home.WriteSettings(c.CbgConf, c.VelworksConf);
         if (c.MakeFolder)
             QDir().mkpath(home.Path(c.MakeFolder));
-        ASSERT_NO_THROW(LocateFolders(context));
-        EXPECT_EQ(context.ProgramFolder, home.Folder(c.Program));
-        EXPECT_EQ(context.InstallFolder, home.Folder(c.Install));
+        ASSERT_NO_THROW(LocateFolders(home.Context));
+        EXPECT_EQ(home.Context.ProgramFolder, home.Folder(c.Program));
+        EXPECT_EQ(home.Context.InstallFolder, home.Folder(c.Install));
         EXPECT_TRUE(QFileInfo::exists(home.Path("config/Velworks/CBG.conf")));
         EXPECT_FALSE(c.VelworksConf == nullptr &&
                      QFileInfo::exists(home.Path("config/Velworks.conf")));
@@ -84,13 +85,12 @@ const TMissingCase MissingCases[] = {
 };
 
 TEST(LocateFolders, MissingInstallationFolderIsAnError) {
-    TGameContext context;
     for (const TMissingCase& c : MissingCases) {
         SCOPED_TRACE(c.Name);
         TStartupHome home;
         home.WriteSettings(c.CbgConf, c.VelworksConf);
         try {
-            LocateFolders(context);
+            LocateFolders(home.Context);
             ADD_FAILURE() << "no error";
         } catch (const std::runtime_error& e) {
             // Re-installing would not bring back a folder the setting names.
@@ -104,7 +104,6 @@ TEST(LocateFolders, MissingInstallationFolderIsAnError) {
 // forgetting it lets the start go on as if it had never been set, and
 // keeping it ends the start after that one box.
 TEST(Startup, ABadFolderSettingCanBeForgottenFromTheMessage) {
-    TGameContext context;
     const struct {
         const char* Name;
         const char* CbgConf;
@@ -129,8 +128,7 @@ TEST(Startup, ABadFolderSettingCanBeForgottenFromTheMessage) {
             if (c.File)
                 home.Write(c.File, "not a folder");
             TBoxRecorder boxes(answer);
-            context.StartupFailed = false;
-            InitialiseStartup(context);
+            InitialiseStartup(home.Context);
             ASSERT_EQ(boxes.Texts.size(), 1u);
             EXPECT_EQ(boxes.Kinds[0], TMessageKind::mkYesNoWarning);
             const std::string& text = boxes.Texts[0];
@@ -141,15 +139,14 @@ TEST(Startup, ABadFolderSettingCanBeForgottenFromTheMessage) {
                 << text;
             const bool kept = home.Read(c.SettingsFile).contains(QByteArray(c.Setting) + "=");
             if (answer == TMessageAnswer::maYes) {
-                EXPECT_FALSE(context.StartupFailed);
+                EXPECT_FALSE(home.Context.StartupFailed);
                 EXPECT_FALSE(kept);
-                EXPECT_EQ(context.InstallFolder, home.Folder("bin"));
+                EXPECT_EQ(home.Context.InstallFolder, home.Folder("bin"));
             } else {
-                EXPECT_TRUE(context.StartupFailed);
+                EXPECT_TRUE(home.Context.StartupFailed);
                 EXPECT_TRUE(kept);
             }
-            FinaliseStartup(context);
-            context.StartupFailed = false;
+            FinaliseStartup(home.Context);
             // The setting is written in every case once the settings were read.
             EXPECT_NE(home.Read("config/Velworks/CBG.conf").indexOf("SplashScreen=1"), -1);
         }
@@ -160,7 +157,6 @@ TEST(Startup, ABadFolderSettingCanBeForgottenFromTheMessage) {
 // they are checked and when they are used after the start moves to the
 // program folder.
 TEST(LocateFolders, RelativeSettingsAreTakenFromTheStartingFolderOnce) {
-    TGameContext context;
     const struct {
         const char* Name;
         const char* CbgConf;
@@ -181,12 +177,12 @@ TEST(LocateFolders, RelativeSettingsAreTakenFromTheStartingFolderOnce) {
         QDir().mkpath(home.Path(c.MakeFolder));
         QDir().mkpath(home.Path("x"));
         ASSERT_TRUE(QDir::setCurrent(home.Path()));
-        ASSERT_NO_THROW(LocateFolders(context));
+        ASSERT_NO_THROW(LocateFolders(home.Context));
         QDir::setCurrent(home.Path("bin"));
-        EXPECT_EQ(QDir::cleanPath(QString::fromStdString(context.InstallFolder)) + "/",
+        EXPECT_EQ(QDir::cleanPath(QString::fromStdString(home.Context.InstallFolder)) + "/",
                   QString::fromStdString(home.Folder(c.Install)));
-        EXPECT_EQ(context.ProgramFolder, home.Folder(c.Program));
-        EXPECT_TRUE(QFileInfo(QString::fromStdString(context.InstallFolder)).isDir());
+        EXPECT_EQ(home.Context.ProgramFolder, home.Folder(c.Program));
+        EXPECT_TRUE(QFileInfo(QString::fromStdString(home.Context.InstallFolder)).isDir());
         QDir::setCurrent(started);
     }
 }
@@ -204,36 +200,33 @@ const TSplashCase SplashCases[] = {
 };
 
 TEST(SplashSetting, ReadsTheStoredIntegerAndWritesItBack) {
-    TGameContext context;
     for (const TSplashCase& c : SplashCases) {
         SCOPED_TRACE(c.Stored ? c.Stored : "none");
         TStartupHome home;
         if (c.Stored)
             home.Write("config/Velworks/CBG.conf", QByteArray("[General]\n") + c.Stored + "\n");
-        context.ShowSplashScreen = !c.Read;
-        ReadSplashSetting(context);
-        EXPECT_EQ(context.ShowSplashScreen, c.Read);
-        context.ShowSplashScreen = false;
-        WriteSplashSetting(context);
+        home.Context.ShowSplashScreen = !c.Read;
+        ReadSplashSetting(home.Context);
+        EXPECT_EQ(home.Context.ShowSplashScreen, c.Read);
+        home.Context.ShowSplashScreen = false;
+        WriteSplashSetting(home.Context);
         EXPECT_NE(home.Read("config/Velworks/CBG.conf").indexOf("SplashScreen=0"), -1);
     }
-    context.ShowSplashScreen = true;
 }
 
 TEST(CheckDataFiles, NamesTheMissingFileWithoutItsFolder) {
-    TGameContext context;
     TStartupHome home;
-    context.ProgramFolder = home.Folder("bin");
+    home.Context.ProgramFolder = home.Folder("bin");
     {
         TBoxRecorder boxes;
-        EXPECT_FALSE(CheckDataFiles(context));
+        EXPECT_FALSE(CheckDataFiles(home.Context));
         ASSERT_EQ(boxes.Texts.size(), 1u);
         EXPECT_EQ(boxes.Kinds[0], TMessageKind::mkError);
         EXPECT_EQ(boxes.Texts[0], "Sorry! Cubango cannot find the needed file \"cbg.rk8\".");
     }
     home.Write("bin/cbg.rk8", "x");
     TBoxRecorder boxes;
-    EXPECT_TRUE(CheckDataFiles(context));
+    EXPECT_TRUE(CheckDataFiles(home.Context));
     EXPECT_TRUE(boxes.Texts.empty());
 }
 
