@@ -29,9 +29,12 @@
 
 namespace {
 
-// The manual's pages beside the program: index.html in English, and
+// The manual's folders, from the program folder: beside the program in a
+// build, under share/doc in an installed tree (lib/cubango, or Debian's
+// lib/games/cubango). Each holds index.html in English and
 // index.<language>.html in each language it is translated into.
-const char* const ManualFolder = "manual";
+const char* const ManualPlaces[] = {"manual", "../../share/doc/cubango/manual",
+                                    "../../../share/doc/cubango/manual"};
 
 std::string InstallPath(const TGameContext& Context, const char* Name) {
     return Context.InstallFolder + Name;
@@ -146,12 +149,17 @@ void TFormCBG::SetPace(TPace Pace) {
 }
 
 void TFormCBG::OpenManual() {
-    const QString folder = QString::fromStdString(FContext.ProgramFolder) + ManualFolder;
-    const QString own = folder + QStringLiteral("/index.%1.html").arg(CurrentLanguage());
-    const QString page = QFileInfo::exists(own) ? own : folder + "/index.html";
+    QString page;
+    for (const char* place : ManualPlaces) {
+        const QString folder = QString::fromStdString(FContext.ProgramFolder) + place;
+        const QString own = folder + QStringLiteral("/index.%1.html").arg(CurrentLanguage());
+        page = QFileInfo::exists(own) ? own : folder + "/index.html";
+        if (QFileInfo::exists(page))
+            break;
+    }
     if (!QFileInfo::exists(page))
         throw std::runtime_error(tr("The manual is not installed: %1")
-                                     .arg(QDir::toNativeSeparators(page))
+                                     .arg(QDir::toNativeSeparators(QDir::cleanPath(page)))
                                      .toStdString());
     QDesktopServices::openUrl(QUrl::fromLocalFile(page));
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks one part of the
 # installed tree as the desktop reads it:
-#   check-tree.sh BUILD layout|desktop|appstream|icons|manual
+#   check-tree.sh BUILD layout|desktop|appstream|icons|manual|handbook
 set -euo pipefail
 here=$(dirname "$0")
 . "$here/install-tree.sh"
@@ -106,6 +106,26 @@ manual)
   [ -z "$out" ] || fail "groff: $out"
   # whatis reads the NAME line.
   lexgrog "$page" | grep -q 'cubango - ' || fail "no NAME line: $(lexgrog "$page")"
+  ;;
+handbook)
+  # The HTML manual with the game's documents, a page for English and each
+  # language, every page's links and pictures leading to an installed file.
+  book=$prefix/share/doc/cubango/manual
+  [ -f "$book/index.html" ] || fail "no manual in $book"
+  read -ra languages <<<"${CUBANGO_LANGUAGES:-}"
+  pages=$(find "$book" -name 'index*.html' | wc -l)
+  [ "$pages" -eq $((${#languages[@]} + 1)) ] ||
+    fail "$pages manual pages for ${#languages[@]} languages and English"
+  for page in "$book"/index*.html; do
+    links=$(grep -o -E '(href|src)="[^"#]+"' "$page" | sed -E 's/^(href|src)="//; s/"$//')
+    [ -n "$links" ] || fail "$page links to nothing"
+    for link in $links; do
+      case $link in
+      *://*) fail "$page leads off the installed manual: $link" ;;
+      esac
+      [ -f "$book/$link" ] || fail "$page: $link is not installed"
+    done
+  done
   ;;
 *)
   fail "unknown check $check"
