@@ -68,6 +68,11 @@ constexpr int32_t LineEval(int Mine, int Theirs) {
 
 struct TCore final : IExpertCore {
     const TLineMasks& M = LineMasks();
+    // Plain alpha-beta: no free block of a single threat and no threat
+    // search at the leaves (a yardstick for the full search).
+    const bool Plain;
+
+    explicit TCore(TExpertStyle Style) : Plain(Style == TExpertStyle::Plain) {}
 
     // --- The position, changed by Make and put back by Unmake ---------------
     TBitboard Board;
@@ -193,7 +198,7 @@ struct TCore final : IExpertCore {
         const uint64_t Against = WinningCells(Us ^ 1);
         if (Against & (Against - 1))
             return -(WinScore - Ply - 2);
-        if (Against != 0) {
+        if (Against != 0 && !Plain) {
             const int Cell = __builtin_ctzll(Against);
             Make(Cell);
             const int32_t Score = -Search(Depth, -Beta, -Alpha, Ply + 1);
@@ -224,7 +229,7 @@ struct TCore final : IExpertCore {
         uint64_t Forks = 0;
         if (Depth <= 0) {
             Best = Evaluate();
-            if (Best >= Beta || Depth <= -QuiescencePlies)
+            if (Best >= Beta || Depth <= -QuiescencePlies || Plain)
                 return Best;
             Alpha = std::max(Alpha, Best);
             Candidates = ThreatMakingCells(Us, Forks);
@@ -362,8 +367,8 @@ struct TCore final : IExpertCore {
 
 } // namespace
 
-std::unique_ptr<IExpertCore> NewExpertCore() {
-    return std::make_unique<TCore>();
+std::unique_ptr<IExpertCore> NewExpertCore(TExpertStyle Style) {
+    return std::make_unique<TCore>(Style);
 }
 
 } // namespace CBG_CPU_LEVEL

@@ -18,8 +18,8 @@ public:
 };
 
 namespace cpu_generic {
-std::unique_ptr<IExpertCore> NewExpertCore();
+std::unique_ptr<IExpertCore> NewExpertCore(TExpertStyle Style);
 }
 namespace cpu_x86_64_v3 {
-std::unique_ptr<IExpertCore> NewExpertCore();
+std::unique_ptr<IExpertCore> NewExpertCore(TExpertStyle Style);
 }

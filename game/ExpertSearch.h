@@ -13,6 +13,11 @@
 // For "the best cell for the player to move within N ms":
 //     TExpertSearch().BestCell(Game.FBoard, Game.FCurrentPlayer, {N})
 //
+// With a wall-clock budget a proof-number search for a forced win of the
+// player to move goes first, within a small share of the budget: it sees
+// wins by long chains of threats that lie beyond the alpha-beta horizon.
+// A node budget leaves it out, so such a run repeats the plain search.
+//
 // The search runs at the widest processor level that this processor runs;
 // every level answers the same, position for position.
 
@@ -37,13 +42,25 @@ struct TSearchResult {
     double Seconds = 0;
 };
 
+// Full: the Expert. Plain: alpha-beta with the same evaluation, move
+// order and table but none of the threat searches, a yardstick to measure
+// the Expert against.
+enum class TExpertStyle : uint8_t { Full, Plain };
+
 class IExpertCore;
+class TProofTable;
 
 class TExpertSearch {
 public:
     static constexpr int32_t ProvenWin = 900000;
 
-    explicit TExpertSearch(TCpuLevel Level = BestCpuLevel());
+    // The share of a wall-clock budget, in percent, for the proof of a win.
+    static constexpr int32_t TacticPercent = 20;
+    // The proof's table, for each player.
+    static constexpr uint64_t TacticTableBytes = uint64_t(8) << 20;
+
+    explicit TExpertSearch(TCpuLevel Level = BestCpuLevel(),
+                           TExpertStyle Style = TExpertStyle::Full);
     ~TExpertSearch();
     TExpertSearch(const TExpertSearch&) = delete;
     TExpertSearch& operator=(const TExpertSearch&) = delete;
@@ -61,5 +78,10 @@ public:
     void Forget();
 
 private:
+    TExpertStyle FStyle;
     std::unique_ptr<IExpertCore> FCore;
+    std::unique_ptr<TProofTable> FTacticTables[2];
+
+    bool TacticWin(const TBitboard& Board, int Side, int32_t ThinkMs,
+                   const std::atomic<bool>* Cancel, TSearchResult& Result);
 };

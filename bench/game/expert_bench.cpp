@@ -5,11 +5,17 @@
 //
 //   expert_bench                       the benchmarks, then a two-game taste of each ladder
 //   expert_bench --ladder [--games N] [--selfplay N] [--think MS | --nodes N] [--jobs J]
+//   expert_bench --reference N [--think MS | --nodes N] [--jobs J]
 //
 // The full ladder plays N games (500 by default) in each seat against level
 // 0 and N/5 Expert-against-Expert games from random two-move openings; --jobs
 // shares them among J copies of this program (each game on one core; the
 // longest move time is only fair on a machine with J idle cores).
+//
+// --reference plays the Expert against plain alpha-beta with its evaluation,
+// move order and table (TExpertStyle::Plain): N random two-move openings,
+// each played twice with the seats swapped, the same openings in every run
+// with the same N and J.
 
 #include "game/CbgGame.h"
 #include "game/CpuLevel.h"
@@ -252,6 +258,51 @@ TTally PlayGames(int Seat, uint64_t Games, const TSearchLimits& Limits) {
     return T;
 }
 
+// Seat 3: Games openings against the plain search, each played both ways.
+TTally PlayReference(uint64_t Openings, const TSearchLimits& Limits) {
+    TTally T;
+    for (uint64_t G = 0; G < Openings; ++G) {
+        int Opening[2];
+        Opening[0] = int(Random(CellCount));
+        do
+            Opening[1] = int(Random(CellCount));
+        while (Opening[1] == Opening[0]);
+        for (int ExpertSlot = 1; ExpertSlot <= 2; ++ExpertSlot) {
+            TExpertSearch Expert;
+            TExpertSearch Plain(BestCpuLevel(), TExpertStyle::Plain);
+            TCbgGame Game;
+            Game.ResetGame();
+            Game.StartButtonClick();
+            for (const int Cell : Opening)
+                Game.CarryOutMove(CellOfFlat(Cell));
+            while (Game.FGameState == TGameState::gsPlaying) {
+                const TOwner P = Game.FCurrentPlayer;
+                const bool Hero = SlotOf(P) == ExpertSlot;
+                const TClock::time_point Start = TClock::now();
+                const TSearchResult R = (Hero ? Expert : Plain).BestCell(Game.FBoard, P, Limits);
+                if (Hero) {
+                    const double Ms =
+                        std::chrono::duration<double, std::milli>(TClock::now() - Start).count();
+                    T.LongestMs = std::max(T.LongestMs, Ms);
+                    T.Seconds += R.Seconds;
+                    T.Nodes += R.Nodes;
+                    T.Depths += uint64_t(R.Depth);
+                    ++T.Moves;
+                }
+                Game.CarryOutMove(R.Cell);
+            }
+            ++T.Games;
+            if (Game.FWinner == (ExpertSlot == 1 ? TWinner::wnPlayer1 : TWinner::wnPlayer2))
+                ++T.Wins;
+            else if (Game.FWinner == TWinner::wnNone)
+                ++T.Draws;
+            else
+                ++T.Losses;
+        }
+    }
+    return T;
+}
+
 struct TPipeCloser {
     void operator()(FILE* F) const { pclose(F); }
 };
@@ -328,13 +379,15 @@ int main(int argc, char** argv) {
         if (argc == 7 && std::strcmp(argv[1], "--job") == 0) {
             SeedRandom(Number(argv[4], "--job"));
             const TSearchLimits Limits{int32_t(Number(argv[5], "--job")), Number(argv[6], "--job")};
-            std::printf("%s\n",
-                        PlayGames(int(Number(argv[2], "--job")), Number(argv[3], "--job"), Limits)
-                            .Line()
-                            .c_str());
+            const int Seat = int(Number(argv[2], "--job"));
+            const uint64_t Games = Number(argv[3], "--job");
+            const TTally T =
+                Seat == 3 ? PlayReference(Games, Limits) : PlayGames(Seat, Games, Limits);
+            std::printf("%s\n", T.Line().c_str());
             return 0;
         }
         bool Ladder = false;
+        uint64_t Reference = 0;
         uint64_t Games = 500;
         uint64_t SelfPlay = 0;
         TSearchLimits Limits;
@@ -345,6 +398,8 @@ int main(int argc, char** argv) {
             const bool HasValue = I + 1 < argc;
             if (A == "--ladder")
                 Ladder = true;
+            else if (A == "--reference" && HasValue)
+                Reference = Number(argv[++I], "--reference");
             else if (A == "--games" && HasValue)
                 Games = Number(argv[++I], "--games");
             else if (A == "--selfplay" && HasValue)
@@ -361,6 +416,14 @@ int main(int argc, char** argv) {
         }
         if (SelfPlay == 0)
             SelfPlay = std::max<uint64_t>(Games / 5, 1);
+        if (Reference != 0) {
+            const TTally T = RunLadder(argv[0], 3, Reference, Limits, Jobs, 4000);
+            PrintLadder("Expert against plain alpha-beta, both seats", T);
+            std::printf("Expert's score (wins and half the draws): %.1f%%  |  %.1f ms a move\n",
+                        100.0 * (double(T.Wins) + double(T.Draws) / 2) / double(T.Games),
+                        T.Moves > 0 ? 1000.0 * T.Seconds / double(T.Moves) : 0.0);
+            return 0;
+        }
         if (Ladder) {
             RunLadders(argv[0], Games, SelfPlay, Limits, Jobs);
             return 0;
