@@ -184,6 +184,27 @@ struct TTally {
     uint64_t Moves = 0, Nodes = 0, Depths = 0;
     double Seconds = 0, LongestMs = 0;
 
+    // The Expert's move in Game, timed and counted.
+    TCellPos Move(TExpertSearch& Search, const TCbgGame& Game, const TSearchLimits& Limits) {
+        const TClock::time_point Start = TClock::now();
+        const TSearchResult R = Search.BestCell(Game.FBoard, Game.FCurrentPlayer, Limits);
+        const double Ms = std::chrono::duration<double, std::milli>(TClock::now() - Start).count();
+        LongestMs = std::max(LongestMs, Ms);
+        Seconds += R.Seconds;
+        Nodes += R.Nodes;
+        Depths += uint64_t(R.Depth);
+        ++Moves;
+        return R.Cell;
+    }
+    void Result(TWinner Winner, TWinner Hero) {
+        ++Games;
+        if (Winner == Hero)
+            ++Wins;
+        else if (Winner == TWinner::wnNone)
+            ++Draws;
+        else
+            ++Losses;
+    }
     void Add(const TTally& T) {
         Games += T.Games, Wins += T.Wins, Draws += T.Draws, Losses += T.Losses;
         Moves += T.Moves, Nodes += T.Nodes, Depths += T.Depths, Seconds += T.Seconds;
@@ -235,25 +256,9 @@ TTally PlayGames(int Seat, uint64_t Games, const TSearchLimits& Limits) {
                 Game.ComputerMove();
                 continue;
             }
-            const TClock::time_point Start = TClock::now();
-            const TSearchResult R = Searches[SlotOf(P) - 1].BestCell(Game.FBoard, P, Limits);
-            const double Ms =
-                std::chrono::duration<double, std::milli>(TClock::now() - Start).count();
-            T.LongestMs = std::max(T.LongestMs, Ms);
-            T.Seconds += R.Seconds;
-            T.Nodes += R.Nodes;
-            T.Depths += uint64_t(R.Depth);
-            ++T.Moves;
-            Game.CarryOutMove(R.Cell);
+            Game.CarryOutMove(T.Move(Searches[SlotOf(P) - 1], Game, Limits));
         }
-        const TWinner Hero = Seat == 2 ? TWinner::wnPlayer2 : TWinner::wnPlayer1;
-        ++T.Games;
-        if (Game.FWinner == Hero)
-            ++T.Wins;
-        else if (Game.FWinner == TWinner::wnNone)
-            ++T.Draws;
-        else
-            ++T.Losses;
+        T.Result(Game.FWinner, Seat == 2 ? TWinner::wnPlayer2 : TWinner::wnPlayer1);
     }
     return T;
 }
@@ -277,27 +282,11 @@ TTally PlayReference(uint64_t Openings, const TSearchLimits& Limits) {
                 Game.CarryOutMove(CellOfFlat(Cell));
             while (Game.FGameState == TGameState::gsPlaying) {
                 const TOwner P = Game.FCurrentPlayer;
-                const bool Hero = SlotOf(P) == ExpertSlot;
-                const TClock::time_point Start = TClock::now();
-                const TSearchResult R = (Hero ? Expert : Plain).BestCell(Game.FBoard, P, Limits);
-                if (Hero) {
-                    const double Ms =
-                        std::chrono::duration<double, std::milli>(TClock::now() - Start).count();
-                    T.LongestMs = std::max(T.LongestMs, Ms);
-                    T.Seconds += R.Seconds;
-                    T.Nodes += R.Nodes;
-                    T.Depths += uint64_t(R.Depth);
-                    ++T.Moves;
-                }
-                Game.CarryOutMove(R.Cell);
+                Game.CarryOutMove(SlotOf(P) == ExpertSlot
+                                      ? T.Move(Expert, Game, Limits)
+                                      : Plain.BestCell(Game.FBoard, P, Limits).Cell);
             }
-            ++T.Games;
-            if (Game.FWinner == (ExpertSlot == 1 ? TWinner::wnPlayer1 : TWinner::wnPlayer2))
-                ++T.Wins;
-            else if (Game.FWinner == TWinner::wnNone)
-                ++T.Draws;
-            else
-                ++T.Losses;
+            T.Result(Game.FWinner, ExpertSlot == 1 ? TWinner::wnPlayer1 : TWinner::wnPlayer2);
         }
     }
     return T;
