@@ -26,7 +26,8 @@ test-asan:
 bench:
 	@$(MAKE) --no-print-directory build PRESET=release
 	@for b in build/release/bin/*_bench; do echo "== $$b"; \
-	  if [ "$${b##*/}" = startup_bench ]; then $$b --display :$(BENCH_DISPLAY); else $$b; fi; done
+	  case "$${b##*/}" in startup_bench|click_sound_bench) $$b --display :$(BENCH_DISPLAY);; \
+	  *) $$b;; esac; done
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -13,6 +13,8 @@
 #include "sound/SoundPlayer.h"
 #include "tests/support/SoundServer.h"
 
+#include "bench/support/DisplayBenchMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -45,11 +47,6 @@ constexpr int ExitX = 95, ExitY = 359;
 constexpr int CellX = 238 + 17, CellY = 54 + 17;
 constexpr int ViewWidth = 592, ViewHeight = 413;
 
-std::string& GivenDisplay() {
-    static std::string Name;
-    return Name;
-}
-
 int IgnoreXErrors(Display*, XErrorEvent*) {
     return 0;
 }
@@ -71,8 +68,8 @@ public:
             Problem = Sound.Problem();
             return;
         }
-        FXvfb.start("Xvfb", {QString::fromStdString(GivenDisplay()), "-screen", "0",
-                             "1024x768x24", "-nolisten", "tcp"});
+        FXvfb.start("Xvfb", {QString::fromStdString(GivenDisplay()), "-screen", "0", "1024x768x24",
+                             "-nolisten", "tcp"});
         XSetErrorHandler(IgnoreXErrors);
         const auto deadline = TClock::now() + WindowWithin;
         while (!X && TClock::now() < deadline && FXvfb.state() != QProcess::NotRunning) {
@@ -136,7 +133,8 @@ private:
         roster.close();
         QFile conf(FDir.filePath("home/.config/Velworks/CBG.conf"));
         conf.open(QIODevice::WriteOnly);
-        conf.write("[General]\nSplashScreen=0\n");
+        // Exit ends the game at once, without asking.
+        conf.write("[General]\nSplashScreen=0\nAskBeforeAbandoning=0\n");
         conf.close();
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -156,7 +154,7 @@ private:
         if (!FLeft && !FTop)
             Problem = "the game showed no window";
     }
-    // The game's window, by its size, and where it lies on the screen.
+    // The game's window, by its size, and where its view lies on the screen.
     bool FindWindow() {
         Window root = 0, parent = 0, child = 0;
         Window* children = nullptr;
@@ -166,9 +164,11 @@ private:
         bool found = false;
         for (unsigned int i = 0; i < count && !found; ++i) {
             XWindowAttributes a;
+            // The view fills the window's width, under the menu bar if one shows.
             if (XGetWindowAttributes(X, children[i], &a) && a.map_state == IsViewable &&
-                a.width == ViewWidth && a.height == ViewHeight)
-                found = XTranslateCoordinates(X, children[i], root, 0, 0, &FLeft, &FTop, &child);
+                a.width == ViewWidth && a.height >= ViewHeight)
+                found = XTranslateCoordinates(X, children[i], root, 0, a.height - ViewHeight,
+                                              &FLeft, &FTop, &child);
         }
         if (children)
             XFree(children);
@@ -229,8 +229,10 @@ void BM_ClickToFirstSample(benchmark::State& State) {
         libraryMs.push_back(std::chrono::duration<double, std::milli>(*played - asked).count());
     }
     State.counters["game_ms"] = Median(gameMs);
-    State.counters["game_ms_min"] = gameMs.empty() ? 0 : *std::min_element(gameMs.begin(), gameMs.end());
-    State.counters["game_ms_max"] = gameMs.empty() ? 0 : *std::max_element(gameMs.begin(), gameMs.end());
+    State.counters["game_ms_min"] =
+        gameMs.empty() ? 0 : *std::min_element(gameMs.begin(), gameMs.end());
+    State.counters["game_ms_max"] =
+        gameMs.empty() ? 0 : *std::max_element(gameMs.begin(), gameMs.end());
     State.counters["library_ms"] = Median(libraryMs);
     State.counters["ratio"] = Median(gameMs) / std::max(Median(libraryMs), 0.001);
 }
@@ -239,21 +241,5 @@ BENCHMARK(BM_ClickToFirstSample)->UseManualTime()->Iterations(25)->Unit(benchmar
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<char*> rest{argv[0]};
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--display" && i + 1 < argc)
-            GivenDisplay() = argv[++i];
-        else if (a.rfind("--display=", 0) == 0)
-            GivenDisplay() = a.substr(10);
-        else
-            rest.push_back(argv[i]);
-    }
-    int count = static_cast<int>(rest.size());
-    benchmark::Initialize(&count, rest.data());
-    if (benchmark::ReportUnrecognizedArguments(count, rest.data()))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksOnGivenDisplay(argc, argv);
 }

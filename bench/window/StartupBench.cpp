@@ -5,7 +5,9 @@
 // and of minimums. The game starts once plainly, once with the About box
 // of a first start beside the bare program showing an About-like dialog
 // too (the same size and font faces), and once on a screen scaled by 2
-// beside the bare program showing the 1184 x 826 picture there.
+// beside the bare program showing the 1184 x 826 picture there. Last, the
+// game with its sounds and a real sound server against the game with its
+// sounds off.
 //
 //   startup_bench --display :N [benchmark options]
 //
@@ -17,6 +19,9 @@
 // bar above the view, so it is found by the view's width and at least its
 // height. No window manager runs, so no
 // frame or placement delays either program.
+
+#include "bench/support/DisplayBenchMain.h"
+#include "tests/support/SoundServer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,12 +52,6 @@ using TClock = std::chrono::steady_clock;
 
 int IgnoreXErrors(Display*, XErrorEvent*) {
     return 0;
-}
-
-// The display given on the command line, as ":N".
-std::string& GivenDisplay() {
-    static std::string Name;
-    return Name;
 }
 
 // One Xvfb server for the whole run, on the given display.
@@ -204,10 +203,13 @@ std::optional<TStart> MeasureStart(const QString& Program, const QStringList& Ar
     return result;
 }
 
-// A fresh home for one start: locks and sockets of its own, and the About
-// box at the start only when asked for, as on a first start.
+// A fresh home for one start: locks and sockets of its own, the About box
+// at the start only when asked for, as on a first start, and the sounds on
+// unless told otherwise. The game plays them to SoundServer when there is
+// one, and otherwise to a server that is not there.
 struct TFreshHome {
-    explicit TFreshHome(bool About = false) {
+    explicit TFreshHome(bool About = false, bool Sound = true, std::string Server = {})
+        : SoundServer(std::move(Server)) {
         QDir().mkpath(Dir.path() + "/config/Velworks");
         QDir().mkpath(Dir.path() + "/run");
         QFile::setPermissions(Dir.path() + "/run", QFileDevice::ReadOwner |
@@ -216,6 +218,8 @@ struct TFreshHome {
         QFile conf(Dir.path() + "/config/Velworks/CBG.conf");
         conf.open(QIODevice::WriteOnly);
         conf.write(About ? "[General]\n" : "[General]\nSplashScreen=0\n");
+        if (!Sound)
+            conf.write("Sound=0\n");
     }
     QProcessEnvironment Environment(int Scale = 1) const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -226,9 +230,13 @@ struct TFreshHome {
         env.insert("HOME", Dir.path());
         env.insert("XDG_CONFIG_HOME", Dir.path() + "/config");
         env.insert("XDG_RUNTIME_DIR", Dir.path() + "/run");
+        env.insert("PULSE_SERVER", SoundServer.empty()
+                                       ? "unix:" + Dir.path() + "/run/no-sound-server"
+                                       : QString::fromStdString(SoundServer));
         return env;
     }
     QTemporaryDir Dir;
+    std::string SoundServer;
 };
 
 double Median(std::vector<double> V) {
@@ -309,25 +317,47 @@ void BM_StartupAt2xSideBySide(benchmark::State& State) {
 }
 BENCHMARK(BM_StartupAt2xSideBySide)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
+// The game with its sounds on and a real sound server against the same
+// game with them switched off, starts interleaved: the sounds load after
+// the first frame, so the two should not differ beyond noise.
+void BM_StartupWithSoundAgainstWithout(benchmark::State& State) {
+    if (!Server().X()) {
+        State.SkipWithError("no display: startup_bench --display :N");
+        return;
+    }
+    const TSoundServer sound;
+    if (!sound.Running()) {
+        State.SkipWithError(sound.Problem().c_str());
+        return;
+    }
+    std::vector<double> silentMs, soundMs;
+    for (auto _ : State) {
+        const std::optional<TStart> silent =
+            MeasureStart(CUBANGO_PROGRAM, {}, TFreshHome(false, false).Environment());
+        const std::optional<TStart> heard = MeasureStart(
+            CUBANGO_PROGRAM, {}, TFreshHome(false, true, sound.Address()).Environment());
+        if (!silent || !heard) {
+            State.SkipWithError("the game showed no view");
+            return;
+        }
+        State.SetIterationTime(heard->Seconds);
+        silentMs.push_back(silent->Seconds * 1000);
+        soundMs.push_back(heard->Seconds * 1000);
+    }
+    State.counters["silent_ms"] = Median(silentMs);
+    State.counters["sound_ms"] = Median(soundMs);
+    State.counters["time_ratio"] = Median(soundMs) / Median(silentMs);
+    State.counters["silent_ms_min"] = Min(silentMs);
+    State.counters["sound_ms_min"] = Min(soundMs);
+    State.counters["time_ratio_min"] = Min(soundMs) / Min(silentMs);
+}
+BENCHMARK(BM_StartupWithSoundAgainstWithout)
+    ->UseManualTime()
+    ->Iterations(15)
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
-    // --display :N or --display=:N, taken out before the benchmark's options.
-    std::vector<char*> rest{argv[0]};
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--display" && i + 1 < argc)
-            GivenDisplay() = argv[++i];
-        else if (a.rfind("--display=", 0) == 0)
-            GivenDisplay() = a.substr(10);
-        else
-            rest.push_back(argv[i]);
-    }
-    int count = static_cast<int>(rest.size());
-    benchmark::Initialize(&count, rest.data());
-    if (benchmark::ReportUnrecognizedArguments(count, rest.data()))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksOnGivenDisplay(argc, argv);
 }
