@@ -49,6 +49,7 @@ listed $program/cubango
 listed $program/cbg.rk8
 listed $program/cbg@2x.rk8
 listed $program/cbg@3x.rk8
+listed $program/cbg.book
 # Every event sound the build made.
 for sound in "$build"/bin/sounds/*.wav; do
   listed "$program/sounds/$(basename "$sound")"

@@ -24,6 +24,7 @@ entry_value() {
 case $check in
 layout)
   for f in lib/cubango/cubango lib/cubango/cbg.rk8 lib/cubango/cbg@2x.rk8 lib/cubango/cbg@3x.rk8 \
+    lib/cubango/cbg.book \
     bin/cubango "share/applications/$id.desktop" \
     "share/metainfo/$id.metainfo.xml" share/man/man6/cubango.6.gz share/doc/cubango/copyright \
     share/doc/cubango/changelog.gz lib/cubango/cbg.de.rk8 \
