@@ -158,6 +158,34 @@ TEST(ExpertSearch, OnlyEverPlaysEmptyCells) {
               CellText(CellOfFlat(37)));
 }
 
+// Player 2 wins by a chain of threats longer than a node budget's search
+// sees: on the clock the Expert proves it first, and wins the game from
+// here against the Expert's defence.
+TEST(ExpertSearch, OnTheClockFindsAWinBeyondTheHorizon) {
+    TCbgGame Game;
+    Game.ResetGame();
+    Game.StartButtonClick();
+    PlacePosition(Game, {".. .. .. .1", "21 2. .. ..", ".. .. .. ..", "2. .1 .1 ..", ".. .. .. ..",
+                         ".. .. .1 ..", ".. .. .. ..", ".. .. .. .2"});
+    Game.FCurrentPlayer = TOwner::owPlayer2;
+    const TSearchLimits Budget{1, 400000};
+    EXPECT_LT(TExpertSearch().BestCell(Game.FBoard, TOwner::owPlayer2, Budget).Score,
+              TExpertSearch::ProvenWin);
+
+    constexpr TSearchLimits Clock{1000, 0};
+    TExpertSearch Attacker;
+    TExpertSearch Defender;
+    const TSearchResult First = Attacker.BestCell(Game.FBoard, TOwner::owPlayer2, Clock);
+    EXPECT_GT(First.Score, TExpertSearch::ProvenWin);
+    Game.CarryOutMove(First.Cell);
+    while (Game.FGameState == TGameState::gsPlaying) {
+        const TOwner P = Game.FCurrentPlayer;
+        Game.CarryOutMove(P == TOwner::owPlayer2 ? Attacker.BestCell(Game.FBoard, P, Clock).Cell
+                                                 : Defender.BestCell(Game.FBoard, P, Budget).Cell);
+    }
+    EXPECT_EQ(Game.FWinner, TWinner::wnPlayer2);
+}
+
 TEST(ExpertSearch, ANodeBudgetRepeatsExactly) {
     TCbgGame Game;
     Game.ResetGame();
