@@ -12,9 +12,9 @@ TNetConnection::TNetConnection(QTcpSocket* Socket, QObject* Parent)
     FSocket->setReadBufferSize(ReadChunk);
     connect(FSocket, &QTcpSocket::readyRead, this, &TNetConnection::ReadAvailable);
     connect(FSocket, &QTcpSocket::disconnected, this,
-            [this] { Close("the connection was closed by the other side", true); });
+            [this] { Lose("the connection was closed by the other side"); });
     connect(FSocket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) {
-        Close("connection lost: " + FSocket->errorString(), true);
+        Lose("connection lost: " + FSocket->errorString());
     });
     FPing.setInterval(PingIntervalMs);
     connect(&FPing, &QTimer::timeout, this, &TNetConnection::Tick);
@@ -45,6 +45,14 @@ void TNetConnection::Send(const TNetMessage& Message) {
         Close("the other side does not read what is sent", true);
 }
 
+void TNetConnection::Lose(const QString& Reason) {
+    // Closing aborts the socket, which reports a drop of its own: not a second loss.
+    if (FClosed)
+        return;
+    FLost = true;
+    Close(Reason, true);
+}
+
 void TNetConnection::Close(const QString& Reason, bool Fault) {
     if (FClosed)
         return;
@@ -60,8 +68,7 @@ void TNetConnection::Close(const QString& Reason, bool Fault) {
 
 void TNetConnection::Tick() {
     if (FSinceHeard.elapsed() > SilenceLimitMs) {
-        Close("no answer from the other side for " + QString::number(SilenceLimitMs / 1000) + " s",
-              true);
+        Lose("no answer from the other side for " + QString::number(SilenceLimitMs / 1000) + " s");
         return;
     }
     Send(NetMessage(TNetKind::Ping, ++FPingCount));

@@ -32,6 +32,9 @@ public:
     void Close(const QString& Reason, bool Fault);
     QString PeerAddress() const;
     bool IsOpen() const { return !FClosed; }
+    // Closed because the network failed (a drop, an error, silence), not
+    // because the peer broke a rule or said goodbye: worth a reconnect.
+    bool Lost() const { return FLost; }
 
 signals:
     void Received(const TNetMessage& Message);
@@ -40,6 +43,7 @@ signals:
 private:
     void ReadAvailable();
     void Tick();
+    void Lose(const QString& Reason);
 
     QTcpSocket* FSocket;
     TLineSplitter FLines;
@@ -49,4 +53,5 @@ private:
     int FMessagesInWindow = 0;
     uint64_t FPingCount = 0;
     bool FClosed = false;
+    bool FLost = false;
 };

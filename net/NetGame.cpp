@@ -12,12 +12,54 @@ std::string CellText(const TCellPos& C) {
 
 TNetGame::TNetGame(TCbgGame& Game, TNetConnection* Connection, uint8_t LocalSeat,
                    const QString& PeerName, QObject* Parent)
-    : QObject(Parent), FGame(Game), FConnection(Connection), FLocalSeat(LocalSeat),
+    : QObject(Parent), FGame(Game), FConnection(nullptr), FLocalSeat(LocalSeat),
       FPeerName(PeerName) {
+    Attach(Connection);
+    Reset();
+    FReconnect.setSingleShot(true);
+    FReconnect.setInterval(ReconnectWindowMs);
+    connect(&FReconnect, &QTimer::timeout, this, [this] {
+        emit Ended("the other side did not come back within " +
+                       QString::number(ReconnectWindowMs / 60000) + " minutes",
+                   true);
+    });
+}
+
+void TNetGame::Attach(TNetConnection* Connection) {
+    if (FConnection)
+        FConnection->deleteLater();
+    FConnection = Connection;
     FConnection->setParent(this);
     connect(FConnection, &TNetConnection::Received, this, &TNetGame::Handle);
-    connect(FConnection, &TNetConnection::Closed, this, &TNetGame::Ended);
-    Reset();
+    connect(FConnection, &TNetConnection::Closed, this, &TNetGame::Closed);
+}
+
+void TNetGame::Closed(const QString& Reason, bool Fault) {
+    // A game in progress waits for its peer; anything else ends here.
+    if (!FConnection->Lost() || FGame.FGameState != TGameState::gsPlaying) {
+        emit Ended(Reason, Fault);
+        return;
+    }
+    FUndoAsked = false;
+    FReconnect.start();
+    emit ConnectionLost(Reason);
+    if (Reconnect)
+        Reconnect();
+}
+
+void TNetGame::Resume(TNetConnection* Connection) {
+    FReconnect.stop();
+    Attach(Connection);
+    TNetMessage Sync = NetMessage(TNetKind::Sync, FDigests.size() - 1);
+    Sync.Hash = FDigests.back();
+    FConnection->Send(Sync);
+}
+
+void TNetGame::SendMove(const TCellPos& Cell) {
+    FConnection->Send(NetMove(Cell));
+    TNetMessage Digest = NetMessage(TNetKind::Digest, FDigests.size() - 1);
+    Digest.Hash = FDigests.back();
+    FConnection->Send(Digest);
 }
 
 void TNetGame::Handle(const TNetMessage& M) {
@@ -65,10 +107,7 @@ bool TNetGame::PlayLocalMove(const TCellPos& Cell) {
     const TOwner Player = FGame.FCurrentPlayer;
     FGame.CarryOutMove(Cell);
     FDigests.push_back(BoardDigest(FGame));
-    FConnection->Send(NetMove(Cell));
-    TNetMessage Digest = NetMessage(TNetKind::Digest, FDigests.size() - 1);
-    Digest.Hash = FDigests.back();
-    FConnection->Send(Digest);
+    SendMove(Cell);
     emit MovePlayed(FGame.FHistory.Applied(), uint8_t(Player), Cell);
     return true;
 }
@@ -136,6 +175,21 @@ void TNetGame::Received(const TNetMessage& M) {
         if (FDigests[M.Number] != M.Hash)
             Refuse("the boards differ after move " + std::to_string(M.Number));
         return;
+    case TNetKind::Sync: {
+        // After a loss a move may not have reached the other side: its
+        // maker sends it again; any other difference cannot be mended.
+        const size_t Local = FDigests.size() - 1;
+        if (M.Number + 1 == Local && FGame.FHistory.Last().Player == TOwner(FLocalSeat) &&
+            FDigests[M.Number] == M.Hash)
+            SendMove(FGame.FHistory.Last().Cell);
+        else if (M.Number == Local + 1 && FGame.FCurrentPlayer == TOwner(3 - FLocalSeat))
+            ; // the peer's last move comes again
+        else if (M.Number != Local || FDigests[Local] != M.Hash)
+            Refuse("the boards differ after reconnecting (" + std::to_string(M.Number) +
+                   " moves there, " + std::to_string(Local) + " here)");
+        emit Resumed();
+        return;
+    }
     case TNetKind::UndoRequest: {
         const bool Possible = M.Number == Applied && FGame.CanUndo();
         const bool Yes = Possible && AnswerUndo && AnswerUndo();

@@ -7,8 +7,12 @@
 #include "game/CbgGame.h"
 #include "net/NetConnection.h"
 
+#include <QTimer>
+
 #include <functional>
 #include <vector>
+
+inline constexpr int ReconnectWindowMs = 2 * 60 * 1000;
 
 class TNetGame : public QObject {
     Q_OBJECT
@@ -30,6 +34,14 @@ public:
     bool ExitGame();
     void Leave();
 
+    // A connection to the same peer after this one was lost: both sides
+    // compare where they are and the game goes on at the same move.
+    void Resume(TNetConnection* Connection);
+    bool Reconnecting() const { return FReconnect.isActive(); }
+    // Called once the connection is lost in a game, to reach the peer again
+    // (the joiner's side); the host waits for the peer to come back.
+    std::function<void()> Reconnect;
+
     // A message the caller took from the connection before the game had it.
     void Handle(const TNetMessage& M);
 
@@ -44,6 +56,8 @@ signals:
     void SeatsExchanged();
     void UndoDeclined();
     void ChatReceived(const QString& Text);
+    void ConnectionLost(const QString& Reason);
+    void Resumed();
     void Ended(const QString& Reason, bool Fault);
 
 private:
@@ -51,6 +65,9 @@ private:
     void ApplyMove(const TCellPos& Cell);
     void TakeBack();
     void Reset();
+    void Attach(TNetConnection* Connection);
+    void Closed(const QString& Reason, bool Fault);
+    void SendMove(const TCellPos& Cell);
     [[noreturn]] void Refuse(const std::string& Why) const;
 
     TCbgGame& FGame;
@@ -60,4 +77,5 @@ private:
     // FDigests[N]: the board's digest after N moves of this game.
     std::vector<uint64_t> FDigests;
     bool FUndoAsked = false;
+    QTimer FReconnect; // the time left to come back after a loss
 };

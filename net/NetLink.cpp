@@ -121,11 +121,15 @@ void TNetHost::Accept() {
                         return;
                     Waiting->stop();
                     try {
-                        Check(Connection, M);
+                        const bool Back = Check(Connection, M);
                         *Done = true;
                         --FPending;
                         disconnect(Connection, nullptr, this, nullptr);
                         delete Waiting;
+                        if (Back) {
+                            FRunning->Resume(Connection);
+                            return;
+                        }
                         FRunning = new TNetGame(FGame, Connection, FLocal.Seat,
                                                 QString::fromStdString(M.Name), this);
                         emit Joined(FRunning);
@@ -136,7 +140,7 @@ void TNetHost::Accept() {
     }
 }
 
-void TNetHost::Check(TNetConnection* Connection, const TNetMessage& M) {
+bool TNetHost::Check(TNetConnection* Connection, const TNetMessage& M) {
     CheckHello(M);
     if (FRunning && FRunning->IsOpen())
         throw ENetProtocol("a game is already running");
@@ -147,72 +151,109 @@ void TNetHost::Check(TNetConnection* Connection, const TNetMessage& M) {
     if (M.Seat != 3 - FLocal.Seat)
         throw ENetProtocol("the joiner asks for seat " + std::to_string(M.Seat) +
                            ", which the host has");
+    if (M.Token == "-" && FRunning && FRunning->Reconnecting())
+        throw ENetProtocol("a game waits for its player to come back");
+    if (M.Token == "-")
+        return false;
+    if (!FRunning || !FRunning->Reconnecting() || !SameSecret(M.Token, FToken))
+        throw ENetProtocol("no game waits for that session token");
+    return true;
 }
 
 TNetJoin::TNetJoin(TCbgGame& Game, TNetPlayer Local, std::string Code, QObject* Parent)
     : QObject(Parent), FGame(Game), FLocal(std::move(Local)), FCode(std::move(Code)) {}
 
+void TNetJoin::Fail(const QString& Reason) {
+    // While a lost game waits, a failed try is followed by the next one.
+    if (FRunning)
+        Again();
+    else
+        emit Failed(Reason);
+}
+
+void TNetJoin::Again() {
+    QTimer::singleShot(RetryIntervalMs, this, [this] {
+        if (FRunning && FRunning->Reconnecting())
+            Start(FHost, FPort);
+    });
+}
+
 void TNetJoin::Start(const QString& Host, uint16_t Port) {
+    FHost = Host;
+    FPort = Port;
+    FHelloSent = false;
     const QString Where = Host + ":" + QString::number(Port);
     auto* Socket = new QTcpSocket(this);
-    auto* Waiting = new QTimer(this);
+    // The timer goes with the socket, and the socket with its connection.
+    auto* Waiting = new QTimer(Socket);
     Waiting->setSingleShot(true);
     connect(Waiting, &QTimer::timeout, this, [this, Socket, Where] {
         Socket->abort();
-        emit Failed("no answer from " + Where + " within " +
-                    QString::number(ConnectTimeoutMs / 1000) + " s");
+        Socket->deleteLater();
+        Fail("no answer from " + Where + " within " + QString::number(ConnectTimeoutMs / 1000) +
+             " s");
     });
     connect(Socket, &QTcpSocket::errorOccurred, this,
             [this, Socket, Waiting, Where](QAbstractSocket::SocketError) {
                 if (!Waiting->isActive())
                     return;
                 Waiting->stop();
-                emit Failed("cannot connect to " + Where + ": " + Socket->errorString());
+                Socket->deleteLater();
+                Fail("cannot connect to " + Where + ": " + Socket->errorString());
             });
     connect(Socket, &QTcpSocket::connected, this, [this, Socket, Waiting] {
-        Waiting->start(HelloTimeoutMs);
         disconnect(Socket, nullptr, this, nullptr);
+        disconnect(Waiting, nullptr, this, nullptr);
         auto* Connection = new TNetConnection(Socket, this);
+        connect(Waiting, &QTimer::timeout, Connection, [Connection] {
+            Connection->Close("no hello within " + QString::number(HelloTimeoutMs / 1000) + " s",
+                              true);
+        });
+        Waiting->start(HelloTimeoutMs);
         const QString TurnedAway =
             "the host turned the join away: a wrong join code, or a game already running";
         connect(Connection, &TNetConnection::Closed, this,
-                [this, Waiting, TurnedAway](const QString& Reason, bool) {
-                    if (!Waiting->isActive())
-                        return;
+                [this, Connection, Waiting, TurnedAway](const QString& Reason, bool) {
+                    if (Connection->parent() != this)
+                        return; // a game has it
                     Waiting->stop();
-                    emit Failed(FHelloSent ? TurnedAway : Reason);
+                    Connection->deleteLater();
+                    Fail(FHelloSent ? TurnedAway : Reason);
                 });
-        // The host's hello, then its first game once it took the join code.
+        // The host's hello, then its first message once it took the join code.
         connect(Connection, &TNetConnection::Received, this,
                 [this, Connection, Waiting, TurnedAway](const TNetMessage& M) {
-                    if (!Waiting->isActive())
-                        return;
                     try {
                         if (M.Kind == TNetKind::Bye) {
-                            Waiting->stop();
                             Connection->Close(TurnedAway, false);
-                            emit Failed(TurnedAway);
                             return;
                         }
                         if (FHelloSent) {
                             Waiting->stop();
                             disconnect(Connection, nullptr, this, nullptr);
-                            auto* Game =
-                                new TNetGame(FGame, Connection, FLocal.Seat, FHostName, this);
-                            emit Joined(Game);
-                            Game->Handle(M);
+                            if (FRunning) {
+                                FRunning->Resume(Connection);
+                            } else {
+                                FRunning =
+                                    new TNetGame(FGame, Connection, FLocal.Seat, FHostName, this);
+                                FRunning->Reconnect = [this] { Again(); };
+                                emit Joined(FRunning);
+                            }
+                            FRunning->Handle(M);
                             return;
                         }
                         CheckHello(M);
+                        if (FRunning && !SameSecret(M.Token, FToken))
+                            throw ENetProtocol("the host came back with another session");
                         FLocal.Seat = uint8_t(3 - M.Seat);
                         FHostName = QString::fromStdString(M.Name);
-                        Connection->Send(Hello(FLocal, FCode, "-"));
+                        FToken = M.Token;
+                        Connection->Send(Hello(FLocal, FCode, FRunning ? FToken : "-"));
                         FHelloSent = true;
                         Waiting->start(HelloTimeoutMs);
                     } catch (const ENetProtocol& E) {
-                        Waiting->stop();
+                        FHelloSent = false;
                         Connection->Close(QString::fromStdString(E.what()), true);
-                        emit Failed(QString::fromStdString(E.what()));
                     }
                 });
     });

@@ -17,6 +17,7 @@ public:
 
 inline constexpr int HelloTimeoutMs = 5000;
 inline constexpr int ConnectTimeoutMs = 5000;
+inline constexpr int RetryIntervalMs = 1000;
 // Joiners whose hello is still awaited; more are turned away at once.
 inline constexpr int MaxPendingJoiners = 4;
 
@@ -43,7 +44,8 @@ signals:
 
 private:
     void Accept();
-    void Check(TNetConnection* Connection, const TNetMessage& Hello);
+    // True when the hello brings back the peer of the game that lost it.
+    bool Check(TNetConnection* Connection, const TNetMessage& Hello);
 
     TCbgGame& FGame;
     TNetPlayer FLocal;
@@ -70,6 +72,13 @@ private:
     TCbgGame& FGame;
     TNetPlayer FLocal;
     std::string FCode;
+    void Again();
+    void Fail(const QString& Reason);
+
     QString FHostName;
+    QString FHost;
+    uint16_t FPort = 0;
+    std::string FToken;
     bool FHelloSent = false;
+    TNetGame* FRunning = nullptr;
 };

@@ -10,10 +10,11 @@ struct TKindWord {
     TNetKind Kind;
     std::string_view Word;
 };
-constexpr std::array<TKindWord, 14> KindWords{{
+constexpr std::array<TKindWord, 15> KindWords{{
     {TNetKind::Hello, "hello"},
     {TNetKind::Move, "move"},
     {TNetKind::Digest, "digest"},
+    {TNetKind::Sync, "sync"},
     {TNetKind::UndoRequest, "undo-request"},
     {TNetKind::UndoAccept, "undo-accept"},
     {TNetKind::UndoDecline, "undo-decline"},
@@ -189,11 +190,12 @@ TNetMessage ParseNetLine(std::string_view Line) {
     case TNetKind::Move:
         M.Cell = ParseCell(NextField(Rest));
         break;
-    case TNetKind::Digest: {
+    case TNetKind::Digest:
+    case TNetKind::Sync: {
         M.Number = ParseDecimal(NextField(Rest), UINT32_MAX, What);
         const std::string_view Hex = NextField(Rest);
         if (Hex.size() != 16 || !AllOf(Hex, IsLowerHex))
-            throw ENetProtocol("digest: 16 hex digits, not " + Quoted(Hex));
+            throw ENetProtocol(What + ": 16 hex digits, not " + Quoted(Hex));
         M.Hash = std::stoull(std::string(Hex), nullptr, 16);
         break;
     }
@@ -225,6 +227,7 @@ std::string FormatNetMessage(const TNetMessage& M) {
         Line += {char('0' + M.Cell.X), char('0' + M.Cell.Y), char('0' + M.Cell.Q)};
         break;
     case TNetKind::Digest:
+    case TNetKind::Sync:
         for (int I = 0; I < 16; ++I)
             Hex[I] = "0123456789abcdef"[(M.Hash >> (60 - 4 * I)) & 0xF];
         Line += ' ' + std::to_string(M.Number) + ' ' + std::string(Hex, 16);

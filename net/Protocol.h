@@ -28,6 +28,7 @@ enum class TNetKind : uint8_t {
     Hello,
     Move,
     Digest,
+    Sync,
     UndoRequest,
     UndoAccept,
     UndoDecline,
@@ -55,7 +56,7 @@ struct TNetMessage {
     // Digest, UndoRequest/Accept/Decline: the number of moves it refers to;
     // Ping and Pong: a counter.
     uint64_t Number = 0;
-    uint64_t Hash = 0; // Digest: the board's after move Number
+    uint64_t Hash = 0; // Digest and Sync: the board's after move Number
     // Chat
     std::string Text;
 };

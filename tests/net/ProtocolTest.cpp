@@ -59,6 +59,7 @@ TEST(NetProtocol, WritesWhatItReads) {
                                  "hello 1.5.1 1 - 1 " + Token + " Host",
                                  "move 142",
                                  "digest 12 00ff00ff00ff00ff",
+                                 "sync 0 0000000000000000",
                                  "undo-accept 7",
                                  "new",
                                  "exchange",

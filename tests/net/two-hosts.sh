@@ -28,7 +28,7 @@ ip -n "$a" addr add $ha/24 dev va-$$ && ip -n "$a" link set va-$$ up && ip -n "$
 ip -n "$b" addr add $hb/24 dev vb-$$ && ip -n "$b" link set vb-$$ up && ip -n "$b" link set lo up
 in_a() { ip netns exec "$a" "$@"; }
 in_b() { ip netns exec "$b" "$@"; }
-fail() { echo "FAIL: $*"; for f in "$work"/*; do echo "--- $f"; tail -8 "$f"; done; exit 1; }
+fail() { echo "FAIL: $*"; for f in "$work"/*; do [ -f "$f" ] || continue; echo "--- $f"; tail -8 "$f"; done; exit 1; }
 
 # Starts the host in A with extra arguments; its stdin from $work/host.in.
 host() {
@@ -43,6 +43,25 @@ host() {
 join() { in_b timeout 60 "$cbgplay" join $ha --code 424242 "$@"; }
 host_done() { status=0; wait "$host_pid" || status=$?; }
 last() { tail -n1 "$1"; }
+# Waits up to $1 seconds for the pattern $2 in the file $3.
+await() {
+  local i
+  for ((i = 0; i < $1 * 10; i++)); do grep -Eq "$2" "$3" 2>/dev/null && return; sleep 0.1; done
+  fail "no '$2' in ${3##*/} within $1 s"
+}
+# B's traffic through an nftables table of its own: "drop" all of it, or "lose" every tenth packet.
+sever() {
+  command -v nft >/dev/null || { echo "no nftables here: skipped"; exit 77; }
+  local rule='drop'
+  [ "$1" = lose ] && rule='numgen inc mod 10 == 9 counter drop'
+  in_b nft -f - <<NFT
+table inet cbgcut {
+  chain in { type filter hook input priority 0; policy accept; $rule; }
+  chain out { type filter hook output priority 0; policy accept; $rule; }
+}
+NFT
+}
+mend() { in_b nft delete table inet cbgcut; }
 
 case $case in
 won)
@@ -124,6 +143,48 @@ occupied)
   host_done; [ $status = 2 ] || fail "the host did not end with status 2"
   grep -Eq 'move [1-4]{3} onto an occupied cell' "$work/host.err" || fail "no log line"
   [ "$(wc -l <"$work/host.out")" = 1 ] || fail "the host's board changed"
+  ;;
+partition)
+  # A person hosts; after the second move B is cut off for 30 s, both sides
+  # give the connection up, and the joiner comes back to the same move.
+  mkfifo "$work/host.fifo"
+  exec 3<>"$work/host.fifo"
+  in_a "$cbgplay" host --port 47816 --code 424242 <"$work/host.fifo" >"$work/host.out" 2>"$work/host.err" &
+  pids+=($!) host_pid=$!
+  await 5 hosting "$work/host.err"
+  in_b timeout 120 "$cbgplay" join $ha --code 424242 --level 2 --seed 9 >"$work/join.out" 2>"$work/join.err" &
+  pids+=($!) join_pid=$!
+  await 10 playing "$work/host.err"
+  echo 111 >&3
+  await 10 '^2 2 ' "$work/host.out"
+  sever drop
+  started=$SECONDS
+  await 20 'trying again' "$work/host.err"
+  await 20 'trying again' "$work/join.err"
+  while ((SECONDS - started < 30)); do sleep 0.5; done
+  mend
+  await 30 'back in the game at move 2' "$work/host.err"
+  await 30 'back in the game at move 2' "$work/join.err"
+  for cell in 444 333 222 141 414; do
+    grep -Eq "^[0-9]+ [12] $cell " "$work/host.out" || break
+  done
+  printf '%s\nx\n' "$cell" >&3
+  await 20 '^exit 1$' "$work/host.out"
+  host_done; [ $status = 0 ] || fail "host failed"
+  wait "$join_pid" || fail "join failed"
+  cmp -s "$work/host.out" "$work/join.out" || fail "the two sides saw different games"
+  [ "$(sed -n 3p "$work/host.out" | cut -d' ' -f1-3)" = "3 1 $cell" ] || fail "the game did not go on at move 3"
+  exec 3>&-
+  ;;
+lossy)
+  # Every tenth packet lost each way: TCP carries the game through.
+  sever lose
+  host --level 1 --seed 10
+  join --level 3 --seed 11 >"$work/join.out" 2>"$work/join.err" || fail "join failed"
+  host_done; [ $status = 0 ] || fail "host failed"
+  cmp -s "$work/host.out" "$work/join.out" || fail "the two sides saw different games"
+  last "$work/join.out" | grep -Eq ' (win [0-9]|draw)' || fail "the game did not end"
+  in_b nft list table inet cbgcut | grep -Eq 'packets [1-9]' || fail "no packet was lost"
   ;;
 *) echo "unknown case $case"; exit 2 ;;
 esac

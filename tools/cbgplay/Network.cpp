@@ -94,6 +94,13 @@ public:
             Next();
         });
         connect(&FNet, &TNetGame::GameStarted, this, &TTerminalPeer::Next);
+        connect(&FNet, &TNetGame::ConnectionLost, this, [](const QString& Reason) {
+            std::cerr << "cbgplay: " << Reason.toStdString() << "; trying again\n";
+        });
+        connect(&FNet, &TNetGame::Resumed, this, [this] {
+            std::cerr << "cbgplay: back in the game at move " << FGame.FHistory.Applied() << '\n';
+            Next();
+        });
         connect(&FNet, &TNetGame::GameAbandoned, this, [this](uint8_t Slot) {
             std::cout << "exit " << int(Slot) << std::endl;
             Next();
