@@ -1,6 +1,7 @@
 // cbgplay arena: computer-against-computer games, with their tally and speed.
 
 #include "game/CbgGame.h"
+#include "game/PlayerEntry.h"
 #include "game/Random.h"
 #include "tools/cbgplay/CommandLine.h"
 
@@ -30,7 +31,8 @@ int RunArena(TArgs& Args) {
 
     TCbgGame Game;
     Game.FExpertLimits = Budget.Limits;
-    UseBuiltBook(Game);
+    if (Levels[1] == PerfectLevel || Levels[2] == PerfectLevel)
+        UseBuiltBook(Game);
     Game.SetPlayerEntry(1, "Computer*" + std::to_string(Levels[1]));
     Game.SetPlayerEntry(2, "Computer*" + std::to_string(Levels[2]));
     Game.ResetGame();

@@ -2,6 +2,7 @@
 // result, then optionally the scores and the computer's first candidates.
 
 #include "game/CbgGame.h"
+#include "game/PlayerEntry.h"
 #include "game/Random.h"
 #include "tools/cbgplay/CommandLine.h"
 #include "tools/cbgplay/MoveLines.h"
@@ -56,7 +57,8 @@ int RunReplay(TArgs& Args) {
 
     TCbgGame Game;
     Game.FExpertLimits = Budget.Limits;
-    UseBuiltBook(Game);
+    // The book is large: read only once a move asks for the Perfect level.
+    bool BookRead = false;
     Game.ResetGame();
     Game.StartButtonClick();
     int N = 0;
@@ -88,6 +90,10 @@ int RunReplay(TArgs& Args) {
                 throw TUsageError(Token + " comes after the end of the game");
             if (Computer) {
                 Game.FLevel[Player] = ParseLevel(Move.substr(1), "move " + std::to_string(N));
+                if (Game.FLevel[Player] == PerfectLevel && !BookRead) {
+                    UseBuiltBook(Game);
+                    BookRead = true;
+                }
                 int32_t Passes = 0;
                 Game.ChooseComputerCell(Cell, Passes); // a running game always has an empty cell
             } else if (Game.FBoard[Cell.X][Cell.Y][Cell.Q].Owner != TOwner::owEmpty) {
